@@ -1,0 +1,32 @@
+// Dispatch to the chosen backend, and the shutdown hook.
+#include "anzeige.h"
+
+#include <cstdlib>
+
+#include "anzeige_backend.h"
+
+int anzeige_zoom = 0;
+
+namespace {
+const anzeige_backend* backend = &anzeige_sdl;
+void (*ende_hook)() = nullptr;
+}  // namespace
+
+int anzeige_oeffnen() { return backend->oeffnen(); }
+const char* anzeige_fehler() { return backend->fehler(); }
+void anzeige_schliessen() { backend->schliessen(); }
+void anzeige_taste_abwarten() { backend->taste_abwarten(); }
+void anzeige_verzoegern(unsigned ms) { backend->verzoegern(ms); }
+void anzeige_nebenbei() { backend->nebenbei(); }
+void anzeige_ereignisse() { backend->ereignisse(); }
+void anzeige_ton() { backend->ton(); }
+
+void anzeige_ende_setzen(void (*ende)()) { ende_hook = ende; }
+
+void anzeige_beenden() {
+  if (ende_hook) ende_hook();
+  std::exit(0);
+}
+
+void anzeige_headless_waehlen() { backend = &anzeige_headless; }
+void anzeige_zoom_setzen(int zoom) { anzeige_zoom = zoom; }

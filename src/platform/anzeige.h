@@ -1,0 +1,32 @@
+// The monitor: the backend that presents the graphics surface and brings in
+// keys and mouse events. `sdl` is a real window (integer-scaled, the mouse
+// pointer drawn over the picture, never into it); `headless` has no window and
+// takes its input from a script, on a virtual clock. Every wait of the
+// program passes through here, so this is where ticks run, the window is
+// redrawn and the script goes on.
+#pragma once
+
+// Opens the backend chosen at start-up; 0 with anzeige_fehler() telling why.
+int anzeige_oeffnen();
+const char* anzeige_fehler();
+void anzeige_schliessen();
+
+// Wait points. taste_abwarten returns once a key may be waiting; verzoegern
+// lets ms pass; nebenbei is one turn of a busy wait; ereignisse only takes in
+// what has arrived (for a poll of the keyboard).
+void anzeige_taste_abwarten();
+void anzeige_verzoegern(unsigned ms);
+void anzeige_nebenbei();
+void anzeige_ereignisse();
+
+// A short tone for the bell; nothing headless.
+void anzeige_ton();
+
+// The program's orderly shutdown, run when the window is closed or the script
+// ends (at a key wait). It must not return; without one, the process exits 0.
+void anzeige_ende_setzen(void (*ende)());
+[[noreturn]] void anzeige_beenden();
+
+// Backend selection (plattform_start does this from the command line).
+void anzeige_headless_waehlen();
+void anzeige_zoom_setzen(int zoom);  // 0: the largest that fits the display

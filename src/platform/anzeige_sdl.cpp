@@ -1,0 +1,321 @@
+// The window backend on SDL2: the surface scaled by an integer zoom in a
+// window titled SORVANTELMAKRIS, Alt-Enter for full screen, keys turned into
+// PC key words, the mouse fed to the mouse driver and its pointer drawn over
+// the picture, the bell as a short tone.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "anzeige.h"
+#include "anzeige_backend.h"
+#include "cp437.h"
+#include "grafik.h"
+#include "maus.h"
+#include "tastatur.h"
+#include "uhr.h"
+
+namespace {
+
+SDL_Window* fenster = nullptr;
+SDL_Renderer* maler = nullptr;
+SDL_Texture* textur = nullptr;
+SDL_AudioDeviceID ton_geraet = 0;
+bool ton_versucht = false;
+bool schliessen_gewuenscht = false;
+bool neu_zeichnen = true;
+unsigned gezeigter_stand = 0;
+int gezeigt_x = -1, gezeigt_y = -1, gezeigt_sichtbar = -1;
+uint64_t zuletzt_gezeigt_us = 0;
+std::string fehlertext;
+uint32_t pixel[GRAFIK_HOEHE * GRAFIK_BREITE];
+
+// The mouse pointer: X outline, . fill.
+const char* const zeiger[] = {
+    "X",           "XX",          "X.X",         "X..X",        "X...X",       "X....X",
+    "X.....X",     "X......X",    "X.......X",   "X........X",  "X.....XXXXX", "X..X..X",
+    "X.X X..X",    "XX  X..X",    "X    X..X",   "     X..X",   "      XX",
+};
+
+void zeigen(bool sofort) {
+  if (!fenster) return;
+  int mx, my;
+  maus_zeiger_ort(&mx, &my);
+  int sichtbar = maus_zeiger_sichtbar();
+  bool maus_anders = sichtbar != gezeigt_sichtbar || (sichtbar && (mx != gezeigt_x || my != gezeigt_y));
+  if (!neu_zeichnen && !maus_anders && gezeigter_stand == grafik_stand) return;
+  uint64_t jetzt = uhr_jetzt_us();
+  if (!sofort && jetzt - zuletzt_gezeigt_us < 15000) return;  // busy waits redraw at about 60 Hz
+  for (int y = 0; y < GRAFIK_HOEHE; ++y)
+    for (int x = 0; x < GRAFIK_BREITE; ++x)
+      pixel[y * GRAFIK_BREITE + x] = 0xFF000000u | grafik_palette[grafik_flaeche[y][x]];
+  if (sichtbar) {
+    for (int j = 0; j < static_cast<int>(sizeof zeiger / sizeof zeiger[0]); ++j)
+      for (int k = 0; zeiger[j][k]; ++k) {
+        int x = mx + k, y = my + j;
+        if (zeiger[j][k] == ' ' || x >= GRAFIK_BREITE || y >= GRAFIK_HOEHE) continue;
+        pixel[y * GRAFIK_BREITE + x] = zeiger[j][k] == 'X' ? 0xFF000000u : 0xFFFFFFFFu;
+      }
+  }
+  SDL_UpdateTexture(textur, nullptr, pixel, GRAFIK_BREITE * 4);
+  SDL_SetRenderDrawColor(maler, 0, 0, 0, 255);
+  SDL_RenderClear(maler);
+  SDL_RenderCopy(maler, textur, nullptr, nullptr);
+  SDL_RenderPresent(maler);
+  gezeigter_stand = grafik_stand;
+  gezeigt_x = mx;
+  gezeigt_y = my;
+  gezeigt_sichtbar = sichtbar;
+  neu_zeichnen = false;
+  zuletzt_gezeigt_us = jetzt;
+}
+
+// The key word of a pressed key that does not come as text; 0 for none.
+uint16_t sondertaste(const SDL_Keysym& k) {
+  bool shift = k.mod & KMOD_SHIFT;
+  bool ziffernblock_ziffern = k.mod & KMOD_NUM;
+  switch (k.sym) {
+    case SDLK_BACKSPACE: return TASTE_BS;
+    case SDLK_TAB: return shift ? TASTE_SHIFT_TAB : TASTE_TAB;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return TASTE_ENTER;
+    case SDLK_ESCAPE: return TASTE_ESC;
+    case SDLK_HOME: return TASTE_HOME;
+    case SDLK_UP: return TASTE_UP;
+    case SDLK_PAGEUP: return TASTE_PGUP;
+    case SDLK_LEFT: return TASTE_LEFT;
+    case SDLK_RIGHT: return TASTE_RIGHT;
+    case SDLK_END: return TASTE_END;
+    case SDLK_DOWN: return TASTE_DOWN;
+    case SDLK_PAGEDOWN: return TASTE_PGDN;
+    case SDLK_INSERT: return TASTE_INS;
+    case SDLK_DELETE: return TASTE_DEL;
+    case SDLK_F11: return 0x8500;
+    case SDLK_F12: return 0x8600;
+    default: break;
+  }
+  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) return taste_f(static_cast<int>(k.sym - SDLK_F1) + 1);
+  if (!ziffernblock_ziffern) {  // the number pad's cursor keys when Num Lock is off
+    switch (k.sym) {
+      case SDLK_KP_7: return TASTE_HOME;
+      case SDLK_KP_8: return TASTE_UP;
+      case SDLK_KP_9: return TASTE_PGUP;
+      case SDLK_KP_4: return TASTE_LEFT;
+      case SDLK_KP_6: return TASTE_RIGHT;
+      case SDLK_KP_1: return TASTE_END;
+      case SDLK_KP_2: return TASTE_DOWN;
+      case SDLK_KP_3: return TASTE_PGDN;
+      case SDLK_KP_0: return TASTE_INS;
+      case SDLK_KP_PERIOD: return TASTE_DEL;
+      default: break;
+    }
+  }
+  return 0;
+}
+
+bool alt_gedrueckt(uint16_t mod) { return (mod & KMOD_LALT) && !(mod & KMOD_MODE); }
+
+void taste(const SDL_KeyboardEvent& e) {
+  const SDL_Keysym& k = e.keysym;
+  if ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT)) {
+    if (!e.repeat) {
+      bool voll = SDL_GetWindowFlags(fenster) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      SDL_SetWindowFullscreen(fenster, voll ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      neu_zeichnen = true;
+    }
+    return;
+  }
+  if (k.sym == SDLK_PAUSE || ((k.mod & KMOD_CTRL) && k.sym == SDLK_c)) {
+    tastatur_break();  // Ctrl-C and Ctrl-Break do nothing but call the hook
+    return;
+  }
+  if (alt_gedrueckt(k.mod)) {
+    // Alt + the key labelled with a letter: that letter's key on the US layout.
+    if (k.sym >= SDLK_a && k.sym <= SDLK_z) {
+      tastatur_ablegen(taste_alt(static_cast<char>('a' + (k.sym - SDLK_a))));
+      return;
+    }
+    if (k.sym >= SDLK_1 && k.sym <= SDLK_9) {
+      tastatur_ablegen(static_cast<uint16_t>((120 + (k.sym - SDLK_1)) << 8));
+      return;
+    }
+    if (k.sym == SDLK_0) {
+      tastatur_ablegen(0x8100);
+      return;
+    }
+  }
+  if (k.mod & KMOD_CTRL) return;
+  uint16_t w = sondertaste(k);
+  if (w) tastatur_ablegen(w);
+}
+
+void text(const char* utf8) {
+  if (alt_gedrueckt(SDL_GetModState()) || (SDL_GetModState() & KMOD_CTRL)) return;
+  std::string s(utf8);
+  for (size_t p = 0; p < s.size();) {
+    int c = unicode_zu_cp437(utf8_lesen(s, p));
+    if (c >= 0x20 && c != 0x7F) tastatur_ablegen(static_cast<uint16_t>(c));
+  }
+}
+
+void ereignis(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      schliessen_gewuenscht = true;
+      break;
+    case SDL_WINDOWEVENT:
+      neu_zeichnen = true;
+      break;
+    case SDL_KEYDOWN:
+      taste(e.key);
+      break;
+    case SDL_TEXTINPUT:
+      text(e.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+      maus_bewegt_nach(std::clamp(e.motion.x, 0, GRAFIK_BREITE - 1), std::clamp(e.motion.y, 0, GRAFIK_HOEHE - 1));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+      maus_bewegt_nach(std::clamp(e.button.x, 0, GRAFIK_BREITE - 1), std::clamp(e.button.y, 0, GRAFIK_HOEHE - 1));
+      maus_knopf(e.button.button == SDL_BUTTON_LEFT ? 0 : 1, e.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    default:
+      break;
+  }
+}
+
+void holen() {
+  if (!fenster) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) ereignis(e);
+}
+
+// Waits for an event or until the next tick is due, at most `ms`.
+void schlafen(unsigned ms) {
+  uint64_t jetzt = uhr_jetzt_us(), tick = uhr_naechster_tick_us();
+  uint64_t bis_tick = tick > jetzt ? (tick - jetzt + 999) / 1000 : 0;
+  unsigned warte = static_cast<unsigned>(std::min<uint64_t>(ms, bis_tick));
+  if (!fenster) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(warte, 1u)));
+    return;
+  }
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, static_cast<int>(std::max(warte, 1u)))) ereignis(e);
+}
+
+int zoom_waehlen() {
+  if (anzeige_zoom > 0) return anzeige_zoom;
+  SDL_Rect r;
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
+  int z = std::min((r.w - 16) / GRAFIK_BREITE, (r.h - 48) / GRAFIK_HOEHE);  // room for the frame
+  return std::max(z, 1);
+}
+
+int oeffnen() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C and SIGTERM stay ours
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    fehlertext = SDL_GetError();
+    return 0;
+  }
+  int z = zoom_waehlen();
+  fenster = SDL_CreateWindow("SORVANTELMAKRIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, GRAFIK_BREITE * z,
+                             GRAFIK_HOEHE * z, SDL_WINDOW_RESIZABLE);
+  if (fenster) maler = SDL_CreateRenderer(fenster, -1, 0);
+  if (maler)
+    textur = SDL_CreateTexture(maler, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, GRAFIK_BREITE,
+                               GRAFIK_HOEHE);
+  if (!textur) {
+    fehlertext = SDL_GetError();
+    if (maler) SDL_DestroyRenderer(maler);
+    if (fenster) SDL_DestroyWindow(fenster);
+    maler = nullptr;
+    fenster = nullptr;
+    SDL_Quit();
+    return 0;
+  }
+  SDL_RenderSetLogicalSize(maler, GRAFIK_BREITE, GRAFIK_HOEHE);
+  SDL_RenderSetIntegerScale(maler, SDL_TRUE);
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  neu_zeichnen = true;
+  zeigen(true);
+  return 1;
+}
+
+void schliessen() {
+  if (!fenster) return;
+  if (ton_geraet) SDL_CloseAudioDevice(ton_geraet);
+  SDL_DestroyTexture(textur);
+  SDL_DestroyRenderer(maler);
+  SDL_DestroyWindow(fenster);
+  SDL_Quit();
+  textur = nullptr;
+  maler = nullptr;
+  fenster = nullptr;
+  ton_geraet = 0;
+}
+
+void taste_abwarten() {
+  for (;;) {
+    holen();
+    uhr_ticks_ausliefern();
+    if (tastatur_anzahl() > 0) break;
+    if (schliessen_gewuenscht) anzeige_beenden();
+    zeigen(true);
+    schlafen(55);
+  }
+  zeigen(true);
+}
+
+void verzoegern(unsigned ms) {
+  uint64_t ziel = uhr_jetzt_us() + static_cast<uint64_t>(ms) * 1000;
+  zeigen(true);
+  for (;;) {
+    holen();
+    uhr_ticks_ausliefern();
+    zeigen(true);
+    uint64_t jetzt = uhr_jetzt_us();
+    if (jetzt >= ziel) break;
+    schlafen(static_cast<unsigned>((ziel - jetzt + 999) / 1000));
+  }
+}
+
+void nebenbei() {
+  holen();
+  uhr_ticks_ausliefern();
+  zeigen(false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void ereignisse() { holen(); }
+
+void ton() {
+  if (!fenster) return;
+  if (!ton_versucht) {
+    ton_versucht = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec wunsch{}, erhalten{};
+      wunsch.freq = 22050;
+      wunsch.format = AUDIO_S16SYS;
+      wunsch.channels = 1;
+      wunsch.samples = 512;
+      ton_geraet = SDL_OpenAudioDevice(nullptr, 0, &wunsch, &erhalten, 0);
+      if (ton_geraet) SDL_PauseAudioDevice(ton_geraet, 0);
+    }
+  }
+  if (!ton_geraet || SDL_GetQueuedAudioSize(ton_geraet) > 0) return;
+  static int16_t welle[22050 / 8];  // an eighth of a second at 880 Hz, square
+  for (size_t i = 0; i < sizeof welle / sizeof welle[0]; ++i) welle[i] = (i / 12) % 2 ? 2500 : -2500;
+  SDL_QueueAudio(ton_geraet, welle, sizeof welle);
+}
+
+const char* fehler() { return fehlertext.c_str(); }
+
+}  // namespace
+
+const anzeige_backend anzeige_sdl = {oeffnen, schliessen, taste_abwarten, verzoegern,
+                                     nebenbei, ereignisse, ton,           fehler};

@@ -1,0 +1,104 @@
+// The DOS file services. The program sees DOS paths ("C:\LIGEN\KREIS94.STL");
+// drives are host directories (C: is the start directory unless mapped
+// otherwise). Each path component is cut to 8.3 and upper-cased as DOS does,
+// then found on the host case-insensitively: the exact upper-case name first,
+// else the alphabetically first host name that matches. New names are
+// created in upper case. Two drives are the program's own and never seen by
+// the user: the private work directory (made at start-up under $TMPDIR and
+// removed at every exit) and the installed data directory.
+//
+// Every call returns 1 for success and 0 for failure, and a failure leaves
+// the DOS error number in dos_fehler. A host I/O error (a device that is not
+// ready) goes through the critical-error hook and fails the call with 2.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern int dos_fehler;  // DOS error number of the last failed call
+
+// DOS error numbers the program shows.
+constexpr int DOSF_DATEI = 2;          // file not found
+constexpr int DOSF_PFAD = 3;           // path not found
+constexpr int DOSF_ZUVIELE = 4;        // too many open files
+constexpr int DOSF_SCHREIBSCHUTZ = 5;  // write-protected
+constexpr int DOSF_ZUGRIFF = 6;        // access denied (or a bad handle)
+constexpr int DOSF_SPEICHER = 8;       // not enough space
+constexpr int DOSF_ALLGEMEIN = 31;     // any other failure
+
+// Open modes; DOS_TEXT drops carriage returns on reading (a read of n bytes
+// consumes n bytes of the file and returns the rest) and writes LF as CR LF.
+constexpr int DOS_LESEN = 0;
+constexpr int DOS_SCHREIBEN = 1;
+constexpr int DOS_LESEN_SCHREIBEN = 2;
+constexpr int DOS_TEXT = 0x100;
+
+constexpr int DOS_VOM_ANFANG = 0, DOS_VON_HIER = 1, DOS_VOM_ENDE = 2;  // seek origins
+
+constexpr int DOS_ATTR_VERZEICHNIS = 0x10;
+
+// Start-up: C: and further drives, the work directory, the data directory.
+// `programm` is argv[0]; returns 0 with a message on stderr on failure.
+int dos_start(const char* programm);
+int dos_laufwerk_zuordnen(char laufwerk, const std::string& host_verzeichnis);  // before dos_start
+std::string dos_host_laufwerk(char laufwerk);  // host directory of a drive ("" if unmapped)
+int dos_datenverzeichnis_setzen(const std::string& host_verzeichnis);  // instead of the one found beside the program
+std::string dos_arbeitsverzeichnis();          // host path of the work directory
+void dos_ende();                               // removes the work directory (also at exit)
+
+int dos_oeffnen(const char* pfad, int modus, int* handle);
+int dos_anlegen(const char* pfad, int* handle);  // create or truncate, for reading and writing
+int dos_lesen(int handle, void* puffer, unsigned n, unsigned* gelesen);
+int dos_schreiben(int handle, const void* puffer, unsigned n, unsigned* geschrieben);
+int dos_positionieren(int handle, long abstand, int woher, long* neu);
+int dos_laenge(int handle, long* laenge);
+int dos_schliessen(int handle);
+int dos_loeschen(const char* pfad);
+int dos_umbenennen(const char* alt, const char* neu);
+int dos_verzeichnis_anlegen(const char* pfad);
+
+// Directory search (find first / find next) with the disk transfer area.
+#pragma pack(push, 1)
+struct dos_dta {
+  uint8_t reserviert[21];  // the search's own state
+  uint8_t attribut;        // of the file found
+  uint16_t zeit;           // DOS packed time
+  uint16_t datum;          // DOS packed date
+  uint32_t groesse;        // bytes
+  char name[13];           // 8.3 name, NUL-terminated, at byte 30
+};
+#pragma pack(pop)
+static_assert(sizeof(dos_dta) == 43, "the transfer area has the DOS layout");
+static_assert(offsetof(dos_dta, name) == 30, "the name lies at byte 30");
+int dos_suche_erste(const char* maske, int attribut, dos_dta* dta);  // only names that fit 8.3
+int dos_suche_naechste(dos_dta* dta);
+
+int dos_laufwerk();                   // current drive, 0 = A
+int dos_laufwerk_setzen(int laufwerk);
+int dos_verzeichnis(int laufwerk, char* puffer);  // current directory, no drive, no leading '\' (65 bytes)
+int dos_verzeichnis_wechseln(const char* pfad);
+int dos_frei(int laufwerk, unsigned long long* bytes);  // free space for the user
+
+// Names of the work files and data files, as DOS paths.
+const char* dos_arbeitsdatei(const char* name);  // in the work directory
+// A data file: in the current directory when it is there (so a user can
+// override it), else in the installed data directory. `pfad` has 80 bytes.
+void dos_datendatei(const char* name, char* pfad);
+
+// The critical-error hook; its result is ignored: the call fails with 2.
+using kritisch_hook = int (*)(int fehler);
+void dos_kritisch_setzen(kritisch_hook h);
+
+// Fault injection for tests: the n-th call of a kind from now fails (n = 1:
+// the next), once or from then on. DOS_STOER_VOLL makes writes find a full disk.
+constexpr int DOS_STOER_OEFFNEN = 0;   // opening and creating
+constexpr int DOS_STOER_SCHREIBEN = 1;
+constexpr int DOS_STOER_LESEN = 2;
+constexpr int DOS_STOER_VOLL = 3;
+constexpr int DOS_STOER_GERAET = 4;    // any file call meets a device that is not ready
+void dos_stoerung_setzen(int art, int nach, int dauerhaft);
+void dos_stoerungen_aus();
+
+// The 8.3 form of one path component (upper case, name cut to 8, extension to
+// 3); 0 when it is no valid DOS name.
+int dos_name83(const std::string& name, std::string* kurz);

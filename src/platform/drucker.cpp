@@ -1,0 +1,152 @@
+// The LPT1 backends.
+#include "drucker.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <vector>
+
+#include "dos.h"
+#include "uhr.h"
+
+namespace {
+
+enum class art { datei, befehl, sim };
+art backend = art::datei;
+std::string ziel;             // file path or command
+bool ziel_gewaehlt = false;
+FILE* datei = nullptr;        // the open file (datei and sim)
+std::vector<unsigned char> auftrag;  // pending job (befehl)
+uint64_t letztes_byte_us = 0;
+
+int sim_status = DRUCKER_FREI | DRUCKER_GEWAEHLT;
+int sim_belegt = 0;            // status reads still busy
+
+std::string standard_datei() { return dos_host_laufwerk('C') + "/LPT1.OUT"; }
+
+void in_datei(unsigned char c) {
+  if (!datei) {
+    datei = std::fopen((ziel.empty() ? standard_datei() : ziel).c_str(), "ab");
+    if (!datei) return;
+  }
+  std::fputc(c, datei);
+}
+
+// The job goes to the command's standard input; the command runs in the
+// shell because running what the user configured there is the point.
+void auftrag_abgeben() {
+  if (auftrag.empty()) return;
+  std::fflush(nullptr);
+  int rohr[2];
+  if (::pipe(rohr) != 0) return;
+  pid_t kind = ::fork();
+  if (kind == 0) {
+    ::dup2(rohr[0], 0);
+    ::close(rohr[0]);
+    ::close(rohr[1]);
+    ::execl("/bin/sh", "sh", "-c", ziel.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(rohr[0]);
+  if (kind > 0) {
+    auto alt = ::signal(SIGPIPE, SIG_IGN);
+    size_t fertig = 0;
+    while (fertig < auftrag.size()) {
+      ssize_t w = ::write(rohr[1], auftrag.data() + fertig, auftrag.size() - fertig);
+      if (w <= 0) break;
+      fertig += static_cast<size_t>(w);
+    }
+    ::close(rohr[1]);
+    ::waitpid(kind, nullptr, 0);
+    ::signal(SIGPIPE, alt);
+  } else {
+    ::close(rohr[1]);
+  }
+  auftrag.clear();
+}
+
+}  // namespace
+
+int drucker_einstellen(const std::string& a) {
+  ziel_gewaehlt = true;
+  if (a.rfind("datei:", 0) == 0 && a.size() > 6) {
+    backend = art::datei;
+    ziel = a.substr(6);
+  } else if (a.rfind("befehl:", 0) == 0 && a.size() > 7) {
+    backend = art::befehl;
+    ziel = a.substr(7);
+  } else if (a == "sim") {
+    backend = art::sim;
+    ziel.clear();
+  } else if (a.rfind("sim:", 0) == 0 && a.size() > 4) {
+    backend = art::sim;
+    ziel = a.substr(4);
+  } else {
+    return 0;
+  }
+  return 1;
+}
+
+int drucker_status() {
+  if (backend != art::sim) return DRUCKER_FREI | DRUCKER_GEWAEHLT;
+  if (sim_belegt > 0) {
+    --sim_belegt;
+    return DRUCKER_GEWAEHLT;
+  }
+  return sim_status;
+}
+
+int drucker_zeichen(unsigned char c) {
+  switch (backend) {
+    case art::datei:
+      in_datei(c);
+      break;
+    case art::befehl:
+      auftrag.push_back(c);
+      letztes_byte_us = uhr_jetzt_us();
+      break;
+    case art::sim: {
+      int s = drucker_status();
+      bool nimmt = (s & DRUCKER_FREI) && (s & DRUCKER_GEWAEHLT) && !(s & (DRUCKER_PAPIER | DRUCKER_EA_FEHLER));
+      if (!nimmt) return s | DRUCKER_ZEITLIMIT;
+      in_datei(c);
+      break;
+    }
+  }
+  return drucker_status();
+}
+
+int drucker_sim_zustand(const std::string& z) {
+  if (z == "bereit") {
+    sim_status = DRUCKER_FREI | DRUCKER_GEWAEHLT;
+  } else if (z == "offline") {
+    sim_status = DRUCKER_EA_FEHLER;  // not selected, error line active
+  } else if (z == "papier") {
+    sim_status = DRUCKER_PAPIER | DRUCKER_GEWAEHLT | DRUCKER_EA_FEHLER;
+  } else if (z == "fehler") {
+    sim_status = DRUCKER_GEWAEHLT | DRUCKER_EA_FEHLER;
+  } else if (z.rfind("belegt ", 0) == 0) {
+    int n = 0;
+    if (std::sscanf(z.c_str() + 7, "%d", &n) != 1 || n < 0) return 0;
+    sim_belegt = n;
+  } else {
+    return 0;
+  }
+  if (z.rfind("belegt ", 0) != 0) sim_belegt = 0;
+  return 1;
+}
+
+void drucker_takt() {
+  if (backend == art::befehl && !auftrag.empty() && uhr_jetzt_us() - letztes_byte_us >= 2000000)
+    auftrag_abgeben();
+}
+
+void drucker_ende() {
+  if (backend == art::befehl) auftrag_abgeben();
+  if (datei) {
+    std::fclose(datei);
+    datei = nullptr;
+  }
+}

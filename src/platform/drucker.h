@@ -1,0 +1,35 @@
+// The first parallel port, LPT1: a status byte and "print one character".
+// Where the bytes go is chosen on the command line: appended to a file (the
+// default is LPT1.OUT in the start directory), piped job by job to a command
+// (such as `lp -d QUEUE -o raw`), or a simulated printer whose state the
+// headless script sets, which writes what it accepts to a file as well.
+#pragma once
+#include <string>
+
+// Status bits as the BIOS printer service reports them.
+constexpr int DRUCKER_ZEITLIMIT = 0x01;
+constexpr int DRUCKER_EA_FEHLER = 0x08;
+constexpr int DRUCKER_GEWAEHLT = 0x10;   // on line
+constexpr int DRUCKER_PAPIER = 0x20;     // out of paper
+constexpr int DRUCKER_FREI = 0x80;       // not busy
+
+// "datei:PFAD", "befehl:CMD", "sim" or "sim:PFAD"; 0 for anything else.
+int drucker_einstellen(const std::string& angabe);
+
+// BIOS printer service 2: the status byte.
+int drucker_status();
+
+// BIOS printer service 0: prints c when the printer takes it; returns the
+// status after the attempt (time-out set when the byte was not taken).
+int drucker_zeichen(unsigned char c);
+
+// The simulated printer's state: "bereit", "offline", "papier", "fehler", or
+// "belegt N" (busy for the next N status reads). 0 for an unknown state.
+int drucker_sim_zustand(const std::string& zustand);
+
+// Called on every tick: a command job that has had no byte for two seconds is
+// finished and handed to the command.
+void drucker_takt();
+
+// Hands over what is pending (at shutdown).
+void drucker_ende();

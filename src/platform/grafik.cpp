@@ -1,0 +1,302 @@
+// The graphics surface and its drawing operations.
+#include "grafik.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "anzeige.h"
+#include "bildformat.h"
+#include "schriften.h"
+
+uint8_t grafik_flaeche[GRAFIK_HOEHE][GRAFIK_BREITE];
+unsigned grafik_stand = 0;
+const uint32_t grafik_palette[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+namespace {
+
+int ergebnis = grOk;          // the result graphresult reports next
+int farbe = 15;               // drawing colour
+int fuellfarbe = 15;          // fill colour (colour 0 for EMPTY_FILL)
+int schrift = DEFAULT_FONT;   // text style
+int richtung = HORIZ_DIR;
+int groesse = 1;
+
+// Font units to pixels of the triplex font per size 1-10: size 1 fills a text
+// row of 16 pixels, size 3 a 32-pixel button.
+const double triplex_massstab[11] = {0.5, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+
+void waagrecht(int x1, int x2, int y) {
+  if (static_cast<unsigned>(y) >= GRAFIK_HOEHE) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, GRAFIK_BREITE - 1);
+  if (x1 > x2) return;
+  std::memset(&grafik_flaeche[y][x1], farbe, x2 - x1 + 1);
+  ++grafik_stand;
+}
+
+void fuellen(int links, int oben, int rechts, int unten, int f) {
+  if (links > rechts) std::swap(links, rechts);
+  if (oben > unten) std::swap(oben, unten);
+  links = std::max(links, 0);
+  oben = std::max(oben, 0);
+  rechts = std::min(rechts, GRAFIK_BREITE - 1);
+  unten = std::min(unten, GRAFIK_HOEHE - 1);
+  if (links > rechts || oben > unten) return;
+  for (int y = oben; y <= unten; ++y) std::memset(&grafik_flaeche[y][links], f, rechts - links + 1);
+  ++grafik_stand;
+}
+
+// One glyph of the 8 x 8 font, scaled, horizontal or turned a quarter left.
+void zeichen8x8(int x, int y, unsigned char c, int s, int senkrecht) {
+  int seite = 8 * s;
+  if (x < 0 || y < 0 || x + seite > GRAFIK_BREITE || y + seite > GRAFIK_HOEHE) return;
+  for (int gy = 0; gy < 8; ++gy) {
+    unsigned char zeile = schrift8x8[c * 8 + gy];
+    for (int gx = 0; gx < 8; ++gx) {
+      if (!(zeile & (0x80 >> gx))) continue;
+      int px = senkrecht ? x + gy * s : x + gx * s;
+      int py = senkrecht ? y + (7 - gx) * s : y + gy * s;
+      for (int dy = 0; dy < s; ++dy)
+        for (int dx = 0; dx < s; ++dx) grafik_flaeche[py + dy][px + dx] = static_cast<uint8_t>(farbe);
+    }
+  }
+  ++grafik_stand;
+}
+
+double triplex_breite(const char* text) {
+  double f = triplex_massstab[groesse], b = 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p)
+    b += (triplex_index[*p].rechts - triplex_index[*p].links) * f;
+  return b;
+}
+
+// The strokes of one triplex glyph whose left bound lies `entlang` pixels
+// along the text from its start at (x, y).
+void zeichen_triplex(int x, int y, double entlang, double gesamt, unsigned char c) {
+  const triplex_zeichen& z = triplex_index[c];
+  double f = triplex_massstab[groesse];
+  int vorher_x = 0, vorher_y = 0;
+  bool stift = false;
+  for (int k = 0; k < z.laenge; ++k) {
+    int hx = triplex_punkte[2 * (z.anfang + k)];
+    int hy = triplex_punkte[2 * (z.anfang + k) + 1];
+    if (hx == TRIPLEX_STIFT_AB) {
+      stift = false;
+      continue;
+    }
+    double a = entlang + (hx - z.links) * f;  // along the text
+    double q = (hy + 16) * f;                 // down from the top of the line
+    int px, py;
+    if (richtung == VERT_DIR) {
+      px = x + static_cast<int>(std::lround(q));
+      py = y + static_cast<int>(std::lround(gesamt - a));
+    } else {
+      px = x + static_cast<int>(std::lround(a));
+      py = y + static_cast<int>(std::lround(q));
+    }
+    if (stift) line(vorher_x, vorher_y, px, py);
+    vorher_x = px;
+    vorher_y = py;
+    stift = true;
+  }
+}
+
+}  // namespace
+
+void initgraph(int* treiber, int* modus, const char* /*pfad*/) {
+  if (!anzeige_oeffnen()) {
+    ergebnis = grNotDetected;
+    *treiber = -2;
+    return;
+  }
+  *treiber = VGA;
+  *modus = VGAHI;
+  ergebnis = grOk;
+  cleardevice();
+}
+
+int graphresult() {
+  int e = ergebnis;
+  ergebnis = grOk;
+  return e;
+}
+
+const char* grapherrormsg(int code) {
+  if (code == grOk) return "No error";
+  return anzeige_fehler();
+}
+
+void setgraphmode(int /*modus*/) { cleardevice(); }
+
+void closegraph() { anzeige_schliessen(); }
+
+int registerfont(int font) { return font == TRIPLEX_FONT || font == DEFAULT_FONT ? font : -1; }
+
+int getmaxx() { return GRAFIK_BREITE - 1; }
+int getmaxy() { return GRAFIK_HOEHE - 1; }
+
+void setcolor(int f) { farbe = f & 0x0F; }
+int getcolor() { return farbe; }
+void setfillstyle(int muster, int f) { fuellfarbe = muster == EMPTY_FILL ? 0 : (f & 0x0F); }
+void setlinestyle(int, unsigned, int) {}
+
+void cleardevice() {
+  std::memset(grafik_flaeche, 0, sizeof grafik_flaeche);
+  ++grafik_stand;
+}
+
+void line(int x1, int y1, int x2, int y2) {
+  if (y1 == y2) {
+    waagrecht(std::min(x1, x2), std::max(x1, x2), y1);
+    return;
+  }
+  int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+  int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+  int fehler = dx + dy;
+  for (;;) {
+    putpixel(x1, y1, farbe);
+    if (x1 == x2 && y1 == y2) break;
+    int e2 = 2 * fehler;
+    if (e2 >= dy) {
+      fehler += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      fehler += dx;
+      y1 += sy;
+    }
+  }
+}
+
+void rectangle(int links, int oben, int rechts, int unten) {
+  line(links, oben, rechts, oben);
+  line(links, unten, rechts, unten);
+  line(links, oben, links, unten);
+  line(rechts, oben, rechts, unten);
+}
+
+void bar(int links, int oben, int rechts, int unten) { fuellen(links, oben, rechts, unten, fuellfarbe); }
+
+void bar3d(int links, int oben, int rechts, int unten, int tiefe, int mit_deckel) {
+  if (links > rechts) std::swap(links, rechts);
+  if (oben > unten) std::swap(oben, unten);
+  bar(links, oben, rechts, unten);
+  rectangle(links, oben, rechts, unten);
+  if (tiefe <= 0) return;
+  int hoch = tiefe * 3 / 4;
+  line(rechts, unten, rechts + tiefe, unten - hoch);
+  line(rechts + tiefe, unten - hoch, rechts + tiefe, oben - hoch);
+  if (mit_deckel) {
+    line(links, oben, links + tiefe, oben - hoch);
+    line(links + tiefe, oben - hoch, rechts + tiefe, oben - hoch);
+    line(rechts, oben, rechts + tiefe, oben - hoch);
+  }
+}
+
+unsigned imagesize(int links, int oben, int rechts, int unten) {
+  return bild_groesse(std::abs(rechts - links) + 1, std::abs(unten - oben) + 1);
+}
+
+void getimage(int links, int oben, int rechts, int unten, void* bild) {
+  if (links > rechts) std::swap(links, rechts);
+  if (oben > unten) std::swap(oben, unten);
+  uint8_t* b = static_cast<uint8_t*>(bild);
+  int breite = rechts - links + 1, hoehe = unten - oben + 1;
+  unsigned zeilenbytes = bild_zeilenbytes(breite);
+  bild_kopf_schreiben(b, breite, hoehe);
+  for (int y = 0; y < hoehe; ++y) {
+    uint8_t* ziel = b + BILD_KOPF + y * zeilenbytes;
+    int py = oben + y;
+    if (static_cast<unsigned>(py) < GRAFIK_HOEHE && links >= 0 && rechts < GRAFIK_BREITE) {
+      const uint8_t* q = &grafik_flaeche[py][links];  // the row lies wholly on the screen
+      int x = 0;
+      for (; x + 1 < breite; x += 2) *ziel++ = static_cast<uint8_t>((q[x] << 4) | q[x + 1]);
+      if (x < breite) *ziel = static_cast<uint8_t>(q[x] << 4);
+    } else {
+      std::memset(ziel, 0, zeilenbytes);
+      for (int x = 0; x < breite; ++x) {
+        int f = getpixel(links + x, py);
+        if (f) bild_pixel_setzen(b, breite, x, y, f);
+      }
+    }
+  }
+}
+
+void putimage(int x0, int y0, const void* bild, int op) {
+  const uint8_t* b = static_cast<const uint8_t*>(bild);
+  int breite = bild_breite(b), hoehe = bild_hoehe(b);
+  if (breite > GRAFIK_BREITE || hoehe > GRAFIK_HOEHE) return;
+  unsigned zeilenbytes = bild_zeilenbytes(breite);
+  for (int y = 0; y < hoehe; ++y) {
+    int py = y0 + y;
+    if (static_cast<unsigned>(py) >= GRAFIK_HOEHE) continue;
+    const uint8_t* quelle = b + BILD_KOPF + y * zeilenbytes;
+    uint8_t* zeile = grafik_flaeche[py];
+    if (op == COPY_PUT && x0 >= 0 && x0 + breite <= GRAFIK_BREITE) {
+      uint8_t* z = zeile + x0;
+      int x = 0;
+      for (; x + 1 < breite; x += 2, ++quelle) {
+        z[x] = static_cast<uint8_t>(*quelle >> 4);
+        z[x + 1] = static_cast<uint8_t>(*quelle & 0x0F);
+      }
+      if (x < breite) z[x] = static_cast<uint8_t>(*quelle >> 4);
+      continue;
+    }
+    for (int x = 0; x < breite; ++x) {
+      int px = x0 + x;
+      if (static_cast<unsigned>(px) >= GRAFIK_BREITE) continue;
+      int neu = bild_pixel(b, breite, x, y);
+      uint8_t& alt = zeile[px];
+      switch (op) {
+        case XOR_PUT: neu ^= alt; break;
+        case OR_PUT: neu |= alt; break;
+        case AND_PUT: neu &= alt; break;
+        case NOT_PUT: neu = ~neu & 0x0F; break;
+        default: break;
+      }
+      alt = static_cast<uint8_t>(neu);
+    }
+  }
+  ++grafik_stand;
+}
+
+void settextstyle(int font, int r, int g) {
+  schrift = font == TRIPLEX_FONT ? TRIPLEX_FONT : DEFAULT_FONT;
+  richtung = r == VERT_DIR ? VERT_DIR : HORIZ_DIR;
+  groesse = std::clamp(g, 1, 10);
+}
+
+void outtextxy(int x, int y, const char* text) {
+  int n = static_cast<int>(std::strlen(text));
+  if (schrift == DEFAULT_FONT) {
+    int seite = 8 * groesse;
+    for (int i = 0; i < n; ++i) {
+      unsigned char c = static_cast<unsigned char>(text[i]);
+      if (richtung == VERT_DIR)
+        zeichen8x8(x, y + (n - 1 - i) * seite, c, groesse, 1);
+      else
+        zeichen8x8(x + i * seite, y, c, groesse, 0);
+    }
+    return;
+  }
+  double gesamt = triplex_breite(text), entlang = 0, f = triplex_massstab[groesse];
+  for (int i = 0; i < n; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    zeichen_triplex(x, y, entlang, gesamt, c);
+    entlang += (triplex_index[c].rechts - triplex_index[c].links) * f;
+  }
+}
+
+int textwidth(const char* text) {
+  if (schrift == DEFAULT_FONT) return static_cast<int>(std::strlen(text)) * 8 * groesse;
+  return static_cast<int>(std::lround(triplex_breite(text)));
+}
+
+int textheight(const char*) {
+  if (schrift == DEFAULT_FONT) return 8 * groesse;
+  return static_cast<int>(std::lround(32 * triplex_massstab[groesse]));
+}

@@ -1,0 +1,79 @@
+// Command-line options and the platform's start.
+#include "plattform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "anzeige.h"
+#include "dos.h"
+#include "drucker.h"
+#include "maus.h"
+#include "skript.h"
+#include "uhr.h"
+
+namespace {
+
+int falsch(const std::string& was) {
+  std::fprintf(stderr, "tabelle: %s\n%s", was.c_str(), plattform_aufruf());
+  return 0;
+}
+
+}  // namespace
+
+const char* plattform_aufruf() {
+  return "Aufruf: tabelle [--headless [--skript DATEI]] [--laufwerk X=VERZEICHNIS]...\n"
+         "               [--drucker datei:PFAD | befehl:KOMMANDO | sim[:PFAD]]\n"
+         "               [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus]\n";
+}
+
+int plattform_start(int argc, char** argv) {
+  bool headless = false;
+  std::string skript, datum, zeit;
+  for (int i = 1; i < argc; ++i) {
+    std::string o = argv[i];
+    bool hat_wert = i + 1 < argc;
+    if (o == "--headless") {
+      headless = true;
+    } else if (o == "--ohne-maus") {
+      maus_vorhanden_setzen(0);
+    } else if (o == "--hilfe" || o == "--help") {
+      std::fputs(plattform_aufruf(), stdout);
+      std::exit(0);
+    } else if (!hat_wert) {
+      return falsch("unbekannte Angabe oder Wert fehlt: " + o);
+    } else if (o == "--skript") {
+      skript = argv[++i];
+    } else if (o == "--laufwerk") {
+      std::string w = argv[++i];
+      if (w.size() < 3 || w[1] != '=' || !dos_laufwerk_zuordnen(w[0], w.substr(2)))
+        return falsch("--laufwerk X=VERZEICHNIS mit einem vorhandenen Verzeichnis erwartet: " + w);
+    } else if (o == "--drucker") {
+      if (!drucker_einstellen(argv[++i])) return falsch(std::string("unbekannter Drucker: ") + argv[i]);
+    } else if (o == "--datum") {
+      datum = argv[++i];
+    } else if (o == "--zeit") {
+      zeit = argv[++i];
+    } else if (o == "--zoom") {
+      int z = std::atoi(argv[++i]);
+      if (z < 1 || z > 8) return falsch("--zoom 1 bis 8 erwartet");
+      anzeige_zoom_setzen(z);
+    } else {
+      return falsch("unbekannte Angabe: " + o);
+    }
+  }
+  if (!skript.empty() && !headless) return falsch("--skript gilt nur mit --headless");
+  if (headless) {
+    anzeige_headless_waehlen();
+    uhr_virtuell_einschalten();
+    if (!skript.empty() ? !skript_laden_datei(skript) : !skript_laden_text("")) return 0;
+  }
+  // Headless runs are reproducible: their clock starts at the given (or the
+  // current) moment and then only moves virtually.
+  if ((headless || !datum.empty() || !zeit.empty()) && !uhr_start_setzen(datum.c_str(), zeit.c_str()))
+    return falsch("--datum JJJJ-MM-TT und --zeit HH:MM erwartet");
+  if (!dos_start(argv[0])) return 0;
+  std::atexit(drucker_ende);
+  return 1;
+}

@@ -1,0 +1,14 @@
+// The command line and the start of the platform layer. The program itself
+// reads no options; these choose how the old PC is stood in for:
+//
+//   tabelle [--headless [--skript DATEI]] [--laufwerk X=VERZEICHNIS]...
+//           [--drucker datei:PFAD | befehl:KOMMANDO | sim[:PFAD]]
+//           [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus]
+#pragma once
+
+// Reads the options and sets up drives, work directory, printer, clock and
+// backend. Returns 1, or 0 after a message on stderr (exit status 2).
+int plattform_start(int argc, char** argv);
+
+// The usage text.
+const char* plattform_aufruf();
