@@ -1,0 +1,167 @@
+// The text renderer, buttons, icons, the input cursor, the BIOS wrappers,
+// InChar and the shutdown.
+#include "tab_bdos.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "../platform/bios.h"
+#include "../platform/cp437.h"
+#include "../platform/dos.h"
+#include "../platform/grafik.h"
+#include "../platform/schirmleser.h"
+#include "../platform/tastatur.h"
+#include "tab_int.h"
+#include "tab_maus.h"
+
+int mldg_zl = 29;
+unsigned char chset[4096];
+char ssatz_name[12] = "SSATZ17.SFT";
+int color0 = 0, color1 = 1, color2 = 2, color3 = 3, color4 = 4, color5 = 5, color6 = 6, color7 = 7, color8 = 8,
+    color9 = 9, color10 = 10, color14 = 14, color15 = 15;
+unsigned char* icon_ptr = nullptr;
+unsigned icon_bytes = 0;
+unsigned char cursor_v[50];
+
+namespace {
+
+// A start-up message without the glyph table: through the BIOS in the
+// message row, and on stderr for whoever started the program from a shell.
+void start_meldung(const char* name, const char* was) {
+  char text[81];
+  std::snprintf(text, sizeof text, "%s %s", name, was);
+  WriteStr(mldg_zl, 0, 79, color15, text);
+  std::fprintf(stderr, "tabelle: %s\n", cp437_zu_utf8(text).c_str());
+  delay(2000);
+}
+
+}  // namespace
+
+int lies_zeichensatz() {
+  char pfad[80];
+  int h;
+  dos_datendatei(ssatz_name, pfad);
+  if (!dos_oeffnen(pfad, DOS_LESEN, &h)) {
+    start_meldung(ssatz_name, "Pfad/Datei nicht gefunden");
+    return 0;
+  }
+  unsigned char neu[sizeof chset];
+  unsigned gelesen = 0, mehr = 0;
+  unsigned char probe;
+  int gut = dos_lesen(h, neu, sizeof neu, &gelesen) && gelesen == sizeof neu &&
+            dos_lesen(h, &probe, 1, &mehr) && mehr == 0;  // exactly 4096 bytes, no more
+  dos_schliessen(h);
+  if (!gut) {
+    start_meldung(ssatz_name, "Lesefehler");
+    return 0;
+  }
+  std::memcpy(chset, neu, sizeof chset);
+  schirmleser_glyphen(chset);
+  return 1;
+}
+
+void wr_char(int bszl, int bssp, unsigned char Zeichen, int Farbe, int Wdh) {
+  for (int i = 1; i <= Wdh; ++i, ++bssp)
+    for (int j = 0; j < 16; ++j) {
+      unsigned char b = chset[Zeichen * 16 + j];
+      for (int k = 0; k < 8; ++k)
+        if (b & (0x80 >> k)) putpixel(bssp * 8 + k, bszl * 16 + j, Farbe);
+    }
+}
+
+void wr_str(int zl, int sp, int m_sp, int color, const char* m) {
+  for (int i = 0; m[i] && i <= m_sp; ++i, ++sp) wr_char(zl, sp, static_cast<unsigned char>(m[i]), color, 1);
+}
+
+void del_scr(int anf_tvzl, int end_tvzl, int anf_tvsp, int end_tvsp, int attrwert) {
+  setfillstyle(SOLID_FILL, attrwert);
+  bar(anf_tvsp * 8, anf_tvzl * 16, (end_tvsp + 1) * 8 - 1, (end_tvzl + 1) * 16 - 1);
+}
+
+namespace {
+
+// The grey body of both button kinds: bar, black outline, white highlight.
+void knopf(int left, int top, int right, int bottom) {
+  setfillstyle(SOLID_FILL, color7);
+  bar(left, top, right, bottom);
+  setcolor(color0);
+  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
+  rectangle(left, top, right, bottom);
+  setcolor(color15);
+  line(left + 1, top + 1, left + 1, bottom - 2);
+  line(left + 1, top + 1, right - 2, top + 1);
+}
+
+}  // namespace
+
+void write_button(int left, int bottom, const char* str, int size) {
+  int n = static_cast<int>(std::strlen(str));
+  int right = left + (n + 1) * 16, top = bottom - 32;
+  knopf(left, top, right, bottom);
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, size);
+  setcolor(color0);
+  outtextxy(left + 10, top, str);
+}
+
+void write_button8(int left, int bottom, const char* str, int size) {
+  int n = static_cast<int>(std::strlen(str));
+  int right = left + (n + 2) * 8, top = bottom - 14;
+  knopf(left, top, right, bottom);
+  settextstyle(DEFAULT_FONT, HORIZ_DIR, size);
+  setcolor(color0);
+  outtextxy(left + 10, bottom - 10, str);
+}
+
+int write_icon(int bs_pxln, int bs_pxsp, int icon_nr) {
+  putimage(bs_pxsp, bs_pxln - 31, icon_ptr + icon_nr * icon_bytes, COPY_PUT);
+  return 1;
+}
+
+namespace {
+
+void cursor_zeigen(int x, int y) {
+  getimage(x, y, x + 7, y + 3, cursor_v);
+  setfillstyle(SOLID_FILL, color0);
+  bar(x, y, x + 7, y + 3);
+}
+
+}  // namespace
+
+void set_cursor(int zl, int sp) { cursor_zeigen(sp * 8, zl * 16 + 12); }
+void del_cursor(int zl, int sp) { putimage(sp * 8, zl * 16 + 12, cursor_v, COPY_PUT); }
+void set_cursor8(int zl, int sp) { cursor_zeigen(sp * 8, zl * 8 + 4); }
+void del_cursor8(int zl, int sp) { putimage(sp * 8, zl * 8 + 4, cursor_v, COPY_PUT); }
+
+void WriteStr(int zl, int sp, int m_sp, int color, const char* m) {
+  for (int i = 0; m[i] && i <= m_sp; ++i, ++sp) {
+    SetPos(zl, sp);
+    WriteChar(static_cast<unsigned char>(m[i]), color, 1);
+  }
+}
+
+void WriteChar(unsigned char Zeichen, int Farbe, int Wdh) { bios_zeichen_schreiben(Zeichen, Farbe, Wdh); }
+void SetPos(int Zeile, int Spalte) { bios_cursor_setzen(Zeile, Spalte); }
+void Def_Cur(int start, int end) { bios_cursor_form(start, end); }
+void trill() { bios_glocke(); }
+
+int InChar(int* chcode) {
+  uint16_t w = tastatur_lesen();
+  int zeichen = w & 0xFF;
+  if (zeichen == 0) {  // an extended key: its scan code follows the zero
+    *chcode = w >> 8;
+    return 0;
+  }
+  *chcode = zeichen;
+  return zeichen == 8 || zeichen == 9 || zeichen == 13 || zeichen == 27 ? 0 : 1;
+}
+
+void prg_end() {
+  if (maus_status) old_emu();
+  closegraph();
+  Def_Cur(6, 7);
+  altint_1c();
+  for (const char* name : {"shadow1", "shadow2", "winsppl", "bspptr_1", "bspptr_2"})
+    dos_loeschen(dos_arbeitsdatei(name));
+  std::exit(0);
+}

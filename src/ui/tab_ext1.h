@@ -1,0 +1,38 @@
+// Messages in the message row and the submenu chooser, with the item
+// descriptors of the submenus and of the print-option dialogs.
+#pragma once
+
+// A submenu item.
+struct u_ch {
+  signed char key;  // the item's identity ('1', '2' ...); 0 ends the table
+  const char* el;   // item text
+  int lg;           // its length
+  int row, col;     // cell of the item text
+  int flag;         // always 1; the chooser does not read it
+  int bssp;         // column of the hot letter
+  int bcode;        // the hot letter as drawn (low byte)
+  int acode;        // the character that chooses the item (compared exactly)
+};
+
+// A field of the print-option dialogs.
+struct t_ch {
+  signed char key;  // the field's identity; 0 ends the table
+  char* el;         // the field's text or value buffer
+  int lg;           // length
+  int row, col;     // cell position
+  int auswon;       // non-zero when the field can be selected
+  int flag;         // meaning given by the dialog
+  int flag_sp;      // meaning given by the dialog
+  int type;         // which editor handles the field
+};
+
+extern unsigned char* hlptxtptr;  // one page of the help text (a full-width strip buffer)
+
+// A message in the message row: beep, two seconds, then the row is blank again.
+void pr_message(const char* str);
+
+// The submenu chooser: items 0..anz of table l, *sel the key of the item to
+// start on (and, on return, of the item chosen), h_ausw a help text per item
+// shown in the message row. Returns 13 after a hot letter; else the key that
+// ended the choice (Enter, Esc, F1, Left, Right).
+int ausw_menue2(u_ch* l, int* sel, int anz, const char* const* h_ausw);

@@ -1,0 +1,83 @@
+// Timer tick, Ctrl-Break and critical-error hooks, and the background feed.
+#include "tab_int.h"
+
+#include "../platform/dos.h"
+#include "../platform/drucker.h"
+#include "../platform/tastatur.h"
+#include "../print/spool.h"
+#include "../print/tab_br2.h"
+#include "tab_bdos.h"
+
+tick_handler oldfunc = nullptr;
+int mldg_flag = 0;
+
+namespace {
+
+// A message of the feed: it stands a second in the message row, then the
+// row is painted over again.
+void feed_meldung(const char* text) {
+  wr_str(mldg_zl, 1, 79, color0, text);
+  delay(1000);
+  wr_char(mldg_zl, 1, 219, color15, 30);
+}
+
+void abbrechen() {
+  feed_meldung("Druck abgebrochen");
+  SPOOL_ST = 0;  // the rest of the piece is dropped
+}
+
+void kein_papier() {
+  feed_meldung("Drucker hat kein Papier mehr");
+  mldg_flag = 1;
+}
+
+// Sends up to 20 bytes of the pending piece.
+void einspeisen() {
+  int s = drck_status();
+  if (drck_fehler(s)) return abbrechen();
+  if (drck_papier(s)) {
+    if (!mldg_flag) kein_papier();
+    return;
+  }
+  for (int versuch = 0; !(s & DRUCKER_FREI); ++versuch) {
+    if (versuch == 10) return;  // still busy: the next tick tries again
+    s = drck_status();
+  }
+  for (int n = 0; n < 20; ++n) {
+    mldg_flag = 0;
+    s = drck_zeichen(SPOOL_SEG[SPOOL_OFF]);
+    if (drck_fehler(s)) return abbrechen();
+    if (drck_papier(s)) return kein_papier();  // the byte goes again later
+    SPOOL_OFF = static_cast<uint16_t>(SPOOL_OFF + 1);
+    SP_BYTES = static_cast<uint16_t>(SP_BYTES - 1);
+    if (SP_BYTES == 0) {
+      SPOOL_ST = 0;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void newint_1c() {
+  oldfunc = tick_vektor_lesen();
+  tick_vektor_setzen(newfunc_1c);
+}
+
+void altint_1c() { tick_vektor_setzen(oldfunc); }
+
+void newfunc_1c() {
+  if (SPOOL_ST == 0) return;
+  int_sperren();
+  einspeisen();
+  int_freigeben();
+}
+
+int break_handler() { return 1; }
+
+int harderror_handler(int) { return 2; }
+
+void hooks_einrichten() {
+  tastatur_break_setzen(break_handler);
+  dos_kritisch_setzen(harderror_handler);
+}
