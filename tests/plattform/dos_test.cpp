@@ -1,0 +1,245 @@
+// DOS file services on host directories.
+#include "../../src/platform/dos.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "../../src/platform/cp437.h"
+#include "../testhilfe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Dos : public ::testing::Test {
+ protected:
+  std::string c;  // host directory of C:
+  void SetUp() override {
+    plattform_bereit();
+    dos_stoerungen_aus();
+    c = laufwerk_c();
+    for (auto& e : fs::directory_iterator(c))
+      if (e.path().filename() != "WINDAT.WD1") fs::remove_all(e.path());
+    dos_verzeichnis_wechseln("C:\\");
+  }
+  void anlegen(const char* pfad, const std::string& inhalt) {
+    int h;
+    unsigned n;
+    ASSERT_EQ(dos_anlegen(pfad, &h), 1) << pfad << " Fehler " << dos_fehler;
+    ASSERT_EQ(dos_schreiben(h, inhalt.data(), static_cast<unsigned>(inhalt.size()), &n), 1);
+    ASSERT_EQ(dos_schliessen(h), 1);
+  }
+  std::string lesen(const char* pfad) {
+    int h;
+    unsigned n;
+    char puffer[256];
+    if (!dos_oeffnen(pfad, DOS_LESEN, &h)) return "<" + std::to_string(dos_fehler) + ">";
+    dos_lesen(h, puffer, sizeof puffer, &n);
+    dos_schliessen(h);
+    return std::string(puffer, n);
+  }
+};
+
+TEST_F(Dos, NeueNamenLandenInGrossbuchstabenIm83Format) {
+  for (const char* ordner : {"neu", "NEU", "Neu"}) {
+    fs::remove_all(c + "/neu");
+    fs::remove_all(c + "/NEU");
+    fs::remove_all(c + "/Neu");
+    fs::create_directory(c + "/" + ordner);
+    anlegen("C:\\NEU\\liga.stl", "x");
+    EXPECT_TRUE(fs::exists(c + "/" + ordner + "/LIGA.STL")) << ordner;
+  }
+  struct { const char* dos; const char* host; } faelle[] = {
+      {"C:\\kreisliga2026.stl", "KREISLIG.STL"},
+      {"c:\\a.b", "A.B"},
+      {"C:\\MÜLLER.STL", "MÜLLER.STL"},
+      {"C:\\lang.extension", "LANG.EXT"},
+      {"relativ.txt", "RELATIV.TXT"},
+      {"C:/schraeg.txt", "SCHRAEG.TXT"},
+  };
+  for (auto f : faelle) {
+    std::string dos;
+    ASSERT_EQ(utf8_zu_cp437(f.dos, &dos), 1);
+    anlegen(dos.c_str(), "y");
+    EXPECT_TRUE(fs::exists(c + "/" + f.host)) << f.dos;
+  }
+}
+
+TEST_F(Dos, VorhandeneNamenWerdenOhneGrossKleinGefunden) {
+  datei_schreiben(c + "/liga.stl", "klein");
+  EXPECT_EQ(lesen("C:\\LIGA.STL"), "klein");
+  EXPECT_EQ(lesen("liga.STL"), "klein");
+  datei_schreiben(c + "/LIGA.STL", "gross");  // the exact upper-case name comes first
+  EXPECT_EQ(lesen("C:\\liga.stl"), "gross");
+  fs::remove(c + "/LIGA.STL");
+  datei_schreiben(c + "/Liga.stl", "gemischt");  // else the alphabetically first match
+  EXPECT_EQ(lesen("C:\\LIGA.STL"), "gemischt");
+  anlegen("C:\\LIGA.STL", "neu");  // creating an existing name truncates that file
+  EXPECT_EQ(datei_lesen(c + "/Liga.stl"), "neu");
+  EXPECT_FALSE(fs::exists(c + "/LIGA.STL"));
+}
+
+TEST_F(Dos, FehlendePfadeUndDateienGebenIhreFehlernummern) {
+  fs::create_directory(c + "/da");
+  struct { const char* pfad; int fehler; } faelle[] = {
+      {"C:\\fehlt.stl", DOSF_DATEI},        {"C:\\kein\\x.stl", DOSF_PFAD},
+      {"C:\\..\\x.stl", DOSF_PFAD},         {"C:\\da\\..\\..\\x.stl", DOSF_PFAD},
+      {"Q:\\x.stl", DOSF_PFAD},             {"C:\\da", DOSF_ZUGRIFF},
+      {"C:\\", DOSF_ZUGRIFF},               {"C:\\a*b.stl", DOSF_DATEI},
+  };
+  for (auto f : faelle) {
+    int h;
+    EXPECT_EQ(dos_oeffnen(f.pfad, DOS_LESEN, &h), 0) << f.pfad;
+    EXPECT_EQ(dos_fehler, f.fehler) << f.pfad;
+  }
+}
+
+TEST_F(Dos, VerzeichnisWechselnUndRelativePfade) {
+  fs::create_directories(c + "/ligen/alt");
+  datei_schreiben(c + "/ligen/alt/x.stl", "alt");
+  ASSERT_EQ(dos_verzeichnis_wechseln("C:\\LIGEN\\ALT"), 1);
+  char v[65];
+  dos_verzeichnis(2, v);
+  EXPECT_STREQ(v, "LIGEN\\ALT");
+  EXPECT_EQ(lesen("x.stl"), "alt");
+  EXPECT_EQ(lesen("..\\alt\\x.stl"), "alt");
+  EXPECT_EQ(dos_verzeichnis_wechseln("C:\\gibtsnicht"), 0);
+  EXPECT_EQ(dos_fehler, DOSF_PFAD);
+  dos_verzeichnis(2, v);
+  EXPECT_STREQ(v, "LIGEN\\ALT");
+  dos_verzeichnis_wechseln("\\");
+  dos_verzeichnis(2, v);
+  EXPECT_STREQ(v, "");
+}
+
+TEST_F(Dos, SucheZeigtNur83NamenGrossUndSortiert) {
+  for (const char* n : {"b.stl", "A.STL", "kreisliga2026.stl", "c.txt", "zwei.punkte.stl", "Gross.Stl"})
+    datei_schreiben(c + "/" + n, "");
+  fs::create_directory(c + "/ordner.stl");
+  dos_dta dta;
+  std::vector<std::string> namen;
+  for (int r = dos_suche_erste("C:\\*.STL", 0, &dta); r; r = dos_suche_naechste(&dta)) namen.push_back(dta.name);
+  EXPECT_EQ(namen, (std::vector<std::string>{"A.STL", "B.STL", "GROSS.STL"}));
+  EXPECT_EQ(dos_suche_erste("C:\\*.BRF", 0, &dta), 0);
+  namen.clear();
+  for (int r = dos_suche_erste("C:\\*.STL", DOS_ATTR_VERZEICHNIS, &dta); r; r = dos_suche_naechste(&dta))
+    namen.push_back(dta.name);
+  EXPECT_EQ(namen.size(), 4u);  // the directory too
+  EXPECT_EQ(reinterpret_cast<char*>(&dta) + 30, dta.name);
+}
+
+TEST_F(Dos, HoechstensFuenfzehnDateienOffen) {
+  anlegen("C:\\X.DAT", "x");
+  std::vector<int> offen;
+  int h;
+  while (dos_oeffnen("C:\\X.DAT", DOS_LESEN, &h)) offen.push_back(h);
+  EXPECT_EQ(offen.size(), 15u);
+  EXPECT_EQ(dos_fehler, DOSF_ZUVIELE);
+  for (int x : offen) dos_schliessen(x);
+  EXPECT_EQ(dos_oeffnen("C:\\X.DAT", DOS_LESEN, &h), 1);
+  dos_schliessen(h);
+  EXPECT_EQ(dos_schliessen(h), 0);  // closed twice: a bad handle
+  EXPECT_EQ(dos_fehler, DOSF_ZUGRIFF);
+}
+
+TEST_F(Dos, TextmodusLaesstWagenruecklaufWeg) {
+  datei_schreiben(c + "/T.TXT", std::string("ab\r\ncd\r\nef\x1Aweg", 13));
+  int h;
+  unsigned n;
+  char p[16];
+  ASSERT_EQ(dos_oeffnen("C:\\T.TXT", DOS_LESEN | DOS_TEXT, &h), 1);
+  ASSERT_EQ(dos_lesen(h, p, 4, &n), 1);  // one request of four bytes consumes four
+  EXPECT_EQ(std::string(p, n), "ab\n");
+  ASSERT_EQ(dos_lesen(h, p, 16, &n), 1);  // Ctrl-Z ends the text
+  EXPECT_EQ(std::string(p, n), "cd\nef");
+  ASSERT_EQ(dos_lesen(h, p, 16, &n), 1);
+  EXPECT_EQ(n, 0u);
+  dos_schliessen(h);
+}
+
+TEST_F(Dos, UmbenennenUeberschreibtNie) {
+  anlegen("C:\\ALT.TXT", "1");
+  anlegen("C:\\NEU.TXT", "2");
+  EXPECT_EQ(dos_umbenennen("C:\\ALT.TXT", "C:\\NEU.TXT"), 0);
+  EXPECT_EQ(datei_lesen(c + "/NEU.TXT"), "2");
+  EXPECT_EQ(dos_umbenennen("C:\\ALT.TXT", "C:\\ANDERS.TXT"), 1);
+  EXPECT_EQ(datei_lesen(c + "/ANDERS.TXT"), "1");
+  EXPECT_EQ(dos_loeschen("C:\\anders.txt"), 1);
+  EXPECT_FALSE(fs::exists(c + "/ANDERS.TXT"));
+  EXPECT_EQ(dos_loeschen("C:\\anders.txt"), 0);
+  EXPECT_EQ(dos_fehler, DOSF_DATEI);
+}
+
+TEST_F(Dos, EingebauteStoerungenSchlagenDenNtenAufrufFehl) {
+  int h;
+  unsigned n;
+  ASSERT_EQ(dos_anlegen("C:\\S.DAT", &h), 1);
+  dos_stoerung_setzen(DOS_STOER_SCHREIBEN, 2, 0);
+  EXPECT_EQ(dos_schreiben(h, "a", 1, &n), 1);
+  EXPECT_EQ(dos_schreiben(h, "b", 1, &n), 0);
+  EXPECT_EQ(dos_fehler, DOSF_SPEICHER);
+  EXPECT_EQ(dos_schreiben(h, "c", 1, &n), 1);  // once only
+  dos_schliessen(h);
+  EXPECT_EQ(datei_lesen(c + "/S.DAT"), "ac");
+
+  dos_stoerung_setzen(DOS_STOER_OEFFNEN, 1, 1);
+  EXPECT_EQ(dos_oeffnen("C:\\S.DAT", DOS_LESEN, &h), 0);
+  EXPECT_EQ(dos_anlegen("C:\\T.DAT", &h), 0);  // from then on
+  dos_stoerungen_aus();
+
+  unsigned long long frei = 0;
+  ASSERT_EQ(dos_frei(2, &frei), 1);
+  EXPECT_GT(frei, 0u);
+  dos_stoerung_setzen(DOS_STOER_VOLL, 1, 1);
+  ASSERT_EQ(dos_frei(2, &frei), 1);
+  EXPECT_EQ(frei, 0u);
+  ASSERT_EQ(dos_oeffnen("C:\\S.DAT", DOS_SCHREIBEN, &h), 1);
+  EXPECT_EQ(dos_schreiben(h, "z", 1, &n), 0);
+  EXPECT_EQ(dos_fehler, DOSF_SPEICHER);
+  dos_schliessen(h);
+  EXPECT_EQ(datei_lesen(c + "/S.DAT"), "ac");
+}
+
+TEST_F(Dos, EinGeraetOhneDisketteScheitertMitFehlerZwei) {
+  static int gerufen = 0;
+  dos_kritisch_setzen([](int) { return ++gerufen, 2; });
+  anlegen("C:\\G.DAT", "g");
+  int h;
+  dos_stoerung_setzen(DOS_STOER_GERAET, 1, 0);
+  EXPECT_EQ(dos_oeffnen("C:\\G.DAT", DOS_LESEN, &h), 0);
+  EXPECT_EQ(dos_fehler, DOSF_DATEI);
+  EXPECT_EQ(gerufen, 1);
+  EXPECT_EQ(dos_oeffnen("C:\\G.DAT", DOS_LESEN, &h), 1);  // the next call works again
+  dos_schliessen(h);
+  dos_kritisch_setzen(nullptr);
+}
+
+TEST_F(Dos, DatendateienErstImAktuellenVerzeichnisDannBeimProgramm) {
+  char pfad[80];
+  dos_datendatei("SSATZ17.SFT", pfad);
+  EXPECT_STREQ(pfad, "%:\\SSATZ17.SFT");
+  int h;
+  ASSERT_EQ(dos_oeffnen(pfad, DOS_LESEN, &h), 1);
+  long laenge = 0;
+  dos_laenge(h, &laenge);
+  EXPECT_EQ(laenge, 4096);
+  dos_schliessen(h);
+  datei_schreiben(c + "/ssatz17.sft", "eigener");
+  dos_datendatei("SSATZ17.SFT", pfad);
+  EXPECT_STREQ(pfad, "SSATZ17.SFT");
+}
+
+TEST_F(Dos, ArbeitsdateienLiegenImEigenenVerzeichnis) {
+  std::string arbeit = dos_arbeitsverzeichnis();
+  EXPECT_NE(arbeit.find("/tabelle-"), std::string::npos);
+  anlegen(dos_arbeitsdatei("winsppl"), "w");
+  EXPECT_TRUE(fs::exists(arbeit + "/WINSPPL"));
+  EXPECT_FALSE(fs::exists(c + "/WINSPPL"));
+  dos_loeschen(dos_arbeitsdatei("winsppl"));
+}
+
+}  // namespace

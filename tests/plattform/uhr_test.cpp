@@ -1,0 +1,88 @@
+// Tick, virtual time and the program's clock.
+#include "../../src/platform/uhr.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "../../src/platform/skript.h"
+#include "../../src/platform/tastatur.h"
+#include "../testhilfe.h"
+
+namespace {
+
+unsigned long gezaehlt = 0;
+void zaehlen() { ++gezaehlt; }
+
+class Uhr : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plattform_bereit();
+    gezaehlt = 0;
+    tick_vektor_setzen(zaehlen);
+  }
+  void TearDown() override { tick_vektor_setzen(nullptr); }
+};
+
+TEST_F(Uhr, ZweiSekundenWartenUndZweiImSkriptSindZweiundsiebzigTicks) {
+  skript("warte 2000\n");
+  auto anfang = std::chrono::steady_clock::now();
+  unsigned long vorher = uhr_tickzahl();
+  delay(2000);  // the program's own wait
+  EXPECT_THROW(tastatur_lesen(), skript_zu_ende);  // the key wait runs the script's warte, then its end
+  double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+  unsigned long ticks = uhr_tickzahl() - vorher;
+  EXPECT_TRUE(ticks == 72 || ticks == 73) << ticks;
+  EXPECT_EQ(gezaehlt, ticks);  // every tick ran the handler in the vector
+  EXPECT_LT(sekunden, 0.5);
+}
+
+TEST_F(Uhr, GesperrteTicksWartenBisZurFreigabe) {
+  int_sperren();
+  delay(550);
+  EXPECT_EQ(gezaehlt, 0u);
+  int_freigeben();
+  uhr_ticks_ausliefern();
+  EXPECT_EQ(gezaehlt, 10u);  // 550 ms hold ten ticks of 54.9 ms
+}
+
+TEST_F(Uhr, DerTickVektorKehrtZurueck) {
+  tick_handler alt = tick_vektor_lesen();
+  tick_vektor_setzen(nullptr);
+  tick_handler vorher = tick_vektor_lesen();
+  EXPECT_NE(vorher, nullptr);  // the resident chain stands in
+  tick_vektor_setzen(alt);
+  EXPECT_EQ(tick_vektor_lesen(), alt);
+}
+
+TEST(Datum, DatumUndZeitSetzenBeruehrtDieHostUhrNicht) {
+  plattform_bereit();
+  ASSERT_EQ(uhr_start_setzen("2026-12-22", "10:00"), 1);
+  uhr_datum_t d;
+  uhr_datum(&d);
+  EXPECT_EQ(d.jahr, 2026);
+  EXPECT_EQ(d.monat, 12);
+  EXPECT_EQ(d.tag, 22);
+  EXPECT_EQ(d.wochentag, 2);  // a Tuesday
+  EXPECT_EQ(uhr_datum_setzen({2027, 2, 29, 0}), 0);
+  EXPECT_EQ(uhr_datum_setzen({2028, 2, 29, 0}), 1);
+  uhr_datum(&d);
+  EXPECT_EQ(d.jahr, 2028);
+  EXPECT_EQ(d.wochentag, 2);
+  uhr_zeit_t z;
+  uhr_zeit(&z);
+  EXPECT_EQ(z.stunde, 10);
+  EXPECT_EQ(uhr_zeit_setzen({23, 59, 0, 0}), 1);
+  delay(61000);
+  uhr_datum(&d);
+  uhr_zeit(&z);
+  EXPECT_EQ(d.monat, 3);  // past midnight into March
+  EXPECT_EQ(d.tag, 1);
+  EXPECT_EQ(z.stunde, 0);
+  EXPECT_EQ(z.minute, 0);
+  EXPECT_EQ(uhr_zeit_setzen({24, 0, 0, 0}), 0);
+  EXPECT_EQ(uhr_start_setzen("2026-13-01", ""), 0);
+  EXPECT_EQ(uhr_start_setzen("", "25:00"), 0);
+}
+
+}  // namespace

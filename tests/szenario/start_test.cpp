@@ -1,0 +1,137 @@
+// The program binary as a whole: start-up failures, the script's end, the
+// work directory, virtual time, the picture and text outputs.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "../testhilfe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the binary in a directory with the environment given (no --headless).
+int fenster_laufen(const std::string& dir, const std::vector<std::string>& umgebung, std::string* aus) {
+  std::string a = dir + "/.aus";
+  pid_t kind = ::fork();
+  if (kind == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(120);
+    std::freopen(a.c_str(), "w", stdout);
+    std::freopen((dir + "/.fehler").c_str(), "w", stderr);
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    for (const std::string& u : umgebung) ::putenv(const_cast<char*>(u.c_str()));
+    ::execl(TABELLE_PROGRAMM, TABELLE_PROGRAMM, static_cast<char*>(nullptr));
+    ::_exit(121);
+  }
+  int st = 0;
+  ::waitpid(kind, &st, 0);
+  *aus = datei_lesen(a);
+  return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+}
+
+bool leer(const std::string& dir) { return fs::is_empty(dir); }
+
+TEST(Start, OhneBildschirmGraphikFehlerUndStatusEins) {
+  std::string dir = neues_verzeichnis("ohne"), tmp = neues_verzeichnis("ohne_tmp");
+  std::string aus;
+  std::vector<std::string> umgebung = {"TMPDIR=" + tmp, "SDL_VIDEODRIVER=x11"};
+  EXPECT_EQ(fenster_laufen(dir, umgebung, &aus), 1);
+  EXPECT_EQ(aus.rfind("Graphik -Fehler1: ", 0), 0u) << aus;
+  EXPECT_EQ(aus.back(), '\n');
+  EXPECT_GT(aus.size(), std::string("Graphik -Fehler1: \n").size());  // with the reason
+  EXPECT_TRUE(leer(tmp));  // the work directory went with the exit
+}
+
+TEST(Start, SigtermRaeumtDasArbeitsverzeichnisAuf) {
+  // The graphics failure waits a second before it ends: long enough to stop it.
+  std::string dir = neues_verzeichnis("term"), tmp = neues_verzeichnis("term_tmp");
+  pid_t kind = ::fork();
+  if (kind == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(120);
+    std::freopen("/dev/null", "w", stdout);
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ::execl(TABELLE_PROGRAMM, TABELLE_PROGRAMM, static_cast<char*>(nullptr));
+    ::_exit(121);
+  }
+  for (int i = 0; i < 100 && leer(tmp); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_FALSE(leer(tmp));
+  ::kill(kind, SIGTERM);
+  int st = 0;
+  ::waitpid(kind, &st, 0);
+  EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM);
+  EXPECT_TRUE(leer(tmp));
+}
+
+TEST(Start, SkriptendeUndEndeRaeumenAuf) {
+  for (const char* skript : {"", "ende\n", "taste Esc\ntaste Enter\n", "text abc\nende\ntaste F1\n"}) {
+    std::string tmp = neues_verzeichnis("ende_tmp");
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    auto e = tabelle_laufen(skript);
+    ::unsetenv("TMPDIR");
+    EXPECT_EQ(e.status, 0) << skript << e.fehler;
+    EXPECT_TRUE(leer(tmp)) << skript;
+  }
+}
+
+TEST(Start, UnbekannteSkriptzeileGibtStatusZwei) {
+  auto e = tabelle_laufen("taste Enter\n\nspringe\n");
+  EXPECT_EQ(e.status, 2);
+  EXPECT_NE(e.fehler.find("Zeile 3"), std::string::npos) << e.fehler;
+  auto f = tabelle_laufen("", {"--zoom", "neun"});
+  EXPECT_EQ(f.status, 2);
+  auto g = tabelle_laufen("", {"--laufwerk", "C=/gibt/es/nicht"});
+  EXPECT_EQ(g.status, 2);
+  auto h = tabelle_laufen("", {"--datum", "2026-02-30"});
+  EXPECT_EQ(h.status, 2);
+}
+
+TEST(Start, FehlenderOderKurzerZeichensatz) {
+  // A copy of the binary with no data files beside it finds none of its own.
+  std::string ohne = neues_verzeichnis("ohne_daten") + "/tabelle";
+  fs::copy_file(TABELLE_PROGRAMM, ohne);
+  struct { const char* inhalt; const char* meldung; } faelle[] = {
+      {nullptr, "SSATZ17.SFT Pfad/Datei nicht gefunden"},
+      {"zu kurz", "SSATZ17.SFT Lesefehler"},
+      {"", "SSATZ17.SFT Lesefehler"},
+  };
+  for (auto f : faelle) {
+    std::string dir = neues_verzeichnis("ssatz");
+    if (f.inhalt) datei_schreiben(dir + "/ssatz17.sft", f.inhalt);
+    auto anfang = std::chrono::steady_clock::now();
+    auto e = tabelle_laufen("schirm s.txt\n", {}, dir, ohne);
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+    EXPECT_EQ(e.status, 0) << e.fehler;  // the orderly end
+    EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
+    EXPECT_NE(datei_lesen(dir + "/s.txt").find(f.meldung), std::string::npos);  // read while it stood
+    EXPECT_LT(s, 1.0);  // the two seconds it stands are virtual
+  }
+  std::string dir = neues_verzeichnis("ssatz_gut");  // one of the right size is taken, whatever it draws
+  datei_schreiben(dir + "/SSATZ17.SFT", datei_lesen(TABELLE_DATEN "/SSATZ17.SFT"));
+  auto e = tabelle_laufen("schirm s.txt\n", {}, dir, ohne);
+  EXPECT_EQ(e.status, 0);
+  EXPECT_NE(datei_lesen(dir + "/s.txt").find("Datei für Fenstertext nicht gefunden"), std::string::npos);
+}
+
+TEST(Start, BildIstEinPngDerFlaeche) {
+  auto e = tabelle_laufen("bild b.png\nschirm s.txt\n");
+  ASSERT_EQ(e.status, 0) << e.fehler;
+  std::string png = datei_lesen(e.verzeichnis + "/b.png");
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1A\n");
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xE0", 8));  // 640 x 480
+  std::string s = datei_lesen(e.verzeichnis + "/s.txt");
+  EXPECT_EQ(s.size(), 30u * 81u);  // 30 rows of 80 blanks and LF: the empty white window
+  EXPECT_EQ(s.substr(0, 81), std::string(80, ' ') + "\n");
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Shared set-up of the tests.
+#include "testhilfe.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../src/league/tab_disk.h"
+#include "../src/platform/anzeige.h"
+#include "../src/platform/cp437.h"
+#include "../src/platform/dos.h"
+#include "../src/platform/grafik.h"
+#include "../src/platform/schirmleser.h"
+#include "../src/platform/skript.h"
+#include "../src/platform/tastatur.h"
+#include "../src/platform/uhr.h"
+#include "../src/print/spool.h"
+#include "../src/shell/tab_in2.h"
+#include "../src/ui/tab_bdos.h"
+#include "../src/ui/tab_int.h"
+#include "../src/ui/tab_maus.h"
+#include "../src/ui/window12.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string temp_wurzel;
+
+void ende_im_test() { throw skript_zu_ende{}; }
+
+std::string temp_verzeichnis() {
+  if (temp_wurzel.empty()) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string v = std::string(tmp && *tmp ? tmp : "/tmp") + "/tabelle-test-XXXXXX";
+    if (!::mkdtemp(v.data())) std::abort();
+    temp_wurzel = v;
+    std::atexit([] { fs::remove_all(temp_wurzel); });
+  }
+  return temp_wurzel;
+}
+
+}  // namespace
+
+std::string laufwerk_c() { return temp_verzeichnis() + "/c"; }
+
+std::string neues_verzeichnis(const std::string& name) {
+  std::string v = temp_verzeichnis() + "/" + name;
+  fs::remove_all(v);
+  fs::create_directories(v);
+  return v;
+}
+
+void plattform_bereit() {
+  static bool fertig = false;
+  if (fertig) return;
+  fertig = true;
+  fs::create_directories(laufwerk_c());
+  fs::copy_file(TABELLE_FIXTURES "/WINDAT.WD1", laufwerk_c() + "/WINDAT.WD1", fs::copy_options::overwrite_existing);
+  anzeige_headless_waehlen();
+  uhr_virtuell_einschalten();
+  uhr_start_setzen("2026-12-22", "10:00");
+  skript_laden_text("");
+  if (!dos_laufwerk_zuordnen('C', laufwerk_c()) || !dos_datenverzeichnis_setzen(TABELLE_DATEN) ||
+      !dos_start("test"))
+    std::abort();
+  anzeige_ende_setzen(ende_im_test);
+  int treiber = DETECT, modus;
+  initgraph(&treiber, &modus, "");
+}
+
+void programm_bereit() {
+  static bool fertig = false;
+  if (fertig) return;
+  fertig = true;
+  plattform_bereit();
+  mstatus(&maus_status, &buttons);
+  init_emu();
+  mratio(16, 16);
+  hooks_einrichten();
+  init();
+  if (!load_all_icons()) std::abort();
+}
+
+void frisch() {
+  dos_stoerungen_aus();
+  skript_laden_text("");
+  cleardevice();
+  for (int& s : actfnr_v) s = -1;
+  tastatur_leeren();
+  MAUS_FLAG = 0;
+  SPOOL_ST = 0;
+}
+
+void skript(const std::string& text) {
+  if (!skript_laden_text(text)) std::abort();
+}
+
+std::string schirmzeile(int zl) { return schirm_lesen()[zl]; }
+
+std::string schirmtext(int zl, int sp, int n) {
+  std::string z = schirmzeile(zl), aus;
+  size_t pos = 0;
+  for (int spalte = 0; spalte < sp + n && pos < z.size(); ++spalte) {
+    size_t anfang = pos;
+    utf8_lesen(z, pos);
+    if (spalte >= sp) aus += z.substr(anfang, pos - anfang);
+  }
+  return aus;
+}
+
+std::string meldungszeile(const std::function<void()>& tun) {
+  std::string pfad = temp_verzeichnis() + "/meldung.txt";
+  fs::remove(pfad);
+  skript("schirm " + pfad + "\n");
+  tun();
+  std::istringstream z(datei_lesen(pfad));
+  std::string zeile;
+  for (int i = 0; i < 30 && std::getline(z, zeile); ++i) {
+  }
+  return zeile;
+}
+
+std::vector<uint8_t> flaeche() {
+  return std::vector<uint8_t>(&grafik_flaeche[0][0], &grafik_flaeche[0][0] + GRAFIK_BREITE * GRAFIK_HOEHE);
+}
+
+std::string datei_lesen(const std::string& pfad) {
+  std::ifstream f(pfad, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void datei_schreiben(const std::string& pfad, const std::string& inhalt) {
+  std::ofstream f(pfad, std::ios::binary);
+  f << inhalt;
+}
+
+lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::string>& mehr,
+                             const std::string& verzeichnis, const std::string& programm) {
+  static int nr = 0;
+  lauf_ergebnis e;
+  e.verzeichnis = verzeichnis.empty() ? neues_verzeichnis("lauf" + std::to_string(++nr)) : verzeichnis;
+  datei_schreiben(e.verzeichnis + "/skript.txt", skript);
+  std::string aus = e.verzeichnis + "/.aus", fehler = e.verzeichnis + "/.fehler";
+  pid_t kind = ::fork();
+  if (kind == 0) {
+    if (::chdir(e.verzeichnis.c_str()) != 0) ::_exit(120);
+    std::freopen(aus.c_str(), "w", stdout);
+    std::freopen(fehler.c_str(), "w", stderr);
+    std::vector<std::string> args = {programm.empty() ? TABELLE_PROGRAMM : programm, "--headless", "--skript",
+                                     "skript.txt"};
+    args.insert(args.end(), mehr.begin(), mehr.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(121);
+  }
+  int st = 0;
+  ::waitpid(kind, &st, 0);
+  e.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  e.aus = datei_lesen(aus);
+  e.fehler = datei_lesen(fehler);
+  fs::remove(aus);
+  fs::remove(fehler);
+  return e;
+}

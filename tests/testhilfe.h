@@ -1,0 +1,55 @@
+// Shared set-up of the tests that run program code in this process: the
+// platform headless on a virtual clock, drive C: a fresh temporary directory
+// holding the tests' window texts, the other data files from the build.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Thrown when a test's script runs out while the program waits for a key.
+struct skript_zu_ende {};
+
+// The platform alone: headless, virtual time, drives, surface (once per process).
+void plattform_bereit();
+
+// The program's start-up as far as the toolkit goes: tick, glyph table,
+// buffers, window store and texts, icons, mouse translation (once per process).
+void programm_bereit();
+
+// Before each test: empty surface, no window open, empty keyboard, mouse
+// mode 0, no script lines, no faults injected.
+void frisch();
+
+// The script lines the next key waits (and wait points) run.
+void skript(const std::string& text);
+
+// The text of screen row zl as the screen reader reads it (UTF-8, 80 characters).
+std::string schirmzeile(int zl);
+// n characters of it from column sp.
+std::string schirmtext(int zl, int sp, int n);
+
+// The message row as it stands while a message of `tun` waits (read at the
+// start of its delay, as a script's `schirm` line would).
+std::string meldungszeile(const std::function<void()>& tun);
+
+// A copy of the whole surface, to compare before and after.
+std::vector<uint8_t> flaeche();
+
+// Host path of drive C: and of a fresh empty directory below the test's temp dir.
+std::string laufwerk_c();
+std::string neues_verzeichnis(const std::string& name);
+
+// Runs the program binary (or another copy of it) headless in a fresh
+// directory with the given script; its exit status, stdout and stderr.
+struct lauf_ergebnis {
+  int status;          // exit status, or 128 + signal
+  std::string aus;     // standard output
+  std::string fehler;  // standard error
+  std::string verzeichnis;  // the directory it ran in (drive C:)
+};
+lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::string>& mehr_argumente = {},
+                             const std::string& verzeichnis = "", const std::string& programm = "");
+
+std::string datei_lesen(const std::string& pfad);
+void datei_schreiben(const std::string& pfad, const std::string& inhalt);

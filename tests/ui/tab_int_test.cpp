@@ -1,0 +1,122 @@
+// The tick hook and the background printer feed, Ctrl-Break, critical errors.
+#include "../../src/ui/tab_int.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "../../src/platform/drucker.h"
+#include "../../src/platform/tastatur.h"
+#include "../../src/print/spool.h"
+#include "../../src/ui/tab_bdos.h"
+#include "../testhilfe.h"
+
+namespace {
+
+class Tick : public ::testing::Test {
+ protected:
+  std::string aus;
+  void SetUp() override {
+    programm_bereit();
+    frisch();
+    aus = neues_verzeichnis("feed") + "/lpt";
+    drucker_einstellen("sim:" + aus);
+    drucker_sim_zustand("bereit");
+    mldg_flag = 0;
+    del_scr(29, 29, 0, 79, color15);  // the message row as the main screen has it
+  }
+  void TearDown() override {
+    SPOOL_ST = 0;
+    drucker_ende();
+  }
+  void auftrag(const std::string& bytes) {
+    std::memcpy(spool_ptr, bytes.data(), bytes.size());
+    SPOOL_OFF = 0;
+    SP_BYTES = static_cast<uint16_t>(bytes.size());
+    SPOOL_ST = 1;  // last, as every producer does
+  }
+};
+
+TEST_F(Tick, OhneAuftragAendertDerTickNichts) {
+  auto vorher = flaeche();
+  for (int i = 0; i < 50; ++i) newfunc_1c();
+  EXPECT_EQ(flaeche(), vorher);
+  drucker_ende();
+  EXPECT_EQ(datei_lesen(aus), "");
+}
+
+TEST_F(Tick, ZwanzigBytesJeTick) {
+  std::string text;
+  for (int i = 0; i < 45; ++i) text += static_cast<char>('A' + i % 26);
+  auftrag(text);
+  newfunc_1c();
+  EXPECT_EQ(SP_BYTES, 25);
+  EXPECT_EQ(SPOOL_OFF, 20);
+  newfunc_1c();
+  newfunc_1c();
+  EXPECT_EQ(SPOOL_ST, 0);
+  drucker_ende();
+  EXPECT_EQ(datei_lesen(aus), text);
+}
+
+TEST_F(Tick, ImHintergrundWaehrendDasProgrammWartet) {
+  auftrag(std::string(200, 'x'));
+  delay(1000);  // 18 ticks of 20 bytes
+  EXPECT_EQ(SPOOL_ST, 0);
+  drucker_ende();
+  EXPECT_EQ(datei_lesen(aus).size(), 200u);
+}
+
+TEST_F(Tick, DruckerAusGibtAbbruchUndVerwirftDenRest) {
+  auftrag("abcdef");
+  drucker_sim_zustand("offline");
+  std::string z = meldungszeile([] { newfunc_1c(); });
+  EXPECT_EQ(z.substr(1, 17), "Druck abgebrochen");
+  EXPECT_EQ(SPOOL_ST, 0);
+  EXPECT_EQ(schirmzeile(29).substr(1, 30), std::string(30, ' '));  // painted over afterwards
+}
+
+TEST_F(Tick, KeinPapierMeldetSichEinmalUndDruckDanachWeiter) {
+  auftrag("abc");
+  drucker_sim_zustand("papier");
+  std::string z = meldungszeile([] { newfunc_1c(); });
+  EXPECT_EQ(z.substr(1, 28), "Drucker hat kein Papier mehr");
+  EXPECT_EQ(mldg_flag, 1);
+  auto vorher = flaeche();
+  newfunc_1c();  // the second tick of the episode stays quiet
+  EXPECT_EQ(flaeche(), vorher);
+  EXPECT_EQ(SPOOL_ST, 1);
+  drucker_sim_zustand("bereit");
+  newfunc_1c();
+  EXPECT_EQ(mldg_flag, 0);
+  EXPECT_EQ(SPOOL_ST, 0);
+  drucker_ende();
+  EXPECT_EQ(datei_lesen(aus), "abc");
+}
+
+TEST_F(Tick, BelegterDruckerWirdZehnmalGefragt) {
+  auftrag("ab");
+  drucker_sim_zustand("belegt 11");  // the first read and ten polls: still busy
+  newfunc_1c();
+  EXPECT_EQ(SP_BYTES, 2);
+  drucker_sim_zustand("belegt 5");
+  newfunc_1c();
+  EXPECT_EQ(SPOOL_ST, 0);
+}
+
+TEST(Haken, TickvektorNachDemEndeWieVorher) {
+  programm_bereit();
+  tick_handler vorher = oldfunc;  // what was there before the program's tick
+  EXPECT_EQ(tick_vektor_lesen(), &newfunc_1c);
+  altint_1c();
+  EXPECT_EQ(tick_vektor_lesen(), vorher);
+  newint_1c();
+  EXPECT_EQ(oldfunc, vorher);
+}
+
+TEST(Haken, BreakUndKritischerFehler) {
+  EXPECT_EQ(break_handler(), 1);
+  EXPECT_EQ(harderror_handler(0), 2);
+}
+
+}  // namespace

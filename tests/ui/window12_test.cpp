@@ -1,0 +1,244 @@
+// The window store: opening and closing, shadows, swap files, row saves, the texts.
+#include "../../src/ui/window12.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "../../src/platform/cp437.h"
+#include "../../src/platform/dos.h"
+#include "../../src/platform/grafik.h"
+#include "../../src/ui/tab_bdos.h"
+#include "../testhilfe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Rows 0 to 28 alike (the message row may hold a message).
+bool ueber_der_meldungszeile_gleich(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  return std::equal(a.begin(), a.begin() + 464 * 640, b.begin());
+}
+
+class Fenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programm_bereit();
+    frisch();
+    // a background with structure, so that a wrong restore shows
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) putpixel(x, y, (x / 8 + y / 16 * 3) % 16);
+  }
+  std::string arbeitsdatei(const char* name) { return dos_arbeitsverzeichnis() + "/" + name; }
+};
+
+TEST_F(Fenster, SiebenFensterOffenDasAchteAbgewiesen) {
+  auto vorher = flaeche();
+  int fenster[] = {window2, window4, window5, window6, window7, window9, window10};
+  for (int f : fenster) VWOPEN(f, 0);
+  for (int s = 0; s <= actfnr_max; ++s) EXPECT_EQ(actfnr_v[s], fenster[s]);
+  auto mit_sieben = flaeche();
+  VWOPEN(window11, 0);
+  EXPECT_EQ(schirmtext(29, 0, 47), "Kann kein weiteres Fenster mehr geöffnet werden");
+  EXPECT_TRUE(ueber_der_meldungszeile_gleich(flaeche(), mit_sieben));
+  for (int i = 6; i >= 0; --i) VWCLOSE(fenster[i]);
+  EXPECT_TRUE(ueber_der_meldungszeile_gleich(flaeche(), vorher));
+}
+
+TEST_F(Fenster, UeberlappendeFensterInUmgekehrterFolgePixelgenau) {
+  auto vorher = flaeche();
+  VWOPEN(window2, wtxt2);   // rows 1-23, columns 2-51, framed, with shadow
+  auto mit_a = flaeche();
+  VWOPEN(window17, 0);      // rows 4-18, columns 5-71, over it
+  VWCLOSE(window17);
+  EXPECT_EQ(flaeche(), mit_a);
+  VWCLOSE(window2);
+  EXPECT_EQ(flaeche(), vorher);
+  VWOPEN(window5, 0);       // A's slot is free again and taken first
+  EXPECT_EQ(actfnr_v[0], window5);
+  VWCLOSE(window5);
+}
+
+TEST_F(Fenster, TextUndRahmenDesBlocks) {
+  VWOPEN(window2, wtxt2);
+  EXPECT_EQ(schirmtext(3, 5, 12), "Fenster zwei");
+  EXPECT_EQ(schirmtext(5, 5, 17), "Zweite Zeile äöüß");
+  int rot = 0;  // the second line in its own colour
+  for (int y = 5 * 16; y < 6 * 16; ++y)
+    for (int x = 5 * 8; x < 25 * 8; ++x) rot += getpixel(x, y) == color4;
+  EXPECT_GT(rot, 50);
+  EXPECT_EQ(getpixel(3 * 8, 2 * 16 + 5), 0);          // the frame's left edge (rows 2-22, columns 3-50)
+  EXPECT_EQ(getpixel(51 * 8 - 1, 10 * 16), 0);        // its right edge
+  EXPECT_EQ(getpixel(20 * 8, 23 * 16 - 1), 0);        // its bottom
+  EXPECT_EQ(getpixel(3 * 8 + 1, 2 * 16 + 5), color3);
+  VWCLOSE(window2);
+  VWOPEN(window5, wtxt5);   // a block without frame: nothing black on the window
+  for (int y = 3 * 16; y < 19 * 16; ++y)
+    for (int x = 5 * 8; x < 48 * 8; ++x) ASSERT_NE(getpixel(x, y), 0) << x << "," << y;
+  EXPECT_EQ(schirmtext(4, 7, 11), "Ohne Rahmen");
+  VWCLOSE(window5);
+  VWOPEN(window6, wtxt6);   // a block with no lines at all
+  EXPECT_EQ(schirmtext(5, 5, 40), std::string(40, ' '));
+  VWCLOSE(window6);
+}
+
+TEST_F(Fenster, SchattenRechtsUndUntenEineZelleVersetzt) {
+  auto vorher = flaeche();
+  auto alt = [&](int x, int y) { return vorher[y * 640 + x]; };
+  VWOPEN(window16, 0);  // rows 1-13, columns 3-52
+  EXPECT_EQ(getpixel(53 * 8, 2 * 16), color0);         // right strip: two columns, from one row below the top
+  EXPECT_EQ(getpixel(55 * 8 - 1, 15 * 16 - 1), color0);
+  EXPECT_EQ(getpixel(53 * 8, 2 * 16 - 1), alt(53 * 8, 2 * 16 - 1));  // not beside the top row
+  EXPECT_EQ(getpixel(55 * 8, 5 * 16), alt(55 * 8, 5 * 16));          // not a third column
+  EXPECT_EQ(getpixel(4 * 8, 14 * 16), color0);         // bottom strip from one column right of the left edge
+  EXPECT_EQ(getpixel(53 * 8 - 1, 15 * 16 - 1), color0);
+  EXPECT_EQ(getpixel(4 * 8 - 1, 14 * 16), alt(4 * 8 - 1, 14 * 16));
+  EXPECT_EQ(getpixel(20 * 8, 15 * 16), alt(20 * 8, 15 * 16));        // one row deep only
+  VWCLOSE(window16);
+  EXPECT_EQ(flaeche(), vorher);
+}
+
+TEST_F(Fenster, OhneSchattenBleibenDieSchattendateienUnberuehrt) {
+  VWOPEN(window16, 0);
+  VWCLOSE(window16);
+  std::string s1 = datei_lesen(arbeitsdatei("SHADOW1")), s2 = datei_lesen(arbeitsdatei("SHADOW2"));
+  auto vorher = flaeche();
+  VWOPEN(window30, 0);  // S_Attr -1
+  EXPECT_EQ(getpixel(80 * 8 - 1, 20 * 16), vorher[20 * 16 * 640 + 639]);  // nothing right of it
+  VWCLOSE(window30);
+  EXPECT_EQ(flaeche(), vorher);
+  EXPECT_EQ(datei_lesen(arbeitsdatei("SHADOW1")), s1);
+  EXPECT_EQ(datei_lesen(arbeitsdatei("SHADOW2")), s2);
+}
+
+TEST_F(Fenster, SchattenAmSchirmrandWirdAbgeschnitten) {
+  struct { int* fenster; } faelle[] = {{&window4}, {&window33}, {&hwndw}, {&window36}};
+  for (auto f : faelle) {
+    auto vorher = flaeche();
+    VWOPEN(*f.fenster, 0);
+    VWCLOSE(*f.fenster);
+    EXPECT_EQ(flaeche(), vorher) << *f.fenster;
+  }
+  VWOPEN(window4, 0);  // columns 54-79: the right shadow lies wholly outside
+  EXPECT_EQ(getpixel(639, 10 * 16), color3);
+  VWCLOSE(window4);
+}
+
+TEST_F(Fenster, SchliessenEinesNichtOffenenFensters) {
+  auto vorher = flaeche();
+  VWCLOSE(window7);
+  EXPECT_EQ(schirmtext(29, 0, 28), "Fensternummer nicht gefunden");
+  EXPECT_TRUE(ueber_der_meldungszeile_gleich(flaeche(), vorher));
+}
+
+TEST_F(Fenster, DieZeilenNullUndEinsTeilenSichDenPuffer) {
+  auto vorher = flaeche();
+  save_zl0();
+  save_zl1();
+  load_zl0();  // row 1's pixels land in row 0
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(getpixel(x, y), vorher[(16 + y) * 640 + x]);
+  s_scrinh();
+  del_scr(29, 29, 0, 79, color15);
+  p_scrinh();
+  for (int x = 0; x < 640; ++x) ASSERT_EQ(getpixel(x, 470), vorher[470 * 640 + x]);
+}
+
+TEST_F(Fenster, GanzerSchirmGesichertUndZurueck) {
+  auto vorher = flaeche();
+  save_scr();
+  cleardevice();
+  load_scr();
+  EXPECT_EQ(flaeche(), vorher);
+  EXPECT_EQ(fs::file_size(arbeitsdatei("BSPPTR_1")), 30u * imagesize(0, 0, 639, 15));
+}
+
+TEST_F(Fenster, AuslagerungsdateienHabenVonAnfangAnIhreVolleGroesse) {
+  EXPECT_EQ(fs::file_size(arbeitsdatei("WINSPPL")), 7u * 30u * bs_bytes);
+  EXPECT_EQ(fs::file_size(arbeitsdatei("SHADOW1")), 7u * shadow1_bytes);
+  EXPECT_EQ(fs::file_size(arbeitsdatei("SHADOW2")), 7u * shadow2_bytes);
+  EXPECT_EQ(bs_bytes, imagesize(0, 0, 639, 15));
+  EXPECT_EQ(ges_bs_bytes, 30L * bs_bytes);
+}
+
+TEST_F(Fenster, DieEinundvierzigFensterMitIhrenNummern) {
+  EXPECT_EQ(hwndw, 1);
+  EXPECT_EQ(window2, 2);
+  EXPECT_EQ(window17, 13);
+  EXPECT_EQ(window35, 28);
+  EXPECT_EQ(window51, 41);
+  EXPECT_EQ(F_Nr, 42);
+  EXPECT_EQ(struct1[window30 - 1].S_Attr, -1);
+  EXPECT_EQ(struct1[window47 - 1].Attribut, color7);
+  EXPECT_EQ(struct1[window33 - 1].UZeile, 29);
+  EXPECT_EQ(wtxt41, 41);
+  EXPECT_EQ(wtxt1, 1);
+}
+
+TEST_F(Fenster, EinFehlschlagBeimAuslagernBeendetGeordnet) {
+  EXPECT_EXIT(
+      {
+        dos_stoerung_setzen(DOS_STOER_SCHREIBEN, 3, 0);
+        VWOPEN(window2, 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// The window-text file: every damage is found before anything of it is used.
+class Fenstertexte : public Fenster {
+ protected:
+  std::string gut;
+  void SetUp() override {
+    Fenster::SetUp();
+    gut = datei_lesen(TABELLE_FIXTURES "/WINDAT.WD1");
+  }
+  void TearDown() override { datei_schreiben(laufwerk_c() + "/WINDAT.WD1", gut); }
+  static void wort(std::string* d, size_t pos, int wert) {
+    (*d)[pos] = static_cast<char>(wert & 0xFF);
+    (*d)[pos + 1] = static_cast<char>((wert >> 8) & 0xFF);
+  }
+};
+
+TEST_F(Fenstertexte, BeschaedigteDateienAendernNichts) {
+  const size_t t = 60 * 45, f = 2 + 4 * t, anz = 2 + 6 * t, teil10 = anz + 600;
+  struct { const char* was; std::function<void(std::string*)> schaden; } faelle[] = {
+      {"zu kurz", [&](std::string* d) { d->resize(d->size() - 3); }},
+      {"nur Kopf", [&](std::string* d) { d->resize(100); }},
+      {"Farbe 16", [&](std::string* d) { wort(d, f + 2 * (1 * 45 + 0), 16); }},
+      {"46 Zeilen", [&](std::string* d) { wort(d, anz + 2 * 1, 46); }},
+      {"mehr Zeilen als Text", [&](std::string* d) { wort(d, anz + 2 * 1, 3); }},
+      {"Block 61", [&](std::string* d) { wort(d, teil10, 60); }},
+      {"Bytezahl negativ", [&](std::string* d) { wort(d, teil10 + 2, -4); }},
+      {"Blockzahl 61", [&](std::string* d) { wort(d, 0, 61); }},
+      {"Zeilen ohne Text", [&](std::string* d) { wort(d, anz + 2 * 30, 1); }},
+  };
+  VWOPEN(window2, wtxt2);
+  auto mit_text = flaeche();
+  VWCLOSE(window2);
+  for (auto& fall : faelle) {
+    std::string d = gut;
+    fall.schaden(&d);
+    datei_schreiben(laufwerk_c() + "/WINDAT.WD1", d);
+    int ergebnis = -1;
+    std::string meldung = meldungszeile([&] { ergebnis = lade_fenstertexte(); });
+    EXPECT_EQ(ergebnis, 0) << fall.was;
+    EXPECT_EQ(meldung.substr(1, 27), "Fehler beim Lesen der Daten") << fall.was;
+    VWOPEN(window2, wtxt2);
+    EXPECT_TRUE(ueber_der_meldungszeile_gleich(flaeche(), mit_text)) << fall.was;  // the old texts still stand
+    VWCLOSE(window2);
+  }
+}
+
+TEST_F(Fenstertexte, FehlendeDatei) {
+  fs::remove(laufwerk_c() + "/WINDAT.WD1");
+  dos_datenverzeichnis_setzen(neues_verzeichnis("leer"));
+  int ergebnis = -1;
+  EXPECT_EQ(meldungszeile([&] { ergebnis = lade_fenstertexte(); }).substr(1, 37),
+            "Datei für Fenstertext nicht gefunden");
+  EXPECT_EQ(ergebnis, 0);
+  dos_datenverzeichnis_setzen(TABELLE_DATEN);
+}
+
+}  // namespace
