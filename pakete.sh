@@ -1,0 +1,24 @@
+# Shared by starten.sh and testen.sh: installs the Debian packages that are
+# missing (and only those), as root or through sudo.
+pakete_sicherstellen() {
+  fehlend=""
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || fehlend="$fehlend $p"
+  done
+  if [ -z "$fehlend" ]; then
+    echo "Pakete: alle da."
+    return 0
+  fi
+  echo "Pakete: installiere$fehlend"
+  als_root=""
+  [ "$(id -u)" = 0 ] || als_root="sudo"
+  $als_root env DEBIAN_FRONTEND=noninteractive apt-get update -q &&
+    $als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $fehlend
+}
+
+# What building the program needs.
+PAKETE_BAU="g++ make cmake libsdl2-dev libpng-dev zlib1g-dev console-data hershey-fonts-data"
+# What the tests and benchmarks need on top.
+PAKETE_TEST="libgtest-dev libbenchmark-dev xvfb xdotool x11-apps"
+
+kerne() { nproc 2>/dev/null || echo 2; }
