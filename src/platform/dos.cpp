@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <ctime>
 #include <vector>
 
@@ -419,7 +420,15 @@ int dos_start(const char* programm) {
   akt_lw = 2;
   const char* tmp = std::getenv("TMPDIR");
   std::string vorlage = std::string(tmp && *tmp ? tmp : "/tmp") + "/tabelle-XXXXXX";
+  // No termination signal may come between making the directory and the
+  // handler that removes it: they wait until both are in place.
+  sigset_t ende_signale, vorher;
+  sigemptyset(&ende_signale);
+  sigaddset(&ende_signale, SIGTERM);
+  sigaddset(&ende_signale, SIGHUP);
+  ::sigprocmask(SIG_BLOCK, &ende_signale, &vorher);
   if (vorlage.size() >= sizeof arbeit_pfad || !::mkdtemp(vorlage.data())) {
+    ::sigprocmask(SIG_SETMASK, &vorher, nullptr);
     std::fprintf(stderr, "tabelle: Arbeitsverzeichnis nicht anlegbar: %s\n", vorlage.c_str());
     return 0;
   }
@@ -427,6 +436,7 @@ int dos_start(const char* programm) {
   host_lw[LW_ARBEIT] = vorlage;
   std::atexit(dos_ende);
   for (int sig : {SIGTERM, SIGHUP}) ::signal(sig, signal_ende);
+  ::sigprocmask(SIG_SETMASK, &vorher, nullptr);
 
   char exe[4096];
   ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
