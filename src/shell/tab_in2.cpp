@@ -2,7 +2,9 @@
 #include "tab_in2.h"
 
 #include <cstdlib>
+#include <cstring>
 
+#include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/grafik.h"
 #include "../print/spool.h"
@@ -11,11 +13,27 @@
 #include "../ui/tab_int.h"
 #include "../ui/window12.h"
 
+unsigned char* t_liste_sppl = nullptr;
+unsigned char* splr_dat_v = nullptr;
+unsigned char* splr_sort_v = nullptr;
+unsigned char* adr_ptr1 = nullptr;
+unsigned char* adr_ptr2 = nullptr;
+unsigned char* termin_ptr = nullptr;
+unsigned char* brf_spplatz = nullptr;
+unsigned char* handb_sppl_ptr = nullptr;
+int16_t* handb_z_przl = nullptr;
+
 namespace {
 
-unsigned char* strip_belegen(unsigned bytes) {
+unsigned char* belegen(unsigned bytes) {
   auto* p = static_cast<unsigned char*>(std::malloc(bytes));
   if (!p) end_mldg();
+  return p;
+}
+
+unsigned char* belegen_mit(unsigned bytes, int inhalt) {
+  unsigned char* p = belegen(bytes);
+  std::memset(p, inhalt, bytes);
   return p;
 }
 
@@ -28,12 +46,12 @@ void end_mldg() {
 
 void h_memory() {
   unsigned strip = imagesize(0, 0, GRAFIK_BREITE - 1, 15);
-  bspptr = strip_belegen(strip);
-  scr_v = strip_belegen(strip);
-  scr_v0 = strip_belegen(strip);
-  hlptxtptr = strip_belegen(strip);
+  bspptr = belegen(strip);
+  scr_v = belegen(strip);
+  scr_v0 = belegen(strip);
+  hlptxtptr = belegen(strip);
   icon_bytes = imagesize(0, 0, 31, 31);
-  icon_ptr = strip_belegen(anz_icons * icon_bytes);
+  icon_ptr = belegen(anz_icons * icon_bytes);
 }
 
 void init() {
@@ -41,6 +59,17 @@ void init() {
   if (!lies_zeichensatz()) prg_end();
   if (!spool_einrichten()) end_mldg();
   h_memory();
+  torsch_sppl_ptr = belegen_mit(torsch_bytes, 0);
+  verw_sppl_ptr = belegen_mit(verw_bytes, ' ');
+  t_liste_sppl = belegen_mit(45 * 16, ' ');
+  splr_dat_v = belegen_mit(40 * 21 * 18, ' ');
+  splr_sort_v = belegen_mit(40 * 18 * 2, ' ');
+  adr_ptr1 = belegen_mit(adr_bytes, ' ');
+  adr_ptr2 = belegen_mit(adr_bytes, ' ');
+  termin_ptr = belegen_mit(adr_bytes, ' ');
+  brf_spplatz = belegen_mit(brf_bytes, ' ');
+  handb_sppl_ptr = belegen_mit(handb_bytes, ' ');
+  handb_z_przl = reinterpret_cast<int16_t*>(belegen_mit(handb_zeilen * 2, ' '));
   W_MEM();
   fenster_festlegen();
   VMEM();

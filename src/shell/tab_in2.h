@@ -1,6 +1,23 @@
 // Start-up initialisation: the tick, the glyph table, the buffers kept for
-// the whole run, the window store and its texts.
+// the whole run, the window store and its texts. The buffers below are
+// allocated once here and used by the features named with them; none of
+// them relies on its content surviving another feature.
 #pragma once
+#include <cstdint>
+
+extern unsigned char* t_liste_sppl;    // scorer statistics list, 720 bytes
+extern unsigned char* splr_dat_v;      // player names of all teams, 40 x 21 x 18 bytes
+extern unsigned char* splr_sort_v;     // player sort index, 40 x 18 x 2 bytes
+constexpr unsigned adr_bytes = 3792;   // each address or note buffer
+extern unsigned char* adr_ptr1;        // players' addresses
+extern unsigned char* adr_ptr2;        // other addresses
+extern unsigned char* termin_ptr;      // dates and notes
+constexpr unsigned brf_bytes = (121 + 1) * (75 + 1);
+extern unsigned char* brf_spplatz;     // letter text
+constexpr unsigned handb_bytes = 20000;
+extern unsigned char* handb_sppl_ptr;  // manual text
+constexpr int handb_zeilen = 1200;
+extern int16_t* handb_z_przl;          // manual line table; also the file selector's sort order
 
 void init();      // a failure ends the program
 void h_memory();  // the four screen-strip buffers and the icon buffer

@@ -1,52 +1,199 @@
-// The program's start-up sequence.
+// Start-up, the main menu and the quit confirmation.
+#include "tabelle.h"
+
 #include <cstdio>
 #include <cstdlib>
 
+#include "../league/staffel.h"
 #include "../league/tab_disk.h"
 #include "../platform/anzeige.h"
+#include "../platform/cp437.h"
 #include "../platform/grafik.h"
 #include "../platform/plattform.h"
 #include "../platform/uhr.h"
+#include "../print/spool.h"
 #include "../ui/tab_bdos.h"
 #include "../ui/tab_ext1.h"
+#include "../ui/tab_ext6.h"
 #include "../ui/tab_int.h"
 #include "../ui/tab_maus.h"
+#include "../ui/tasten.h"
 #include "../ui/window12.h"
+#include "tab_ext3.h"
 #include "tab_in2.h"
 
-int main(int argc, char** argv) {
-  if (!plattform_start(argc, argv)) return 2;
-  anzeige_ende_setzen(prg_end);
+namespace {
 
-  mstatus(&maus_status, &buttons);
-  if (maus_status) {
-    init_emu();
-    mratio(16, 16);
-    mspeed(64);
-  }
-  hooks_einrichten();
-  registerfont(TRIPLEX_FONT);
-  int treiber = DETECT, modus;
-  initgraph(&treiber, &modus, "");
-  int fehler = graphresult();
-  if (fehler != grOk) {
-    std::printf("Graphik -Fehler1: %s\n", grapherrormsg(fehler));
-    std::fflush(stdout);
-    delay(1000);
-    std::exit(1);
-  }
-  setgraphmode(VGAHI);
-  init();
-  Def_Cur(-1, -1);
-  if (!load_all_icons()) {
-    pr_message("Icondatei nicht gefunden oder Fehler beim Laden");
-    prg_end();
-  }
+const char* const keine_staffel = "Keine Staffeldatei im Speicher";
 
-  // Until the main menu exists the program rests on its empty main window.
+struct icon_platz {
+  int x, bild;  // left edge, image in the icon file
+};
+const icon_platz reihe1[] = {{8, 0}, {72, 1}, {152, 2}, {240, 3}, {328, 4}, {384, 2}, {456, 5}, {528, 3}, {592, 6}};
+const icon_platz reihe2[] = {{8, 7}, {72, 8}, {146, 6}, {216, 9}, {288, 10}, {368, 11}, {424, 12}, {504, 13}, {568, 14}};
+const int unterstrich1[] = {8, 120, 136, 280, 312, 384, 432, 520, 584};  // under each hot letter
+const int unterstrich2[] = {8, 88, 144, 200, 272, 400, 440, 488, 568};
+
+void titelzeile() {
+  del_scr(0, 0, 0, 79, color2);
+  wr_str(0, 0, 79, color0, "SORVANTELMAKRIS (Version 2.1)");
+  wr_str(0, 74, 79, color0, "Hilfe");
+  write_button8(544, 14, "F1", 1);
+  setcolor(color0);
+  line(0, 15, 639, 15);
+}
+
+void dateizeile() {
+  del_scr(1, 1, 0, 79, color6);
+  wr_str(1, 1, 79, color0, "DATEI:");
+}
+
+void iconleiste() {
+  for (const icon_platz& i : reihe1) write_icon(70, i.x, i.bild);
+  for (const icon_platz& i : reihe2) write_icon(123, i.x, i.bild);
+  settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  setcolor(color0);
+  outtextxy(8, 75, "laden erstellen Spieltag Spielernamen Adressen Pokal Freundsch. Termine drucken ");
+  outtextxy(8, 130, "Brief Statistik Treiber Kalender Zeit/Dat. Tastatur ASCII   Handbuch  Ende");
+  for (int x : unterstrich1) line(x, 84, x + 6, 84);
+  for (int x : unterstrich2) line(x, 139, x + 6, 139);
+}
+
+void hauptschirm() {
   VWOPEN(hwndw, wtxt1);
+  titelzeile();
+  dateizeile();
+  setfillstyle(SOLID_FILL, color3);
+  bar(0, 144, 639, 463);
+  iconleiste();
+  VWOPEN(window35, wtxt35);
+  setcolor(color0);
+  line(0, 144, 639, 144);
+  line(0, 463, 639, 463);
+  del_sptg();
+}
+
+void maus_im_hauptmenue(int x, int y) {
+  MAUS_FLAG = MAUS_HAUPTMENUE;
+  if (!maus_status) return;
+  mvlimit(32, 128);
+  mhlimit(0, 639);
+  mput(x, y);
+  mshow();
+}
+
+void taste_abwarten() {
+  int c;
+  InChar(&c);
+}
+
+// F1: the main menu's key help.
+void hilfefenster() {
+  VWOPEN(window48, wtxt48);
+  taste_abwarten();
+  VWCLOSE(window48);
+}
+
+// R: the printer-driver menu; only F5, F6, F7 and Esc close it.
+void treibermenue() {
+  VWOPEN(window50, wtxt50);
+  write_button8(168, 96, "F5", 1);
+  write_button8(168, 128, "F6", 1);
+  write_button8(168, 160, "F7", 1);
   for (;;) {
-    int code;
-    InChar(&code);
+    int c;
+    if (InChar(&c) == 0 && (c == K_F5 || c == K_F6 || c == K_F7 || c == K_ESC)) break;
+  }
+  VWCLOSE(window50);
+}
+
+// A letter of the menu's table: what it needs and what it does.
+struct menuepunkt {
+  char taste;
+  bool braucht_staffel;
+  void (*aktion)();
+};
+
+void nichts() {}
+void spieltage() { sptg_menue(); }
+void statistik() { stat_menue(); }
+void drucken() { druck_menue(); }
+void tastatur() { h_text(5); }
+void ascii() { h_text(4); }
+
+const menuepunkt punkte[] = {
+    {'L', false, nichts}, {'N', false, nichts},    {'S', true, spieltage},   {'M', true, nichts},
+    {'A', true, nichts},  {'P', true, nichts},     {'F', true, nichts},      {'T', true, nichts},
+    {'D', true, drucken}, {'B', false, nichts},    {'I', true, statistik},   {'R', false, treibermenue},
+    {'K', false, nichts}, {'Z', false, nichts},    {'U', false, tastatur},   {'C', false, ascii},
+    {'H', false, nichts}, {'E', false, abfr_ende},
+};
+
+const menuepunkt* punkt_von(int code) {
+  if (code >= 'a' && code <= 'z') code -= 32;
+  for (const menuepunkt& p : punkte)
+    if (p.taste == code) return &p;
+  return nullptr;
+}
+
+void ausfuehren(const menuepunkt& p) {
+  if (p.braucht_staffel && !stfl_flag) {
+    pr_message(keine_staffel);
+    return;
+  }
+  int k = 0, x = 16, y = 32;
+  if (maus_status) {
+    mpos(&k, &x, &y);
+    mhide();
+  }
+  p.aktion();
+  maus_im_hauptmenue(x, y);
+}
+
+}  // namespace
+
+void abfr_ende() {
+  VWOPEN(window47, wtxt47);
+  write_icon(264, 384, 14);
+  settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  setcolor(color0);
+  const int abfr_sp = 12 * 8, abfr_zl = 11 * 16 - 1;
+  if (SPOOL_ST == 1) {
+    outtextxy(abfr_sp, abfr_zl, "Noch nicht alle Daten an Drucker übergeben!"_cp);
+    outtextxy(abfr_sp, abfr_zl + 16, "Programm trotzdem beenden ?");
+  } else {
+    outtextxy(abfr_sp, abfr_zl, "Programm beenden ?");
+  }
+  write_button(224, 264, "J", 3);
+  write_button(284, 264, "N", 3);
+  for (;;) {
+    int c;
+    int art = InChar(&c);
+    if (art == 1 && (c == 'J' || c == 'j')) {
+      del_scr(mldg_zl, mldg_zl, 0, 79, color15);
+      prg_end();
+    }
+    if (art == 1 && (c == 'N' || c == 'n')) break;
+    trill();
+  }
+  VWCLOSE(window47);
+}
+
+void h_menue() {
+  hauptschirm();
+  VWOPEN(window17, wtxt17);
+  taste_abwarten();
+  VWCLOSE(window17);
+  maus_im_hauptmenue(16, 32);
+  for (;;) {
+    int c;
+    int art = InChar(&c);
+    if (art == 1) {
+      if (const menuepunkt* p = punkt_von(c)) ausfuehren(*p);
+    } else if (c == K_F1) {
+      hilfefenster();
+    } else if (c == K_ALT_X) {
+      abfr_ende();
+    }
   }
 }

@@ -1,0 +1,140 @@
+// The league model's globals and its two resets.
+#include "staffel.h"
+
+#include <cstring>
+#include <initializer_list>
+
+#include "../shell/tab_in2.h"
+#include "../ui/tab_bdos.h"
+
+char stflb_v[31];
+int anzman = 0;
+fld_inh maninh[18];
+char wertungs_v[18];
+int anzsptg = 0;
+int stfl_flag = 0;
+char stflname[82];
+char sptgname[82];
+char splrname[82];
+char stfldrive[3];
+char stfldir[66];
+
+char sptgb_v[31];
+int anz_paar = 0;
+manergb sptginh[9];
+char bem_v1[38];
+char bem_v2[49];
+unsigned char* torsch_sppl_ptr = nullptr;
+unsigned char* verw_sppl_ptr = nullptr;
+torsch_str torsch_inh[15];
+verw_str verw_inh[13];
+tabstr sptgtab[18];
+int teamnr[18];
+tabstr* tabptr[18];
+
+char alt_sptgb_v[31];
+int anz_alt_paar = 0;
+manergb altspinh[9];
+char alt_bem_v1[38];
+char alt_bem_v2[49];
+tabstr alttab[18];
+int alt_teamnr[18];
+tabstr* alt_tabptr[18];
+
+int old_sptg_flag = 0;
+int new_sptg_flag = 0;
+unsigned bytes_pr_sptg = 0;
+unsigned bytes_pr_tab = 0;
+
+namespace {
+
+void feld_leeren(int zl, int sp, int n) { wr_char(zl, sp, 219, color15, n); }
+
+void tabelle_leeren(tabstr* t) {
+  for (int i = 0; i < 18; ++i) {
+    int16_t platz = t[i].pltz;
+    std::memset(&t[i], 0, sizeof t[i]);
+    t[i].pltz = platz;  // the place is carried as it is
+  }
+}
+
+// Goals and cautions: working copies reset, the buffers filled with 18 copies.
+void tore_und_verwarnungen_leeren() {
+  std::memset(torsch_inh, 0, sizeof torsch_inh);
+  for (torsch_str& t : torsch_inh) t.tor_sch = t.torart = -1;
+  std::memset(verw_inh, 0, sizeof verw_inh);
+  for (verw_str& v : verw_inh) v.name = -1;
+  for (int k = 0; k < 18; ++k) {
+    if (torsch_sppl_ptr) std::memcpy(torsch_sppl_ptr + k * sizeof torsch_inh, torsch_inh, sizeof torsch_inh);
+    if (verw_sppl_ptr) std::memcpy(verw_sppl_ptr + k * sizeof verw_inh, verw_inh, sizeof verw_inh);
+  }
+}
+
+// The remark lines as blanks, with a terminating zero after the stored length.
+void bemerkungen_leeren() {
+  for (char* b : {bem_v1, alt_bem_v1}) {
+    std::memset(b, ' ', bem_lgth[0]);
+    b[bem_lgth[0]] = 0;
+  }
+  for (char* b : {bem_v2, alt_bem_v2}) {
+    std::memset(b, ' ', bem_lgth[1]);
+    b[bem_lgth[1]] = 0;
+  }
+}
+
+// The panel fields of the match day: its name, the pairing area, the remarks.
+void spieltagfelder_leeren() {
+  feld_leeren(sptgb_zl, namen_sp, sptgb_lgth);
+  for (int zl = f_sptgzl; zl <= l_sptgzl; ++zl) {
+    feld_leeren(zl, sptgsp[0], manlength);
+    feld_leeren(zl, sptgsp[1], manlength);
+    feld_leeren(zl, sptgsp[2], 2);
+    feld_leeren(zl, sptgsp[3], 2);
+  }
+  feld_leeren(bem_anfzl, bem_sp[0], bem_lgth[0]);
+  feld_leeren(bem_anfzl + 1, bem_sp[1], bem_lgth[1]);
+}
+
+}  // namespace
+
+static_assert(sizeof torsch_inh * 18 == torsch_bytes && sizeof verw_inh * 18 == verw_bytes,
+              "18 blocks fill the buffers");
+
+void del_sptg() {
+  for (manergb* slots : {sptginh, altspinh})
+    for (int i = 0; i <= max_paar; ++i) slots[i].mannr1 = slots[i].mannr2 = slots[i].ergb1 = slots[i].ergb2 = -1;
+  std::memset(wertungs_v, ' ', sizeof wertungs_v);
+  tabelle_leeren(sptgtab);
+  tabelle_leeren(alttab);
+  tore_und_verwarnungen_leeren();
+  for (int r = 0; r < 18; ++r) {
+    teamnr[r] = alt_teamnr[r] = r;
+    tabptr[r] = &sptgtab[r];
+    alt_tabptr[r] = &alttab[r];
+  }
+  std::memset(sptgb_v, 0, sizeof sptgb_v);
+  std::memset(alt_sptgb_v, 0, sizeof alt_sptgb_v);
+  bemerkungen_leeren();
+  std::memset(stflb_v, 0, sizeof stflb_v);
+  for (fld_inh& m : maninh) std::memset(m.feld, ' ', sizeof m.feld);
+  for (unsigned char* p : {adr_ptr1, adr_ptr2, termin_ptr})
+    if (p) std::memset(p, ' ', adr_bytes);
+
+  feld_leeren(stflb_zl, namen_sp, stflb_lgth);
+  spieltagfelder_leeren();
+  for (int zl = man_minzl; zl <= man_maxzl; ++zl) {
+    feld_leeren(zl, man_minsp, manlength);
+    wr_char(zl, wertungs_sp, 219, color2, 1);
+  }
+}
+
+void del_sptg_tab() {
+  for (manergb* slots : {sptginh, altspinh}) std::memset(slots, 0xFF, sizeof sptginh);  // every field -1
+  tabelle_leeren(sptgtab);
+  tabelle_leeren(alttab);
+  tore_und_verwarnungen_leeren();
+  std::memset(sptgb_v, 0, sizeof sptgb_v);
+  std::memset(alt_sptgb_v, 0, sizeof alt_sptgb_v);
+  bemerkungen_leeren();
+  spieltagfelder_leeren();
+}

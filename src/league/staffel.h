@@ -1,0 +1,128 @@
+// The league model: everything known about the open league, the current
+// match day and the one before it, in fixed-size globals sized for the
+// limits below. The records are laid out as the files hold them, byte for
+// byte: 16-bit integers without padding, texts in code page 437.
+#pragma once
+#include <cstdint>
+
+// Limits.
+constexpr int man_maxnr = 17;          // highest team number (18 teams)
+constexpr int max_paar = 8;            // highest pairing slot (9 slots)
+constexpr int max_sptg = 40;           // match days per league
+constexpr int manlength = 18;          // team name, in 19-byte fields
+constexpr int stflb_lgth = 30;         // league name, in 31 bytes
+constexpr int sptgb_lgth = 30;         // match-day name, in 31 bytes
+constexpr int bem_lgth[2] = {37, 48};  // the two remark lines
+constexpr int splr_maxnr = 39;         // highest player index (40 players)
+constexpr int splrlength = 20;         // player name
+constexpr int max_torsch_eingnr = 14;  // highest goal entry per team and match day (15)
+constexpr int max_verw_eingnr = 12;    // highest caution entry per team and match day (13)
+constexpr int anz_torart = 7;          // goal types
+
+#pragma pack(push, 1)
+struct tabstr {     // one row of a league table
+  int16_t pltz;     // place: carried, never computed (the place is the rank plus one)
+  int16_t plpoint;  // plus points so far
+  int16_t ngpoint;  // minus points so far
+  int16_t plgoal;   // goals scored
+  int16_t nggoal;   // goals conceded
+  int16_t win;      // games won
+  int16_t lost;     // games lost
+  int16_t unent;    // games drawn
+  int16_t games;    // games played
+};
+struct manergb {        // one pairing with its result
+  int16_t mannr1;       // home team, -1 in an empty slot
+  int16_t mannr2;       // away team, -1 in an empty slot
+  int16_t ergb1;        // full-time goals of the home team, -1 when not entered
+  int16_t ergb2;        // full-time goals of the away team, -1 when not entered
+  int16_t hzeit_ergb1;  // half-time goals of the home team, -1 when not entered
+  int16_t hzeit_ergb2;  // half-time goals of the away team, -1 when not entered
+};
+struct fld_inh {        // a team name, blank-padded
+  char feld[19];
+};
+struct splr_inh {       // a player name of up to 20 characters, blank-padded
+  char feld[21];
+};
+struct torsch_str {     // one goal of one team in one match day
+  int16_t tor_sch;      // scorer's index in the team's player list, -1 for an empty entry
+  char ergbzahl1[3];    // home team's score after the goal, up to 2 digits
+  char ergbzahl2[3];    // away team's score after the goal, up to 2 digits
+  char in_minute[4];    // minute, up to 3 digits
+  int16_t torart;       // goal type, -1 for none
+};
+struct verw_str {       // one caution of one team in one match day
+  int16_t name;         // player's index, -1 for an empty entry
+  uint8_t gelb;         // 1 = yellow card
+  uint8_t min;          // 1 = time penalty
+  uint8_t g_rot;        // 1 = yellow-red card
+  uint8_t rot;          // 1 = red card
+};
+#pragma pack(pop)
+static_assert(sizeof(tabstr) == 18 && sizeof(manergb) == 12 && sizeof(fld_inh) == 19 && sizeof(splr_inh) == 21 &&
+                  sizeof(torsch_str) == 14 && sizeof(verw_str) == 6,
+              "the records have the sizes the files hold");
+
+// The league.
+extern char stflb_v[31];        // league name
+extern int anzman;              // teams, 1 to 18
+extern fld_inh maninh[18];      // team names; the team number is the index
+extern char wertungs_v[18];     // per team: blank = counted, '*' = kept but not counted in the table
+extern int anzsptg;             // match days stored, 0 to 40
+extern int stfl_flag;           // 1 once a league file is loaded or created
+extern char stflname[82];       // path of the league file, upper case, ".STL"
+extern char sptgname[82];       // path of the match-day file, ".SPT"
+extern char splrname[82];       // path of the player-name file, ".SPR"
+extern char stfldrive[3];       // drive of the league file, "X:"
+extern char stfldir[66];        // directory of the league file
+
+// The current match day.
+extern char sptgb_v[31];        // match-day name
+extern int anz_paar;            // pairing slots in use, 0 to 9
+extern manergb sptginh[9];      // the pairings; slots from anz_paar on hold -1
+extern char bem_v1[38];         // remark line 1 (37 characters stored)
+extern char bem_v2[49];         // remark line 2 (48 characters stored)
+constexpr unsigned torsch_bytes = 3780;  // 18 blocks of 15 goals
+constexpr unsigned verw_bytes = 1404;    // 18 blocks of 13 cautions
+extern unsigned char* torsch_sppl_ptr;   // goals of all sides (block k at 210 * k)
+extern unsigned char* verw_sppl_ptr;     // cautions of all sides (block k at 78 * k)
+extern torsch_str torsch_inh[15];        // working copy of one side's goals
+extern verw_str verw_inh[13];            // working copy of one side's cautions
+extern tabstr sptgtab[18];      // the table after this match day; index team number
+extern int teamnr[18];          // ranking: teamnr[r] is the team on rank r
+extern tabstr* tabptr[18];      // tabptr[r] points at sptgtab[teamnr[r]]
+
+// The previous match day, of the same shape (its goals and cautions are never loaded).
+extern char alt_sptgb_v[31];
+extern int anz_alt_paar;
+extern manergb altspinh[9];
+extern char alt_bem_v1[38];
+extern char alt_bem_v2[49];
+extern tabstr alttab[18];
+extern int alt_teamnr[18];
+extern tabstr* alt_tabptr[18];
+
+extern int old_sptg_flag;       // 1 after an entry or insertion that completed
+extern int new_sptg_flag;
+extern unsigned bytes_pr_sptg;  // match-day part of a record of the match-day file
+extern unsigned bytes_pr_tab;   // table part of it
+
+// Where the league panel of the main screen shows the model.
+constexpr int f_sptgzl = 16, l_sptgzl = 24;   // rows of the pairing slots
+constexpr int sptgsp[4] = {3, 24, 43, 46};    // home team, away team, home goals, away goals
+constexpr int bem_anfzl = 26;                 // first remark row
+constexpr int bem_sp[2] = {13, 2};            // columns of the two remark lines
+constexpr int man_minzl = 10, man_maxzl = 27; // rows of the team list (team = row - 10)
+constexpr int man_minsp = 58;                 // its column
+constexpr int wertungs_sp = 53;               // column of the team marks
+constexpr int stflb_zl = 11, sptgb_zl = 12, namen_sp = 17;  // league and match-day name
+
+// Side index of a team in a pairing slot, which chooses its goal and caution block.
+inline int seitenindex(int slot, int gast) { return 2 * slot + (gast ? 1 : 0); }
+
+// Resets the whole model before a league file is loaded or created, and
+// blanks the panel's fields.
+void del_sptg();
+// Resets the match-day part only (current and previous), and blanks its fields.
+void del_sptg_tab();

@@ -1,0 +1,49 @@
+// The process entry: the start-up sequence, then the main menu. The menus
+// themselves live in tabelle.cpp, so that tests can run them in-process.
+#include <cstdio>
+#include <cstdlib>
+
+#include "../league/tab_disk.h"
+#include "../platform/anzeige.h"
+#include "../platform/grafik.h"
+#include "../platform/plattform.h"
+#include "../platform/uhr.h"
+#include "../ui/tab_bdos.h"
+#include "../ui/tab_ext1.h"
+#include "../ui/tab_ext6.h"
+#include "../ui/tab_int.h"
+#include "../ui/tab_maus.h"
+#include "tab_in2.h"
+#include "tabelle.h"
+
+int main(int argc, char** argv) {
+  if (!plattform_start(argc, argv)) return 2;
+  anzeige_ende_setzen(prg_end);
+
+  mstatus(&maus_status, &buttons);
+  if (maus_status) {
+    init_emu();
+    mratio(16, 16);
+    mspeed(64);
+  }
+  hooks_einrichten();
+  registerfont(TRIPLEX_FONT);
+  int treiber = DETECT, modus;
+  initgraph(&treiber, &modus, "");
+  int fehler = graphresult();
+  if (fehler != grOk) {
+    std::printf("Graphik -Fehler1: %s\n", grapherrormsg(fehler));
+    std::fflush(stdout);
+    delay(1000);
+    std::exit(1);
+  }
+  setgraphmode(VGAHI);
+  init();
+  Def_Cur(-1, -1);
+  if (!load_all_icons()) {
+    pr_message("Icondatei nicht gefunden oder Fehler beim Laden");
+    prg_end();
+  }
+  first_dat_dir();
+  h_menue();
+}

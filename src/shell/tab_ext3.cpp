@@ -1,0 +1,124 @@
+// The submenus.
+#include "tab_ext3.h"
+
+#include "../league/staffel.h"
+#include "../platform/cp437.h"
+#include "../ui/tab_bdos.h"
+#include "../ui/tab_ext1.h"
+#include "../ui/tasten.h"
+#include "../ui/window12.h"
+
+namespace {
+
+const char* const keine_staffel = "Keine Staffeldatei im Speicher";
+
+u_ch sptg_punkte[] = {
+    {'1', "Spieltag eingeben", 17, 2, 22, 1, 31, 'e', 'e'},
+    {'2', "Spieltag einfügen"_cp, 17, 4, 22, 1, 34, 'f', 'f'},
+    {'3', "Spieltag korrigieren", 20, 6, 22, 1, 31, 'k', 'k'},
+    {'4', "Spieltag löschen"_cp, 16, 8, 22, 1, 31, 'l', 'l'},
+    {'5', "Spieltage durchblättern"_cp, 23, 10, 22, 1, 32, 'd', 'd'},
+    {'6', "Zurück"_cp, 6, 12, 22, 1, 22, 'Z', 'z'},
+    {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
+};
+const char* const sptg_hilfen[] = {
+    "Neuer Spieltag eingeben",
+    "Neuer Spieltag einfügen"_cp,
+    "Schon eingegebener Spieltag korrigieren",
+    "Eingegebener Spieltag löschen"_cp,
+    "Spieltage einsehen und drucken",
+    "Zurück"_cp,
+};
+
+u_ch stat_punkte[] = {
+    {'1', "Heimbilanz", 10, 2, 22, 1, 22, 'H', 'h'},
+    {'2', "Auswärtsbilanz"_cp, 14, 4, 22, 1, 22, 'A', 'a'},
+    {'3', "Platzierung (Tabelle)", 21, 6, 22, 1, 35, 'T', 't'},
+    {'4', "Platzierung (Grafik)", 20, 7, 22, 1, 35, 'G', 'g'},
+    {'5', "Formtabelle (S,U,N)", 19, 9, 22, 1, 22, 'F', 'f'},
+    {'6', "Torschützen (M)"_cp, 15, 11, 22, 1, 24, 'r', 'r'},
+    {'7', "Torschützen (A)"_cp, 15, 12, 22, 1, 25, 's', 's'},
+    {'8', "Tore (in Minute)", 16, 14, 22, 1, 23, 'o', 'o'},
+    {'9', "Tore pro Mannschaft", 19, 16, 22, 1, 31, 'M', 'm'},
+    {':', "Tore pro Spieltag", 17, 18, 22, 1, 32, 'p', 'p'},
+    {';', "Zurück"_cp, 6, 20, 22, 1, 22, 'Z', 'z'},
+    {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
+};
+const char* const stat_hilfen[] = {
+    "Heimbilanz -Tabelle erstellen (nur Heimspiele werden berücksichtigt)"_cp,
+    "Auswärtsbilanz -Tabelle erstellen"_cp,
+    "Platzierung der einzelnen Mannschaften (erster bis letzter Spieltag)",
+    "Platzierung in Grafikform",
+    "Formtabelle der einzelnen Mannschaften",
+    "Torschützen -Liste einer bestimmten Mannschaft"_cp,
+    "Torschützenliste unter Berücksichtigung aller Mannschaften"_cp,
+    "Wann fielen die Tore ?",
+    "Anzahl der geschossenen Tore pro Mannschaft",
+    "Anzahl der Tore pro Spieltag",
+    "Zurück"_cp,
+};
+
+u_ch druck_punkte[] = {
+    {'1', "Alle Spieltage drucken", 22, 2, 22, 1, 23, 'l', 'l'},
+    {'2', "Alle Spiele einer M.", 20, 4, 22, 1, 27, 'S', 's'},
+    {'3', "Alle Heimspiele einer M.", 24, 5, 22, 1, 27, 'H', 'h'},
+    {'4', "Alle Auswärtsspiele einer M."_cp, 28, 6, 22, 1, 27, 'A', 'a'},
+    {'5', "Zurück"_cp, 6, 8, 22, 1, 22, 'Z', 'z'},
+    {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
+};
+const char* const druck_hilfen[] = {
+    "Alle eingegebene Spieltage drucken",
+    "Alle Spiele einer Mannschaft drucken",
+    "Alle Heimspiele einer Mannschaft drucken",
+    "Alle Auswärtsspiele einer Mannschaft drucken"_cp,
+    "Zurück"_cp,
+};
+
+// The match-day menu's entries that lead somewhere; what they start comes
+// with the features themselves.
+void sptg_punkt(int sel) {
+  switch (sel) {
+    case '1':
+      if (anzsptg >= max_sptg) {
+        pr_message("Eingabe eines weiteren Spieltages nicht mehr möglich"_cp);
+        return;
+      }
+      break;
+    case '2':
+    case '3':
+    case '4':
+      old_sptg_flag = new_sptg_flag = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void kein_punkt(int) {}
+
+// The loop all three submenus share: choose, refuse without a league, else
+// close the window, run the entry and open the window again, until "Zurück".
+int untermenue(int fenster, int text, u_ch* punkte, int anz, const char* const* hilfen, void (*punkt)(int)) {
+  VWOPEN(fenster, text);
+  int sel = '1', code;
+  for (;;) {
+    code = ausw_menue2(punkte, &sel, anz, hilfen);
+    if (code != K_CR) continue;  // Esc, F1 and the side arrows leave nothing
+    if (sel == punkte[anz].key) break;
+    if (!stfl_flag) {
+      pr_message(keine_staffel);
+      continue;
+    }
+    VWCLOSE(fenster);
+    punkt(sel);
+    VWOPEN(fenster, text);
+  }
+  VWCLOSE(fenster);
+  return code;
+}
+
+}  // namespace
+
+int sptg_menue() { return untermenue(window19, wtxt19, sptg_punkte, 5, sptg_hilfen, sptg_punkt); }
+int stat_menue() { return untermenue(window22, wtxt22, stat_punkte, 10, stat_hilfen, kein_punkt); }
+int druck_menue() { return untermenue(window20, wtxt20, druck_punkte, 4, druck_hilfen, kein_punkt); }
