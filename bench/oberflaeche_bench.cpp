@@ -3,12 +3,15 @@
 //  - opening and closing the largest window (swap files included), against
 //    only copying its strips in memory;
 //  - peak memory of `tabelle --headless` on an empty script, against the same
-//    binary that only prints its usage.
+//    binary that only prints its usage;
+//  - start-up to the first key wait, headless (the empty script ends the run
+//    there), against a process that only reads the same data files.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -110,6 +113,45 @@ void SpeicherEinesHeadlessLaufs(benchmark::State& s) {
   s.counters["verhaeltnis"] = static_cast<double>(lauf) / static_cast<double>(boden);
 }
 BENCHMARK(SpeicherEinesHeadlessLaufs)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Wall-clock milliseconds of one run of a program with its arguments, in dir.
+double laufzeit_ms(const std::string& dir, const std::vector<std::string>& args) {
+  auto anfang = std::chrono::steady_clock::now();
+  pid_t kind = ::fork();
+  if (kind == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(120);
+    std::freopen("/dev/null", "w", stdout);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(121);
+  }
+  int st;
+  ::waitpid(kind, &st, 0);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void StartBisZurErstenTaste(benchmark::State& s) {
+  std::string dir = neues_verzeichnis("start");
+  datei_schreiben(dir + "/leer.txt", "");
+  std::vector<double> lauf, boden;
+  for (auto _ : s) {
+    for (int i = 0; i < 21; ++i) {
+      lauf.push_back(laufzeit_ms(dir, {TABELLE_PROGRAMM, "--headless", "--skript", "leer.txt"}));
+      boden.push_back(laufzeit_ms(dir, {NUR_LADEN, TABELLE_DATEN}));
+    }
+  }
+  s.counters["median_ms"] = median(lauf);
+  s.counters["nur_laden_ms"] = median(boden);
+  s.counters["verhaeltnis"] = median(lauf) / median(boden);
+}
+BENCHMARK(StartBisZurErstenTaste)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Shared set-up of the tests.
 #include "testhilfe.h"
 
+#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,8 +104,8 @@ void skript(const std::string& text) {
 
 std::string schirmzeile(int zl) { return schirm_lesen()[zl]; }
 
-std::string schirmtext(int zl, int sp, int n) {
-  std::string z = schirmzeile(zl), aus;
+std::string zeichen_ab(const std::string& z, int sp, int n) {
+  std::string aus;
   size_t pos = 0;
   for (int spalte = 0; spalte < sp + n && pos < z.size(); ++spalte) {
     size_t anfang = pos;
@@ -113,6 +114,8 @@ std::string schirmtext(int zl, int sp, int n) {
   }
   return aus;
 }
+
+std::string schirmtext(int zl, int sp, int n) { return zeichen_ab(schirmzeile(zl), sp, n); }
 
 std::string meldungszeile(const std::function<void()>& tun) {
   std::string pfad = temp_verzeichnis() + "/meldung.txt";
@@ -135,6 +138,42 @@ std::string datei_lesen(const std::string& pfad) {
   std::ostringstream s;
   s << f.rdbuf();
   return s.str();
+}
+
+std::vector<uint8_t> png_lesen(const std::string& pfad) {
+  std::vector<uint8_t> px;
+  FILE* f = std::fopen(pfad.c_str(), "rb");
+  if (!f) return px;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return {};
+  }
+  png_init_io(png, f);
+  png_read_info(png, info);
+  png_uint_32 b = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE && png_get_bit_depth(png, info) == 8) {
+    px.resize(static_cast<size_t>(b) * h);
+    for (png_uint_32 y = 0; y < h; ++y) png_read_row(png, &px[y * b], nullptr);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(f);
+  return px;
+}
+
+std::vector<std::string> textzeilen(const std::string& text) {
+  std::vector<std::string> z;
+  size_t a = 0;
+  for (size_t e; (e = text.find('\n', a)) != std::string::npos; a = e + 1) z.push_back(text.substr(a, e - a));
+  return z;
+}
+
+size_t zeichenzahl(const std::string& utf8) {
+  size_t n = 0;
+  for (size_t p = 0; p < utf8.size(); ++n) utf8_lesen(utf8, p);
+  return n;
 }
 
 void datei_schreiben(const std::string& pfad, const std::string& inhalt) {

@@ -28,6 +28,8 @@ void skript(const std::string& text);
 std::string schirmzeile(int zl);
 // n characters of it from column sp.
 std::string schirmtext(int zl, int sp, int n);
+// n characters from column sp of a UTF-8 screen line.
+std::string zeichen_ab(const std::string& zeile, int sp, int n);
 
 // The message row as it stands while a message of `tun` waits (read at the
 // start of its delay, as a script's `schirm` line would).
@@ -52,4 +54,9 @@ lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::s
                              const std::string& verzeichnis = "", const std::string& programm = "");
 
 std::string datei_lesen(const std::string& pfad);
+// The palette indexes of a 640 x 480 picture written by `bild`.
+std::vector<uint8_t> png_lesen(const std::string& pfad);
+// The lines of a text (each ended by LF), and the characters of a UTF-8 string.
+std::vector<std::string> textzeilen(const std::string& text);
+size_t zeichenzahl(const std::string& utf8);
 void datei_schreiben(const std::string& pfad, const std::string& inhalt);

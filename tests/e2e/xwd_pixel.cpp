@@ -50,17 +50,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   size_t daten = kopf + static_cast<size_t>(farben) * 12;
+  uint32_t byte_je_pixel = bpp / 8;
   for (int i = 2; i + 1 < argc; i += 2) {
     uint32_t x = static_cast<uint32_t>(std::atoi(argv[i])), y = static_cast<uint32_t>(std::atoi(argv[i + 1]));
-    size_t pos = daten + static_cast<size_t>(y) * zeile + static_cast<size_t>(x) * (bpp / 8);
-    if (x >= breite || y >= hoehe || pos + bpp / 8 > d.size()) {
+    size_t pos = daten + static_cast<size_t>(y) * zeile + static_cast<size_t>(x) * byte_je_pixel;
+    if (x >= breite || y >= hoehe || pos + byte_je_pixel > d.size()) {
       std::fprintf(stderr, "%u,%u liegt ausserhalb\n", x, y);
       return 1;
     }
     uint32_t wert = 0;
-    for (uint32_t b = 0; b < bpp / 8; ++b) {
+    for (uint32_t b = 0; b < byte_je_pixel; ++b) {
       uint32_t byte = static_cast<unsigned char>(d[pos + b]);
-      wert |= reihenfolge == 0 ? byte << (8 * b) : byte << (8 * (bpp / 8 - 1 - b));
+      wert |= reihenfolge == 0 ? byte << (8 * b) : byte << (8 * (byte_je_pixel - 1 - b));
     }
     std::printf("%02X%02X%02X\n", kanal(wert, rot), kanal(wert, gruen), kanal(wert, blau));
   }

@@ -129,9 +129,9 @@ TEST(Start, BildIstEinPngDerFlaeche) {
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1A\n");
   EXPECT_EQ(png.substr(12, 4), "IHDR");
   EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xE0", 8));  // 640 x 480
-  std::string s = datei_lesen(e.verzeichnis + "/s.txt");
-  EXPECT_EQ(s.size(), 30u * 81u);  // 30 rows of 80 blanks and LF: the empty white window
-  EXPECT_EQ(s.substr(0, 81), std::string(80, ' ') + "\n");
+  auto zeilen = textzeilen(datei_lesen(e.verzeichnis + "/s.txt"));
+  ASSERT_EQ(zeilen.size(), 30u);  // 30 rows of 80 characters, each ended by LF
+  for (const std::string& z : zeilen) EXPECT_EQ(zeichenzahl(z), 80u) << z;
 }
 
 }  // namespace

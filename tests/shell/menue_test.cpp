@@ -1,0 +1,136 @@
+// The submenus and the quit question, run in-process with a league taken as open.
+#include <gtest/gtest.h>
+
+#include "../../src/league/staffel.h"
+#include "../../src/platform/bios.h"
+#include "../../src/platform/skript.h"
+#include "../../src/print/spool.h"
+#include "../../src/shell/tab_ext3.h"
+#include "../../src/shell/tabelle.h"
+#include "../../src/ui/tab_bdos.h"
+#include "../../src/ui/tab_maus.h"
+#include "../../src/ui/window12.h"
+#include "../testhilfe.h"
+
+namespace {
+
+class Untermenue : public ::testing::Test {
+ protected:
+  std::string v;
+  void SetUp() override {
+    programm_bereit();
+    frisch();
+    del_scr(0, 29, 0, 79, color15);
+    v = neues_verzeichnis("menue");
+    stfl_flag = 1;
+  }
+  void TearDown() override {
+    stfl_flag = 0;
+    anzsptg = 0;
+  }
+  std::vector<std::string> schirm(int nr) { return textzeilen(datei_lesen(v + "/" + std::to_string(nr) + ".txt")); }
+  std::string zeige(int nr) { return "schirm " + v + "/" + std::to_string(nr) + ".txt\n"; }
+};
+
+TEST_F(Untermenue, EscVerlaesstKeinMenueNurZurueck) {
+  struct { int (*menue)(); const char* zurueck; int zeile; const char* text; } faelle[] = {
+      {sptg_menue, "text z", 2, "Spieltag eingeben"},
+      {stat_menue, "text z", 2, "Heimbilanz"},
+      {druck_menue, "text z", 2, "Alle Spieltage drucken"},
+  };
+  for (auto f : faelle) {
+    auto vorher = flaeche();
+    skript("taste Esc\ntaste F1\ntaste Left\ntaste Right\ntext Z\n" + zeige(1) + f.zurueck + "\n");
+    f.menue();
+    EXPECT_EQ(schirm(1)[f.zeile].substr(22, std::string(f.text).size()), f.text);  // still open
+    EXPECT_EQ(skript_rest(), 0);
+    EXPECT_EQ(flaeche(), vorher);  // closed again
+  }
+}
+
+TEST_F(Untermenue, NurDerKleineHotBuchstabeWaehlt) {
+  // "e" chooses entry 1: the window closes for the entry and opens again
+  skript("text E\n" + zeige(1) + "text e\n" + zeige(2) + "text z\n");
+  sptg_menue();
+  EXPECT_EQ(schirm(1)[2].substr(22, 17), "Spieltag eingeben");
+  EXPECT_EQ(schirm(2)[2].substr(22, 17), "Spieltag eingeben");
+  EXPECT_EQ(skript_rest(), 0);
+}
+
+TEST_F(Untermenue, OhneStaffelBleibtDasMenueOffen) {
+  stfl_flag = 0;
+  skript("text h\n" + zeige(1) + "taste Down 10\ntaste Enter\n");
+  stat_menue();
+  auto s = schirm(1);
+  EXPECT_EQ(s[29].substr(0, 31), " Keine Staffeldatei im Speicher");
+  EXPECT_EQ(s[2].substr(22, 10), "Heimbilanz");  // the menu still stands behind the message
+}
+
+TEST_F(Untermenue, VierzigSpieltageSindGenug) {
+  anzsptg = 40;
+  skript("text e\n" + zeige(1) + "text z\n");
+  sptg_menue();
+  EXPECT_NE(schirm(1)[29].find("Eingabe eines weiteren Spieltages nicht mehr möglich"), std::string::npos);
+  EXPECT_EQ(schirm(1)[2].substr(22, 17), std::string(17, ' '));  // shown with the menu closed
+  anzsptg = 39;
+  skript("text e\n" + zeige(2) + "text z\n");
+  sptg_menue();
+  EXPECT_EQ(schirm(2)[29].find("nicht mehr"), std::string::npos);
+}
+
+TEST_F(Untermenue, EinfuegenKorrigierenLoeschenLoeschenDieMerker) {
+  for (const char* punkt : {"text f", "text k", "text l"}) {
+    old_sptg_flag = new_sptg_flag = 1;
+    skript(std::string(punkt) + "\ntext z\n");
+    sptg_menue();
+    EXPECT_EQ(old_sptg_flag, 0) << punkt;
+    EXPECT_EQ(new_sptg_flag, 0) << punkt;
+  }
+}
+
+TEST(Endefrage, AndereTastenPiepenUndNSchliesst) {
+  programm_bereit();
+  frisch();
+  auto vorher = flaeche();
+  unsigned long glocken = bios_glocken_anzahl();
+  skript("text x\ntaste Enter\ntaste F1\ntext N\n");
+  abfr_ende();
+  EXPECT_EQ(bios_glocken_anzahl(), glocken + 3);
+  EXPECT_EQ(flaeche(), vorher);
+}
+
+TEST(Endefrage, BeiLaufendemDruckDieStaerkereFrage) {
+  programm_bereit();
+  frisch();
+  std::string bild = neues_verzeichnis("ende") + "/b.png";
+  SPOOL_ST = 0;
+  skript("bild " + bild + "\ntext n\n");
+  abfr_ende();
+  auto ohne = png_lesen(bild);
+  SPOOL_ST = 1;
+  skript("bild " + bild + "\ntext n\n");
+  abfr_ende();
+  SPOOL_ST = 0;
+  auto mit = png_lesen(bild);
+  int zeile2_ohne = 0, zeile2_mit = 0;  // the second line of text at y 191 only with a print running
+  for (int y = 191; y < 199; ++y)
+    for (int x = 96; x < 300; ++x) {
+      zeile2_ohne += ohne[y * 640 + x] == 0;
+      zeile2_mit += mit[y * 640 + x] == 0;
+    }
+  EXPECT_EQ(zeile2_ohne, 0);
+  EXPECT_GT(zeile2_mit, 50);
+}
+
+TEST(Endefrage, JBeendetGeordnet) {
+  programm_bereit();
+  frisch();
+  EXPECT_EXIT(
+      {
+        skript("text J\n");
+        abfr_ende();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
