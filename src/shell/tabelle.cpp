@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "../league/staffel.h"
 #include "../league/tab_disk.h"
@@ -107,6 +108,48 @@ void treibermenue() {
   VWCLOSE(window50);
 }
 
+// A question in the message row: 60 cells blanked, the text from column 1,
+// then only the keys given (upper or lower case) answer; the row is blanked
+// again. The answer's upper-case letter.
+char frage(const char* text, const char* antworten) {
+  wr_char(mldg_zl, 1, 219, color15, 60);
+  wr_str(mldg_zl, 1, 79, color0, text);
+  char antwort = 0;
+  while (!antwort) {
+    int c;
+    if (InChar(&c) != 1) continue;
+    char gross = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    if (std::strchr(antworten, gross)) antwort = gross;
+  }
+  wr_char(mldg_zl, 1, 219, color15, 60);
+  return antwort;
+}
+
+// L: with a league open, only after the question; "OK" stands a second
+// whenever a league is open afterwards.
+void laden() {
+  if (!stfl_flag || frage("Neue Staffeldatei laden ? (J/N)", "JN") == 'J') {
+    // the league file is chosen and read here (the league-file feature)
+  }
+  if (stfl_flag) {
+    wr_str(mldg_zl, 1, 79, color0, "OK");
+    delay(1000);
+    wr_char(mldg_zl, 1, 219, color15, 2);
+  }
+}
+
+// N: with a league open, only after the question.
+void erstellen() {
+  if (!stfl_flag || frage("Neue Staffeldatei erstellen! Sind Sie sicher ? (J/N)", "JN") == 'J') {
+    // the new league is entered here (the league-creation feature)
+  }
+}
+
+// A: players' addresses or the others.
+void adressen() {
+  frage("(A) Adressen Spieler oder (B) Sonstige Adressen", "AB");  // the address book follows: 1 for A, 2 for B
+}
+
 // A letter of the menu's table: what it needs and what it does.
 struct menuepunkt {
   char taste;
@@ -122,8 +165,8 @@ void tastatur() { h_text(5); }
 void ascii() { h_text(4); }
 
 const menuepunkt punkte[] = {
-    {'L', false, nichts}, {'N', false, nichts},    {'S', true, spieltage},   {'M', true, nichts},
-    {'A', true, nichts},  {'P', true, nichts},     {'F', true, nichts},      {'T', true, nichts},
+    {'L', false, laden},  {'N', false, erstellen}, {'S', true, spieltage},   {'M', true, nichts},
+    {'A', true, adressen}, {'P', true, nichts},    {'F', true, nichts},      {'T', true, nichts},
     {'D', true, drucken}, {'B', false, nichts},    {'I', true, statistik},   {'R', false, treibermenue},
     {'K', false, nichts}, {'Z', false, nichts},    {'U', false, tastatur},   {'C', false, ascii},
     {'H', false, nichts}, {'E', false, abfr_ende},

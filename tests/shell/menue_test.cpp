@@ -124,6 +124,9 @@ TEST(Endefrage, BeiLaufendemDruckDieStaerkereFrage) {
 
 TEST(Endefrage, JBeendetGeordnet) {
   programm_bereit();
+  // The ending child must not remove this process's work files and drive:
+  // it starts afresh instead of being forked from here.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   frisch();
   EXPECT_EXIT(
       {
@@ -131,6 +134,38 @@ TEST(Endefrage, JBeendetGeordnet) {
         abfr_ende();
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The main menu with a league taken as open: its questions.
+class Hauptmenue : public ::testing::Test {
+ protected:
+  std::string v;
+  void SetUp() override {
+    programm_bereit();
+    frisch();
+    v = neues_verzeichnis("haupt");
+    stfl_flag = 1;
+  }
+  void TearDown() override { stfl_flag = 0; }
+  std::string zeile29(int nr) { return textzeilen(datei_lesen(v + "/" + std::to_string(nr) + ".txt"))[29]; }
+  std::string zeige(int nr) { return "schirm " + v + "/" + std::to_string(nr) + ".txt\n"; }
+};
+
+TEST_F(Hauptmenue, FragenMitOffenerStaffel) {
+  skript("taste Enter\ntext l\n" + zeige(1) + "text x\ntaste Esc\ntext n\n" + zeige(2) +  // OK after N too
+         "text N\n" + zeige(3) + "text j\n" + zeige(4) + "text a\n" + zeige(5) + "text c\ntext B\n" + zeige(6));
+  EXPECT_THROW(h_menue(), skript_zu_ende);
+  EXPECT_EQ(zeile29(1).substr(0, 32), " Neue Staffeldatei laden ? (J/N)");
+  EXPECT_EQ(zeile29(2).substr(0, 3), " OK");
+  EXPECT_EQ(zeile29(3).substr(0, 53), " Neue Staffeldatei erstellen! Sind Sie sicher ? (J/N)");
+  EXPECT_EQ(zeile29(4), std::string(80, ' '));  // blanked after the answer
+  EXPECT_EQ(zeile29(5).substr(0, 48), " (A) Adressen Spieler oder (B) Sonstige Adressen");
+  EXPECT_EQ(zeile29(6), std::string(80, ' '));
+  EXPECT_EQ(skript_rest(), 0);
 }
 
 }  // namespace

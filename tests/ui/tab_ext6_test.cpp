@@ -137,6 +137,10 @@ class Dateiauswahl : public ::testing::Test {
     int r = datei_ausw(dname, 0);
     return {r, dname};
   }
+  int waehlen_ohne_skript() {
+    char dname[datlgth + 13] = "";
+    return datei_ausw(dname, 0);
+  }
   std::vector<std::string> schirm(const std::string& datei) { return textzeilen(datei_lesen(datei)); }
 };
 
@@ -180,6 +184,24 @@ TEST_F(Dateiauswahl, HinUndHerZwischenPfadUndListe) {
   fs::create_directory(ordner + "/leer");
   r = waehlen("text \\leer\ntaste Tab\ntaste Enter\ntaste Esc");
   EXPECT_EQ(r.first, 27);
+}
+
+TEST_F(Dateiauswahl, EineNichtLesbareNamenslisteEndetWieEsc) {
+  dateien(3);
+  lies_dat(0);
+  dos_stoerung_setzen(DOS_STOER_OEFFNEN, 1, 0);  // the list itself cannot be opened
+  char dname[datlgth + 13] = "";
+  skript("");
+  EXPECT_EQ(meldungszeile([&] { EXPECT_EQ(name_ausw(dname, 0), 0); }).substr(0, 31), " Fehler beim Suchen der Dateien");
+  // In the dialog: its window opens three swap files, the listing at the start
+  // creates and reads the name files four times, and Tab lists again (four
+  // more); the twelfth opening is the list's own.
+  dos_stoerung_setzen(DOS_STOER_OEFFNEN, 12, 0);
+  std::string pfad = neues_verzeichnis("nl") + "/m.txt";
+  skript("taste Tab\nschirm " + pfad + "\n");  // the screen is read while the message stands
+  EXPECT_EQ(waehlen_ohne_skript(), 27);         // and no further key is waited for
+  EXPECT_EQ(skript_rest(), 0);
+  EXPECT_NE(datei_lesen(pfad).find(" Fehler beim Suchen der Dateien"), std::string::npos);
 }
 
 TEST_F(Dateiauswahl, FuenfhundertNamenUndNichtMehr) {

@@ -178,6 +178,9 @@ TEST_F(Fenster, DieEinundvierzigFensterMitIhrenNummern) {
 }
 
 TEST_F(Fenster, EinFehlschlagBeimAuslagernBeendetGeordnet) {
+  // The ending child must not remove this process's work files and drive:
+  // it starts afresh instead of being forked from here.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         dos_stoerung_setzen(DOS_STOER_SCHREIBEN, 3, 0);
