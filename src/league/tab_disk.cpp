@@ -1,9 +1,443 @@
-// Reading the icon file.
+// League file and match-day file operations, and the icon file.
 #include "tab_disk.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "../platform/bildformat.h"
+#include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../ui/tab_bdos.h"
+#include "../ui/tab_ext1.h"
+#include "../ui/tab_ext6.h"
+#include "../ui/window12.h"
+#include "satz.h"
+#include "staffel.h"
+
+// ---- paths -------------------------------------------------------------------
+
+void pfad_zerlegen(const char* pfad, pfad_teile* t) {
+  std::memset(t, 0, sizeof *t);
+  const char* p = pfad;
+  if (p[0] && p[1] == ':') {
+    t->laufwerk[0] = p[0];
+    t->laufwerk[1] = ':';
+    p += 2;
+  }
+  const char* letzter = nullptr;
+  for (const char* q = p; *q; ++q)
+    if (*q == '\\' || *q == '/') letzter = q;
+  if (letzter) {
+    size_t n = std::min<size_t>(letzter - p + 1, sizeof t->verz - 1);
+    std::memcpy(t->verz, p, n);
+    p = letzter + 1;
+  }
+  const char* punkt = std::strrchr(p, '.');
+  size_t n = punkt ? static_cast<size_t>(punkt - p) : std::strlen(p);
+  std::memcpy(t->name, p, std::min<size_t>(n, 8));
+  if (punkt) std::memcpy(t->endung, punkt, std::min<size_t>(std::strlen(punkt), 4));
+}
+
+void pfad_bilden(char* ziel, const pfad_teile& t) {
+  size_t v = std::strlen(t.verz);
+  const char* trenner = v && t.verz[v - 1] != '\\' && t.verz[v - 1] != '/' ? "\\" : "";
+  std::snprintf(ziel, 82, "%s%s%s%s%s", t.laufwerk, t.verz, trenner, t.name, t.endung);
+}
+
+void nebendatei(char* ziel, const char* endung) {
+  pfad_teile t;
+  pfad_zerlegen(stflname, &t);
+  std::snprintf(t.endung, sizeof t.endung, "%s", endung);
+  pfad_bilden(ziel, t);
+}
+
+void stfl_pfad_normen(char* pfad) {
+  for (char* p = pfad; *p; ++p) *p = static_cast<char>(cp437_gross(static_cast<unsigned char>(*p)));
+  pfad_teile t;
+  pfad_zerlegen(pfad, &t);
+  std::strcpy(t.endung, ".STL");
+  pfad_bilden(pfad, t);
+}
+
+void stfl_pfad_ergaenzen(char* pfad) {
+  pfad_teile t;
+  pfad_zerlegen(pfad, &t);
+  if (!t.laufwerk[0]) {
+    t.laufwerk[0] = static_cast<char>('A' + dos_laufwerk());
+    t.laufwerk[1] = ':';
+    if (!t.verz[0]) {
+      char vz[65] = "";
+      dos_verzeichnis(dos_laufwerk(), vz);
+      std::snprintf(t.verz, sizeof t.verz, "\\%s%s", vz, vz[0] ? "\\" : "");
+    }
+  }
+  std::strcpy(t.endung, ".STL");
+  pfad_bilden(pfad, t);
+  std::memcpy(stfldrive, t.laufwerk, sizeof stfldrive);
+  std::memcpy(stfldir, t.verz, sizeof stfldir);
+}
+
+namespace {
+
+// The drive of the league file: its letter, else the current drive.
+int stfl_laufwerk() {
+  if (stflname[0] && stflname[1] == ':') return cp437_gross(static_cast<unsigned char>(stflname[0])) - 'A';
+  return dos_laufwerk();
+}
+
+// A write that does not write everything is a failed one.
+int ganz_schreiben(int h, const void* daten, unsigned n) {
+  unsigned geschrieben = 0;
+  if (!dos_schreiben(h, daten, n, &geschrieben)) return 0;
+  if (geschrieben != n) {
+    dos_fehler = DOSF_SPEICHER;
+    return 0;
+  }
+  return 1;
+}
+
+void zahl_rechts(int zl, int letzte_sp, int wert) {  // the last digit in column letzte_sp
+  char z[8];
+  std::snprintf(z, sizeof z, "%d", wert);
+  wr_str(zl, letzte_sp + 1 - static_cast<int>(std::strlen(z)), 79, color0, z);
+}
+
+void zahl_links(int zl, int sp, int wert) {
+  char z[8];
+  std::snprintf(z, sizeof z, "%d", wert);
+  wr_str(zl, sp, 79, color0, z);
+}
+
+// Reads record nr of the match-day file into satz; 1 with *gelesen bytes,
+// 0 after the error was shown.
+int satz_lesen(int nr, uint8_t* satz, unsigned* gelesen) {
+  nebendatei(sptgname, ".SPT");
+  s_scrinh();
+  int h;
+  if (!dos_oeffnen(sptgname, DOS_LESEN, &h)) {
+    check_error();
+    return 0;
+  }
+  unsigned groesse = bytes_pr_sptg + bytes_pr_tab;
+  int gut = dos_positionieren(h, static_cast<long>(nr) * groesse, DOS_VOM_ANFANG, nullptr) &&
+            dos_lesen(h, satz, groesse, gelesen);
+  if (!gut) check_error();
+  dos_schliessen(h);
+  return gut;
+}
+
+void satz_beschaedigt(int nr) {
+  char text[80];
+  std::snprintf(text, sizeof text, "Spieltag %d der Spieltagdatei ist beschädigt"_cp, nr + 1);
+  pr_message(text);
+}
+
+// Remarks as stored: 37 and 48 bytes, then the terminating zero we keep.
+void bemerkungen_uebernehmen(const uint8_t* satz, char* b1, char* b2) {
+  std::memcpy(b1, satz + satz_bem1_ab, bem_lgth[0]);
+  b1[bem_lgth[0]] = 0;
+  std::memcpy(b2, satz + satz_bem2_ab, bem_lgth[1]);
+  b2[bem_lgth[1]] = 0;
+}
+
+void paare_leeren(manergb* slots) { std::memset(slots, 0xFF, sizeof sptginh); }
+
+void tabelle_nullen(tabstr* t) {
+  for (int i = 0; i < 18; ++i) {
+    int16_t platz = t[i].pltz;
+    std::memset(&t[i], 0, sizeof t[i]);
+    t[i].pltz = platz;
+  }
+}
+
+// The whole match-day records the file holds, or -1 when it cannot be opened.
+long ganze_saetze() {
+  nebendatei(sptgname, ".SPT");
+  int h;
+  if (!dos_oeffnen(sptgname, DOS_LESEN, &h)) return -1;
+  long laenge = 0;
+  dos_laenge(h, &laenge);
+  dos_schliessen(h);
+  return laenge / static_cast<long>(satz_groesse(anzman));
+}
+
+// Reads and checks the league file; 0 after the message (the model stays reset).
+int stfl_datei_lesen() {
+  int h;
+  if (!dos_oeffnen(stflname, DOS_LESEN, &h)) {
+    check_error();
+    return 0;
+  }
+  uint8_t kopf[stfl_namen_ab] = {};
+  uint8_t namen[18 * 20];
+  unsigned n = 0;
+  long laenge = 0;
+  if (!dos_lesen(h, kopf, sizeof kopf, &n) || !dos_laenge(h, &laenge)) {
+    check_error();
+    dos_schliessen(h);
+    return 0;
+  }
+  // Team and match-day counts size the reads and index the arrays: both are
+  // checked, and so is that the file holds what its header announces.
+  const char* kurz = "Staffeldatei beschädigt: kürzer als ihre Angaben"_cp;
+  const char* fehler = nullptr;
+  int teams = wort_lesen(kopf + stfl_anzman_ab), tage = wort_lesen(kopf + stfl_anzsptg_ab);
+  if (n < sizeof kopf) {
+    fehler = kurz;
+  } else if (teams < 1 || teams > 18) {
+    fehler = "Staffeldatei beschädigt: Mannschaftszahl nicht 1 bis 18"_cp;
+  } else if (tage < 0 || tage > max_sptg) {
+    fehler = "Staffeldatei beschädigt: Spieltagzahl nicht 0 bis 40"_cp;
+  } else {
+    unsigned soll = 20u * static_cast<unsigned>(teams);
+    if (laenge < static_cast<long>(stfl_groesse(teams)) || !dos_lesen(h, namen, soll, &n) || n != soll) fehler = kurz;
+  }
+  dos_schliessen(h);
+  if (fehler) {
+    pr_message(fehler);
+    p_scrinh();
+    return 0;
+  }
+  std::memcpy(stflb_v, kopf + stfl_name_ab, 31);
+  stflb_v[30] = 0;
+  anzsptg = tage;
+  anzman = teams;
+  for (int i = 0; i < anzman; ++i) {
+    std::memcpy(maninh[i].feld, namen + 19 * i, 19);
+    wertungs_v[i] = static_cast<char>(namen[19 * anzman + i]);
+  }
+  return 1;
+}
+
+}  // namespace
+
+void dateizeile_zeigen() {
+  wr_char(1, 7, 219, color6, 30);
+  if (std::strlen(stflname) < 30) {
+    wr_str(1, 7, 79, color0, stflname);
+    return;
+  }
+  pfad_teile t;
+  pfad_zerlegen(stflname, &t);
+  char kurz[16];
+  std::snprintf(kurz, sizeof kurz, "%s.STL", t.name);
+  wr_str(1, 7, 79, color0, kurz);
+}
+
+void staffel_zeigen() {
+  wr_char(stflb_zl, namen_sp, 219, color15, stflb_lgth);
+  wr_str(stflb_zl, namen_sp, stflb_lgth - 1, color0, stflb_v);
+  for (int i = 0; i < anzman; ++i) {
+    wr_char(man_minzl + i, man_minsp, 219, color15, manlength);
+    wr_str(man_minzl + i, man_minsp, manlength - 1, color0, maninh[i].feld);
+    wr_char(man_minzl + i, wertungs_sp, 219, color2, 1);
+    wr_char(man_minzl + i, wertungs_sp, static_cast<unsigned char>(wertungs_v[i]), color0, 1);
+  }
+}
+
+void spieltag_zeigen() {
+  wr_str(sptgb_zl, namen_sp, sptgb_lgth - 1, color0, sptgb_v);
+  wr_str(bem_anfzl, bem_sp[0], bem_lgth[0] - 1, color0, bem_v1);
+  wr_str(bem_anfzl + 1, bem_sp[1], bem_lgth[1] - 1, color0, bem_v2);
+  for (int i = 0; i < anz_paar; ++i) {
+    const manergb& m = sptginh[i];
+    int zl = f_sptgzl + i;
+    wr_str(zl, sptgsp[0], manlength - 1, color0, maninh[m.mannr1].feld);
+    wr_str(zl, sptgsp[1], manlength - 1, color0, maninh[m.mannr2].feld);
+    zahl_rechts(zl, sptgsp[2] + 1, m.ergb1);
+    zahl_links(zl, sptgsp[3], m.ergb2);
+  }
+}
+
+void sptg_tab_bytes() {
+  bytes_pr_sptg = satz_spieltagteil;
+  bytes_pr_tab = satz_tabellenteil(anzman);
+}
+
+int diskfree(long* freebytes, int drive) {
+  unsigned long long frei = 0;
+  if (!dos_frei(drive, &frei)) return -1;
+  // The old figure was 32 bits wide; today's disks say more than that can hold.
+  *freebytes = static_cast<long>(frei > 0x7FFFFFFFULL ? 0x7FFFFFFFULL : frei);
+  return 0;
+}
+
+void check_error() {
+  pr_error(dos_fehler);
+  p_scrinh();
+}
+
+int load_stfl_datei() {
+  del_sptg();
+  stfl_flag = 0;
+  wr_char(stflb_zl, namen_sp, 219, color15, stflb_lgth);
+  s_scrinh();
+  std::memset(stflname, 0, 51);
+  wr_char(mldg_zl, 13, 219, color15, 50);
+  datei_ausw(stflname, 0);
+  if (!stflname[0]) {
+    pr_message("Kein Dateiname");
+    return 0;
+  }
+  stfl_pfad_normen(stflname);
+  nebendatei(splrname, ".SPR");
+  if (!stfl_datei_lesen()) return 0;  // nothing of it was taken: the model stays reset
+  // load_adressen comes here with the address book
+  staffel_zeigen();
+  stfl_pfad_ergaenzen(stflname);
+  dateizeile_zeigen();
+  p_scrinh();
+  stfl_flag = 1;
+  sptg_tab_bytes();
+  long ganze = ganze_saetze();
+  if (ganze < 0) ganze = 0;
+  if (ganze < anzsptg) {  // a match-day file cut short: what is whole is used
+    char text[80];
+    std::snprintf(text, sizeof text, "Spieltagdatei: nur %ld von %d Spieltagen lesbar", ganze, anzsptg);
+    anzsptg = static_cast<int>(ganze);
+    pr_message(text);
+  }
+  return 1;
+}
+
+int save_new_sptg() {
+  int lw = stfl_laufwerk();
+  nebendatei(sptgname, ".SPT");
+  s_scrinh();
+  long frei = 0;
+  unsigned groesse = bytes_pr_sptg + bytes_pr_tab;
+  int h;
+  uint8_t satz[satz_max];
+  uint8_t anzahl[2];
+  if (diskfree(&frei, lw) == -1) {
+    pr_message("Laufwerk-Fehler");
+  } else if (static_cast<long>(groesse) > frei) {
+    pr_message("Nicht mehr genügend Speicherplatz frei"_cp);
+    p_scrinh();
+  } else if (dos_oeffnen(sptgname, DOS_SCHREIBEN, &h)) {
+    aktuellen_satz_schreiben(satz, anzman);
+    int gut = dos_positionieren(h, static_cast<long>(anzsptg - 1) * groesse, DOS_VOM_ANFANG, nullptr) &&
+              ganz_schreiben(h, satz, groesse);
+    gut = dos_schliessen(h) && gut;
+    if (!gut) {
+      check_error();
+    } else if (dos_oeffnen(stflname, DOS_SCHREIBEN, &h)) {
+      wort_schreiben(anzahl, anzsptg);
+      gut = dos_positionieren(h, stfl_anzsptg_ab, DOS_VOM_ANFANG, nullptr) && ganz_schreiben(h, anzahl, 2);
+      gut = dos_schliessen(h) && gut;
+      if (gut) {
+        p_scrinh();
+        return 1;
+      }
+      check_error();
+    }
+  }
+  --anzsptg;  // not saved: memory agrees with the count in the league file
+  return 0;
+}
+
+int load_l_sptg() {
+  del_sptg_tab();
+  if (anzsptg == 0) return 1;
+  uint8_t satz[satz_max];
+  unsigned gelesen = 0;
+  if (!satz_lesen(anzsptg - 1, satz, &gelesen)) return 0;
+  spieltag_kopf k;
+  int tab_rang[18];
+  tabstr tab[18];
+  bool kopf_da = gelesen >= satz_bem1_ab, tabelle_da = gelesen >= bytes_pr_sptg + bytes_pr_tab;
+  if ((kopf_da && !kopf_lesen(satz, anzman, &k)) ||
+      (tabelle_da && !tabelle_lesen(satz + satz_spieltagteil, anzman, tab, tab_rang))) {
+    satz_beschaedigt(anzsptg - 1);
+    return 0;
+  }
+  if (kopf_da) {
+    std::memcpy(alt_sptgb_v, k.name, 31);
+    anz_alt_paar = k.anz_paar;
+    std::memcpy(altspinh, k.paare, sizeof altspinh);
+  }
+  if (gelesen >= satz_tore_ab) bemerkungen_uebernehmen(satz, alt_bem_v1, alt_bem_v2);
+  if (tabelle_da) {
+    for (int t = 0; t < anzman; ++t) {
+      int16_t platz = alttab[t].pltz;
+      alttab[t] = tab[t];
+      alttab[t].pltz = platz;
+      alt_teamnr[t] = tab_rang[t];
+    }
+  }
+  for (int r = 0; r < 18; ++r) alt_tabptr[r] = &alttab[alt_teamnr[r]];
+  return 1;
+}
+
+int load_ausw_sptg(int sptgnr) {
+  paare_leeren(sptginh);
+  tabelle_nullen(sptgtab);
+  std::memset(sptgb_v, 0, sizeof sptgb_v);
+  std::memset(bem_v1, ' ', bem_lgth[0]);
+  std::memset(bem_v2, ' ', bem_lgth[1]);
+  wr_char(sptgb_zl, namen_sp, 219, color15, sptgb_lgth);
+  wr_char(bem_anfzl, bem_sp[0], 219, color15, bem_lgth[0]);
+  wr_char(bem_anfzl + 1, bem_sp[1], 219, color15, bem_lgth[1]);
+  for (int zl = f_sptgzl; zl <= l_sptgzl; ++zl)
+    for (int f = 0; f < 4; ++f) wr_char(zl, sptgsp[f], 219, color15, f < 2 ? manlength : 2);
+  if (sptgnr < 0 || sptgnr >= anzsptg) return 0;
+  uint8_t satz[satz_max];
+  unsigned gelesen = 0;
+  if (!satz_lesen(sptgnr, satz, &gelesen)) return 0;
+  spieltag_kopf k;
+  int tab_rang[18];
+  tabstr tab[18];
+  bool ganz = gelesen >= bytes_pr_sptg + bytes_pr_tab;
+  if (ganz && (!kopf_lesen(satz, anzman, &k) || !tabelle_lesen(satz + satz_spieltagteil, anzman, tab, tab_rang))) {
+    satz_beschaedigt(sptgnr);
+    return 0;
+  }
+  if (ganz) {  // a record cut short leaves the reset values
+    std::memcpy(sptgb_v, k.name, 31);
+    anz_paar = k.anz_paar;
+    std::memcpy(sptginh, k.paare, sizeof sptginh);
+    bemerkungen_uebernehmen(satz, bem_v1, bem_v2);
+    std::memcpy(torsch_sppl_ptr, satz + satz_tore_ab, torsch_bytes);
+    std::memcpy(verw_sppl_ptr, satz + satz_verw_ab, verw_bytes);
+    for (int t = 0; t < anzman; ++t) {
+      int16_t platz = sptgtab[t].pltz;
+      sptgtab[t] = tab[t];
+      sptgtab[t].pltz = platz;
+      teamnr[t] = tab_rang[t];
+    }
+  } else {
+    anz_paar = 0;
+  }
+  for (int r = 0; r < 18; ++r) tabptr[r] = &sptgtab[teamnr[r]];
+  spieltag_zeigen();
+  return 1;
+}
+
+int load_drsp(int sptgnr) {
+  paare_leeren(sptginh);
+  tabelle_nullen(sptgtab);
+  std::memset(sptgb_v, ' ', sptgb_lgth);
+  sptgb_v[sptgb_lgth] = 0;
+  std::memset(bem_v1, ' ', bem_lgth[0]);
+  std::memset(bem_v2, ' ', bem_lgth[1]);
+  anz_paar = 0;
+  if (sptgnr < 0 || sptgnr >= anzsptg) return 0;
+  uint8_t satz[satz_max];
+  unsigned gelesen = 0;
+  if (!satz_lesen(sptgnr, satz, &gelesen)) return 0;
+  spieltag_kopf k;
+  if (gelesen >= satz_tore_ab) {
+    if (!kopf_lesen(satz, anzman, &k)) {
+      satz_beschaedigt(sptgnr);
+      return 0;
+    }
+    std::memcpy(sptgb_v, k.name, 31);
+    anz_paar = k.anz_paar;
+    std::memcpy(sptginh, k.paare, sizeof sptginh);
+    bemerkungen_uebernehmen(satz, bem_v1, bem_v2);
+  }
+  return 1;
+}
 
 int load_all_icons() {
   char pfad[80];

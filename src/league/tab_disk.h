@@ -1,5 +1,38 @@
-// League files and match-day files, and the icon file read at start-up.
+// The league file and the match-day file: loading a league, appending a
+// match day, reading the previous or any match day, the record sizes, the
+// free space of a drive, the error report; and the icon file read at start-up.
 #pragma once
+
+// Parts of a DOS path, as the old library's split and merge gave them.
+struct pfad_teile {
+  char laufwerk[3];  // "X:" or empty
+  char verz[66];     // "\LIGEN\" or empty
+  char name[9];      // base name
+  char endung[5];    // ".STL" or empty
+};
+void pfad_zerlegen(const char* pfad, pfad_teile* t);
+void pfad_bilden(char* ziel, const pfad_teile& t);  // ziel: at least 82 bytes
+// The league file's path with another extension (".SPT", ".SPR").
+void nebendatei(char* ziel, const char* endung);
+// A league path in upper case with the extension ".STL".
+void stfl_pfad_normen(char* pfad);
+// Completes a league path with the current drive, and directory when it had none.
+void stfl_pfad_ergaenzen(char* pfad);
+// The file line: the league path (or its base name when it is long).
+void dateizeile_zeigen();
+// The league name, team names and marks in the league panel.
+void staffel_zeigen();
+// The current match day (name, remarks, pairings) in the league panel.
+void spieltag_zeigen();
+
+int load_stfl_datei();          // 1 loaded; 0 failed or no name
+int save_new_sptg();            // 1 saved; 0 not (the count is then as before)
+int load_l_sptg();              // the last record as the previous match day
+int load_ausw_sptg(int sptgnr); // a record as the current match day, shown in the panel
+int load_drsp(int sptgnr);      // name, pairings and remarks of a record, for printing
+void sptg_tab_bytes();          // bytes_pr_sptg and bytes_pr_tab
+int diskfree(long* freebytes, int drive);  // 0, or -1 for a drive that cannot be asked
+void check_error();             // the DOS error text, then the saved message line back
 
 // Reads the 17 icons from "icon1" into icon_ptr; 0 when the file cannot be
 // opened or does not hold 17 images of 32 x 32 pixels.

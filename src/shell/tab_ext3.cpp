@@ -2,6 +2,9 @@
 #include "tab_ext3.h"
 
 #include "../league/staffel.h"
+#include "../league/tab_disk.h"
+#include "../matchday/tab_sptg.h"
+#include "../views/tab_ext2.h"
 #include "../platform/cp437.h"
 #include "../ui/tab_bdos.h"
 #include "../ui/tab_ext1.h"
@@ -74,15 +77,40 @@ const char* const druck_hilfen[] = {
     "Zurück"_cp,
 };
 
-// The match-day menu's entries that lead somewhere; what they start comes
-// with the features themselves.
+// After a new match day: "print it?" in the message row; only J and N answer.
+void drucken_fragen() {
+  wr_str(mldg_zl, 1, 79, color0, "Neuer Spieltag drucken ? (J/N)");
+  for (;;) {
+    int c;
+    int art = InChar(&c);
+    if (art != 1 || (c != 'J' && c != 'j' && c != 'N' && c != 'n')) continue;
+    wr_char(mldg_zl, 1, 219, color15, 30);
+    // J prints the match day here (the match-day print)
+    return;
+  }
+}
+
+// A new match day: its entry on the league panel, then the question to print it.
+void neuer_spieltag() {
+  if (anzsptg >= max_sptg) {
+    pr_message("Eingabe eines weiteren Spieltages nicht mehr möglich"_cp);
+    return;
+  }
+  // A failed start must not find the flags of an earlier entry still set.
+  old_sptg_flag = new_sptg_flag = 0;
+  if (load_l_sptg()) sptgwork();
+  if (old_sptg_flag || new_sptg_flag) drucken_fragen();
+}
+
+// The match-day menu's entries; what insertion, correction and deletion do
+// comes with those features.
 void sptg_punkt(int sel) {
   switch (sel) {
     case '1':
-      if (anzsptg >= max_sptg) {
-        pr_message("Eingabe eines weiteren Spieltages nicht mehr möglich"_cp);
-        return;
-      }
+      neuer_spieltag();
+      break;
+    case '5':
+      ausw_sptg();
       break;
     case '2':
     case '3':

@@ -7,6 +7,7 @@
 
 #include "../league/staffel.h"
 #include "../league/tab_disk.h"
+#include "../league/tab_stfl.h"
 #include "../platform/anzeige.h"
 #include "../platform/cp437.h"
 #include "../platform/grafik.h"
@@ -128,9 +129,7 @@ char frage(const char* text, const char* antworten) {
 // L: with a league open, only after the question; "OK" stands a second
 // whenever a league is open afterwards.
 void laden() {
-  if (!stfl_flag || frage("Neue Staffeldatei laden ? (J/N)", "JN") == 'J') {
-    // the league file is chosen and read here (the league-file feature)
-  }
+  if (!stfl_flag || frage("Neue Staffeldatei laden ? (J/N)", "JN") == 'J') load_stfl_datei();
   if (stfl_flag) {
     wr_str(mldg_zl, 1, 79, color0, "OK");
     delay(1000);
@@ -140,9 +139,7 @@ void laden() {
 
 // N: with a league open, only after the question.
 void erstellen() {
-  if (!stfl_flag || frage("Neue Staffeldatei erstellen! Sind Sie sicher ? (J/N)", "JN") == 'J') {
-    // the new league is entered here (the league-creation feature)
-  }
+  if (!stfl_flag || frage("Neue Staffeldatei erstellen! Sind Sie sicher ? (J/N)", "JN") == 'J') neue_stfldatei();
 }
 
 // A: players' addresses or the others.

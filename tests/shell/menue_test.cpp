@@ -1,6 +1,8 @@
 // The submenus and the quit question, run in-process with a league taken as open.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "../../src/league/staffel.h"
 #include "../../src/platform/bios.h"
 #include "../../src/platform/skript.h"
@@ -49,11 +51,11 @@ TEST_F(Untermenue, EscVerlaesstKeinMenueNurZurueck) {
 }
 
 TEST_F(Untermenue, NurDerKleineHotBuchstabeWaehlt) {
-  // "e" chooses entry 1: the window closes for the entry and opens again
-  skript("text E\n" + zeige(1) + "text e\n" + zeige(2) + "text z\n");
-  sptg_menue();
-  EXPECT_EQ(schirm(1)[2].substr(22, 17), "Spieltag eingeben");
-  EXPECT_EQ(schirm(2)[2].substr(22, 17), "Spieltag eingeben");
+  // "h" chooses the first entry: the window closes for the entry and opens again
+  skript("text H\n" + zeige(1) + "text h\n" + zeige(2) + "text z\n");
+  stat_menue();
+  EXPECT_EQ(schirm(1)[2].substr(22, 10), "Heimbilanz");
+  EXPECT_EQ(schirm(2)[2].substr(22, 10), "Heimbilanz");
   EXPECT_EQ(skript_rest(), 0);
 }
 
@@ -73,6 +75,7 @@ TEST_F(Untermenue, VierzigSpieltageSindGenug) {
   EXPECT_NE(schirm(1)[29].find("Eingabe eines weiteren Spieltages nicht mehr möglich"), std::string::npos);
   EXPECT_EQ(schirm(1)[2].substr(22, 17), std::string(17, ' '));  // shown with the menu closed
   anzsptg = 39;
+  std::strcpy(stflname, "C:\\FEHLT.STL");  // the entry starts, and stops at the missing file
   skript("text e\n" + zeige(2) + "text z\n");
   sptg_menue();
   EXPECT_EQ(schirm(2)[29].find("nicht mehr"), std::string::npos);
@@ -157,7 +160,7 @@ class Hauptmenue : public ::testing::Test {
 
 TEST_F(Hauptmenue, FragenMitOffenerStaffel) {
   skript("taste Enter\ntext l\n" + zeige(1) + "text x\ntaste Esc\ntext n\n" + zeige(2) +  // OK after N too
-         "text N\n" + zeige(3) + "text j\n" + zeige(4) + "text a\n" + zeige(5) + "text c\ntext B\n" + zeige(6));
+         "text N\n" + zeige(3) + "text n\n" + zeige(4) + "text a\n" + zeige(5) + "text c\ntext B\n" + zeige(6));
   EXPECT_THROW(h_menue(), skript_zu_ende);
   EXPECT_EQ(zeile29(1).substr(0, 32), " Neue Staffeldatei laden ? (J/N)");
   EXPECT_EQ(zeile29(2).substr(0, 3), " OK");

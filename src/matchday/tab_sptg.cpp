@@ -1,0 +1,579 @@
+// Table computation, the table windows and the entry of a new match day.
+#include "tab_sptg.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "../league/satz.h"
+#include "../league/staffel.h"
+#include "../league/tab_disk.h"
+#include "../platform/cp437.h"
+#include "../platform/dos.h"
+#include "../ui/tab_bdos.h"
+#include "../ui/tab_ext1.h"
+#include "../ui/tab_inp.h"
+#include "../ui/tasten.h"
+#include "../ui/window12.h"
+
+// ---- the table -----------------------------------------------------------------
+
+namespace {
+
+void spiel_werten(tabstr& heim, tabstr& gast, int g1, int g2) {
+  heim.plgoal = static_cast<int16_t>(heim.plgoal + g1);
+  heim.nggoal = static_cast<int16_t>(heim.nggoal + g2);
+  gast.plgoal = static_cast<int16_t>(gast.plgoal + g2);
+  gast.nggoal = static_cast<int16_t>(gast.nggoal + g1);
+  ++heim.games;
+  ++gast.games;
+  // A win brings the winner 3 plus points and the loser 2 minus points.
+  auto sieg = [](tabstr& s, tabstr& v) {
+    s.plpoint = static_cast<int16_t>(s.plpoint + 3);
+    ++s.win;
+    v.ngpoint = static_cast<int16_t>(v.ngpoint + 2);
+    ++v.lost;
+  };
+  if (g1 > g2) {
+    sieg(heim, gast);
+  } else if (g1 < g2) {
+    sieg(gast, heim);
+  } else {
+    for (tabstr* t : {&heim, &gast}) {
+      ++t->plpoint;
+      ++t->ngpoint;
+      ++t->unent;
+    }
+  }
+}
+
+void tauschen(int j) {
+  std::swap(tabptr[j], tabptr[j + 1]);
+  std::swap(teamnr[j], teamnr[j + 1]);
+}
+
+// One bubble pass over the ranks: sweeps with a falling bound until one
+// exchanges nothing; `vorbei(a, b)` says that b must stand before a.
+template <class F>
+void sortieren(F vorbei) {
+  for (int grenze = anzman - 2; grenze >= 0; --grenze) {
+    bool getauscht = false;
+    for (int j = 0; j <= grenze; ++j)
+      if (vorbei(*tabptr[j], *tabptr[j + 1])) {
+        tauschen(j);
+        getauscht = true;
+      }
+    if (!getauscht) break;
+  }
+}
+
+}  // namespace
+
+void maketab() {
+  for (int t = 0; t < anzman; ++t) {
+    int16_t platz = sptgtab[t].pltz;
+    sptgtab[t] = alttab[t];
+    sptgtab[t].pltz = platz;
+  }
+  for (int i = 0; i < anz_paar; ++i) {
+    int h = sptginh[i].mannr1, a = sptginh[i].mannr2;
+    if (wertungs_v[h] == '*' || wertungs_v[a] == '*') continue;  // not counted: neither row changes
+    spiel_werten(sptgtab[h], sptgtab[a], sptginh[i].ergb1, sptginh[i].ergb2);
+  }
+  sortieren([](const tabstr& a, const tabstr& b) { return a.plpoint < b.plpoint; });
+  sortieren([](const tabstr& a, const tabstr& b) {
+    if (a.plpoint != b.plpoint) return false;
+    int da = a.plgoal - a.nggoal, db = b.plgoal - b.nggoal;
+    return da < db || (da == db && a.plgoal < b.plgoal);
+  });
+}
+
+int tabellen_nachrechnen(int ab) {
+  if (ab < 0 || ab >= anzsptg) return 1;
+  nebendatei(sptgname, ".SPT");
+  s_scrinh();
+  int h;
+  if (!dos_oeffnen(sptgname, DOS_LESEN_SCHREIBEN, &h)) {
+    check_error();
+    return 0;
+  }
+  const long groesse = bytes_pr_sptg + bytes_pr_tab;
+  uint8_t satz[satz_max];
+  unsigned n = 0;
+  auto fehler = [&](int nr) {
+    if (nr >= 0) {
+      char text[80];
+      std::snprintf(text, sizeof text, "Spieltag %d der Spieltagdatei ist beschädigt"_cp, nr + 1);
+      pr_message(text);
+    } else {
+      check_error();
+    }
+    dos_schliessen(h);
+    return 0;
+  };
+  // the previous table: the stored one before `ab`, or all zero from the first record on
+  for (int t = 0; t < 18; ++t) {
+    int16_t platz = alttab[t].pltz;
+    std::memset(&alttab[t], 0, sizeof alttab[t]);
+    alttab[t].pltz = platz;
+    alt_teamnr[t] = t;
+  }
+  if (ab > 0) {
+    tabstr tab[18];
+    int rang[18];
+    if (!dos_positionieren(h, (ab - 1) * groesse + bytes_pr_sptg, DOS_VOM_ANFANG, nullptr) ||
+        !dos_lesen(h, satz, bytes_pr_tab, &n) || n != bytes_pr_tab)
+      return fehler(-1);
+    if (!tabelle_lesen(satz, anzman, tab, rang)) return fehler(ab - 1);
+    for (int t = 0; t < anzman; ++t) {
+      int16_t platz = alttab[t].pltz;
+      alttab[t] = tab[t];
+      alttab[t].pltz = platz;
+      alt_teamnr[t] = rang[t];
+    }
+  }
+  for (int r = 0; r < 18; ++r) {
+    teamnr[r] = alt_teamnr[r];
+    tabptr[r] = &sptgtab[teamnr[r]];
+  }
+  for (int nr = ab; nr < anzsptg; ++nr) {
+    spieltag_kopf k;
+    if (!dos_positionieren(h, nr * groesse, DOS_VOM_ANFANG, nullptr) || !dos_lesen(h, satz, satz_bem1_ab, &n) ||
+        n != satz_bem1_ab)
+      return fehler(-1);
+    if (!kopf_lesen(satz, anzman, &k)) return fehler(nr);
+    std::memcpy(sptgb_v, k.name, 31);
+    anz_paar = k.anz_paar;
+    std::memcpy(sptginh, k.paare, sizeof sptginh);
+    maketab();  // each step starts from the ranking the step before left
+    tabelle_schreiben(satz, anzman, sptgtab, teamnr);
+    unsigned geschrieben = 0;
+    if (!dos_positionieren(h, nr * groesse + bytes_pr_sptg, DOS_VOM_ANFANG, nullptr) ||
+        !dos_schreiben(h, satz, bytes_pr_tab, &geschrieben) || geschrieben != bytes_pr_tab) {
+      if (dos_fehler == 0) dos_fehler = DOSF_SPEICHER;
+      return fehler(-1);
+    }
+    for (int t = 0; t < anzman; ++t) {
+      alttab[t] = sptgtab[t];
+      alt_teamnr[t] = teamnr[t];
+    }
+    for (int r = 0; r < 18; ++r) alt_tabptr[r] = &alttab[alt_teamnr[r]];
+  }
+  if (!dos_schliessen(h)) return fehler(-1);
+  p_scrinh();
+  return 1;
+}
+
+// ---- the table windows ----------------------------------------------------------
+
+namespace {
+
+void zahl(int zl, int sp, int wert) {
+  char z[8];
+  std::snprintf(z, sizeof z, "%d", wert);
+  wr_str(zl, sp, 79, color0, z);
+}
+
+void zahl_bis(int zl, int letzte_sp, int wert) {
+  char z[8];
+  std::snprintf(z, sizeof z, "%d", wert);
+  wr_str(zl, letzte_sp + 1 - static_cast<int>(std::strlen(z)), 79, color0, z);
+}
+
+void taste_abwarten() {
+  int c;
+  InChar(&c);
+}
+
+}  // namespace
+
+void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte) {
+  for (int r = 0; r < anzman; ++r) {
+    const tabstr& t = *zeiger[r];
+    int zl = f_tabzl + r;
+    wr_str(zl, tabsp[0], manlength - 1, color0, maninh[rang[r]].feld);
+    zahl(zl, tabsp[1], t.games);
+    zahl(zl, tabsp[2], t.win);
+    zahl(zl, tabsp[3], t.unent);
+    zahl(zl, tabsp[4], t.lost);
+    zahl_bis(zl, tabsp[5] + 2, t.plgoal);
+    zahl(zl, tabsp[6], t.nggoal);
+    zahl_bis(zl, tabsp[7] + 1, t.plpoint);
+    if (minuspunkte) zahl(zl, tabsp[8], t.ngpoint);
+  }
+}
+
+void newtab() {
+  VWOPEN(window14, wtxt14);
+  tabelle_zeigen(tabptr, teamnr, 0);
+  taste_abwarten();
+  VWCLOSE(window14);
+}
+
+void oldtab() {
+  VWOPEN(window14, wtxt14);
+  wr_str(2, tabsp[8], 79, color0, "-Pkt");  // the heading of the one column more
+  tabelle_zeigen(alt_tabptr, alt_teamnr, 1);
+  taste_abwarten();
+  VWCLOSE(window14);
+}
+
+void oldsptg() {
+  // Laid out inside its window: the match-day name, the pairings, the remarks.
+  VWOPEN(window15, wtxt15);
+  wr_str(6, 17, sptgb_lgth - 1, color0, alt_sptgb_v);
+  for (int i = 0; i < anz_alt_paar; ++i) {
+    const manergb& m = altspinh[i];
+    int zl = 9 + i;
+    wr_str(zl, sptgsp[0], manlength - 1, color0, maninh[m.mannr1].feld);
+    wr_str(zl, sptgsp[1], manlength - 1, color0, maninh[m.mannr2].feld);
+    zahl_bis(zl, sptgsp[2] + 1, m.ergb1);
+    zahl(zl, sptgsp[3], m.ergb2);
+  }
+  wr_str(19, bem_sp[0], bem_lgth[0] - 1, color0, alt_bem_v1);
+  wr_str(20, bem_sp[1], bem_lgth[1] - 1, color0, alt_bem_v2);
+  taste_abwarten();
+  VWCLOSE(window15);
+}
+
+// ---- entering a new match day ---------------------------------------------------
+
+namespace {
+
+constexpr int min_pos_nr = 0, max_pos_nr = 3;
+constexpr int m_length = 2;
+
+// The keys that end the input of a field.
+const char tk7[] = {K_CR, K_ESC, K_ALT_H, K_ALT_L, K_ALT_E, K_ALT_T, K_ALT_S, K_ALT_P,
+                    K_ALT_B, K_F1, K_F4, K_UP, K_DOWN, K_TAB, K_SHTAB, 0};
+bool ist_tk7(int art, int code) { return art == 0 && code != 0 && std::strchr(tk7, code); }
+
+int act_paar = 0;      // the current slot
+int pos_nr = 0;        // the current field
+int actspzl = f_sptgzl;  // its row
+int manzahl = 0;       // the candidate team
+int manactzl = man_minzl;  // its row
+char m_eingv[3];       // goal text being typed
+int ergbzahl = -1;     // the last goal value
+
+const int marker_sp[4] = {2, 23, 42, 48};
+
+void marker_zeigen() { wr_char(actspzl, marker_sp[pos_nr], pos_nr == 3 ? '<' : '>', color0, 1); }
+void marker_weg() { wr_char(actspzl, marker_sp[pos_nr], 219, color3, 1); }
+
+void kandidat_zeigen(bool umgekehrt) {
+  wr_char(manactzl, man_minsp, 219, umgekehrt ? color0 : color15, manlength);
+  wr_str(manactzl, man_minsp, manlength - 1, umgekehrt ? color15 : color0, maninh[manzahl].feld);
+}
+
+void feld_leeren(int zl, int f) { wr_char(zl, sptgsp[f], 219, color15, f < 2 ? manlength : 2); }
+
+void tore_zeigen(int zl, int f, int wert) {
+  if (wert < 0) return;
+  if (f == 2)
+    zahl_bis(zl, sptgsp[2] + 1, wert);
+  else
+    zahl(zl, sptgsp[3], wert);
+}
+
+// Blanks the pairing rows from slot `ab` down and writes them again.
+void zeilen_neu(int ab) {
+  for (int i = ab; i <= max_paar; ++i) {
+    int zl = f_sptgzl + i;
+    for (int f = 0; f < 4; ++f) feld_leeren(zl, f);
+    const manergb& m = sptginh[i];
+    if (m.mannr1 >= 0) wr_str(zl, sptgsp[0], manlength - 1, color0, maninh[m.mannr1].feld);
+    if (m.mannr2 >= 0) wr_str(zl, sptgsp[1], manlength - 1, color0, maninh[m.mannr2].feld);
+    tore_zeigen(zl, 2, m.ergb1);
+    tore_zeigen(zl, 3, m.ergb2);
+  }
+}
+
+bool leer(const manergb& m) { return m.mannr1 < 0 && m.mannr2 < 0 && m.ergb1 < 0 && m.ergb2 < 0; }
+bool voll(const manergb& m) { return m.mannr1 >= 0 && m.mannr2 >= 0 && m.ergb1 >= 0 && m.ergb2 >= 0; }
+
+// A J/N question in the saved message row; 1 for J. Other keys beep.
+int ja_nein(const char* frage) {
+  s_scrinh();
+  wr_char(mldg_zl, 1, 219, color15, 78);
+  wr_str(mldg_zl, 1, 79, color0, frage);
+  for (;;) {
+    int c;
+    int art = InChar(&c);
+    if (art == 1 && (c == 'J' || c == 'j')) {
+      p_scrinh();
+      return 1;
+    }
+    if (art == 1 && (c == 'N' || c == 'n')) {
+      p_scrinh();
+      return 0;
+    }
+    trill();
+  }
+}
+
+void mit_esc_knopf(const char* text) {
+  wr_char(mldg_zl, 1, 219, color15, 61);
+  wr_str(mldg_zl, 1, 79, color0, text);
+  write_button8(8, 479, "Esc", 1);
+}
+
+void schluss_aufraeumen() {
+  marker_weg();
+  kandidat_zeigen(false);
+}
+
+// F4: 1 when the pairings are accepted, 0 when there are none, -1 to go on editing.
+int fertig() {
+  for (int i = 0; i <= max_paar; ++i)
+    if (!leer(sptginh[i]) && !voll(sptginh[i])) {
+      pr_message("Spielpaarungen unvollständig ausgefüllt"_cp);
+      return -1;
+    }
+  int letzte = -1;
+  for (int i = 0; i <= max_paar; ++i)
+    if (sptginh[i].mannr1 >= 0) letzte = i;
+  anz_paar = letzte + 1;
+  if (anz_paar == 0) {
+    pr_message("Keine Spielpaarung eingegeben");
+    del_sptg_tab();
+    schluss_aufraeumen();
+    return 0;
+  }
+  for (int i = 0; i < letzte; ++i)
+    if (sptginh[i].mannr1 < 0) {
+      pr_message("Leerzeile(n) entfernen");
+      return -1;
+    }
+  if (!ja_nein("Eingabe beenden ? (J/N)")) return -1;
+  schluss_aufraeumen();
+  return 1;
+}
+
+void slot_einfuegen() {
+  if (act_paar == max_paar || !leer(sptginh[max_paar])) return;
+  for (int i = max_paar; i > act_paar; --i) sptginh[i] = sptginh[i - 1];
+  std::memset(&sptginh[act_paar], 0xFF, sizeof sptginh[act_paar]);
+  zeilen_neu(act_paar);
+}
+
+void slot_loeschen() {
+  for (int i = act_paar; i < max_paar; ++i) sptginh[i] = sptginh[i + 1];
+  std::memset(&sptginh[max_paar], 0xFF, sizeof sptginh[max_paar]);
+  zeilen_neu(act_paar);
+}
+
+void spieltagname_eingeben() {
+  static const char nur_esc[] = {K_ESC, 0};
+  mit_esc_knopf("      =Eingabe 'SPIELTAGNAME' beenden");
+  string_inp(sptgb_zl, namen_sp, sptgb_v, sptgb_lgth, 0, nur_esc, color15);
+  wr_char(mldg_zl, 1, 219, color15, 61);
+}
+
+void bemerkung_eingeben() {
+  mit_esc_knopf("      =Eingabe 'BEMERKUNG' beenden");
+  bem_inp();
+  wr_char(mldg_zl, 1, 219, color15, 61);
+}
+
+// The field's input; the key that ended it.
+int feld_eingeben() {
+  if (pos_nr < 2) return man_ausw();
+  int16_t& wert = pos_nr == 2 ? sptginh[act_paar].ergb1 : sptginh[act_paar].ergb2;
+  std::memset(m_eingv, 0, sizeof m_eingv);
+  if (wert >= 0 && wert <= 99) std::snprintf(m_eingv, sizeof m_eingv, "%d", wert);
+  int k = ergb_inp(actspzl, sptgsp[pos_nr] + 1, m_eingv, m_length, pos_nr);
+  wert = static_cast<int16_t>(m_eingv[0] ? std::atoi(m_eingv) : -1);
+  ergbzahl = wert;
+  return k;
+}
+
+void gehe_zu(int slot, int feld) {
+  marker_weg();
+  act_paar = slot;
+  pos_nr = feld;
+  actspzl = f_sptgzl + act_paar;
+  marker_zeigen();
+}
+
+}  // namespace
+
+int man_ausw() {
+  kandidat_zeigen(true);
+  for (;;) {
+    int c;
+    int art = InChar(&c);
+    int gewaehlt = -1;
+    if (art == 1 && ((c >= 'A' && c <= 'R') || (c >= 'a' && c <= 'r'))) {
+      gewaehlt = (c | 0x20) - 'a';
+      if (gewaehlt >= anzman) gewaehlt = -1;
+    } else if (art == 0 && c == K_INS) {
+      gewaehlt = manzahl;
+    } else if (art == 0 && (c == K_PGUP || c == K_PGDN)) {
+      int neu = c == K_PGUP ? manzahl - 1 : manzahl + 1;
+      if (neu >= 0 && neu < anzman) {
+        kandidat_zeigen(false);
+        manzahl = neu;
+        manactzl = man_minzl + manzahl;
+        kandidat_zeigen(true);
+      }
+    } else if (ist_tk7(art, c)) {
+      return c;
+    }
+    if (gewaehlt >= 0) {
+      (pos_nr == 0 ? sptginh[act_paar].mannr1 : sptginh[act_paar].mannr2) = static_cast<int16_t>(gewaehlt);
+      feld_leeren(actspzl, pos_nr);
+      wr_str(actspzl, sptgsp[pos_nr], manlength - 1, color0, maninh[gewaehlt].feld);
+    }
+  }
+}
+
+int ergb_inp(int tvzl, int tvsp, char* str_buf, int str_lgth, int p_nr) {
+  int erste_sp = tvsp - 1;  // the field's first column
+  auto zeigen = [&] {
+    wr_char(tvzl, erste_sp, 219, color15, 2);
+    int n = static_cast<int>(std::strlen(str_buf));
+    wr_str(tvzl, p_nr == 2 && n == 1 ? erste_sp + 1 : erste_sp, 79, color0, str_buf);
+  };
+  bool erste_ziffer = true;
+  int n = static_cast<int>(std::strlen(str_buf));
+  set_cursor(tvzl, tvsp);
+  SetPos(tvzl, tvsp);
+  for (;;) {
+    int c;
+    int art = InChar(&c);
+    if (ist_tk7(art, c)) {
+      del_cursor(tvzl, tvsp);
+      return c;
+    }
+    if (art == 1 && c >= '0' && c <= '9') {
+      if (erste_ziffer) {  // the first digit typed clears what stood there
+        std::memset(str_buf, 0, str_lgth + 1);
+        n = 0;
+        erste_ziffer = false;
+      }
+      if (n < str_lgth) ++n;  // further digits overwrite the last one
+      str_buf[n - 1] = static_cast<char>(c);
+      str_buf[str_lgth] = 0;
+    } else if (art == 0 && (c == K_BS || c == K_DEL)) {
+      std::memset(str_buf, 0, str_lgth + 1);
+      n = 0;
+    } else {
+      continue;
+    }
+    del_cursor(tvzl, tvsp);
+    zeigen();
+    set_cursor(tvzl, tvsp);
+  }
+}
+
+int bem_inp() {
+  static const char tasten[] = {K_CR, K_ESC, K_UP, K_DOWN, K_F4, 0};
+  int zeile = 0;
+  for (;;) {
+    char* b = zeile == 0 ? bem_v1 : bem_v2;
+    int k = m_input(bem_anfzl + zeile, bem_sp[zeile], b, bem_lgth[zeile], 0, tasten, color15);
+    if (k == K_ESC || k == K_F4) return k;
+    if (zeile == 0 && (k == K_CR || k == K_DOWN)) zeile = 1;
+    else if (zeile == 1 && k == K_UP) zeile = 0;
+  }
+}
+
+void sptg_tastenhilfe() {
+  VWOPEN(window9, wtxt9);
+  struct { const char* text; int links, unten; } knopf[] = {
+      {"Pg_Up", 56, 79},  {"Pg_Down", 56, 95},   {"Einfg", 56, 111}, {"A", 216, 111},    {"R", 280, 111},
+      {"Alt-P", 56, 143}, {"Alt-B", 56, 159},    {"Alt-S", 56, 175}, {"Alt-F", 56, 191}, {"Tab", 56, 223},
+      {"Tab_back", 56, 239}, {"CR", 56, 255},    {"Up", 56, 287},    {"Down", 56, 303},  {"F4", 56, 335},
+      {"Alt-E", 352, 287}, {"Alt-L", 352, 303},  {"Esc", 400, 79},
+  };
+  for (auto& k : knopf) write_button8(k.links, k.unten, k.text, 1);
+  taste_abwarten();
+  VWCLOSE(window9);
+}
+
+int spmask() {
+  act_paar = 0;
+  pos_nr = 0;
+  actspzl = f_sptgzl;
+  manzahl = 0;
+  manactzl = man_minzl;
+  marker_zeigen();
+  for (;;) {
+    int k = feld_eingeben();
+    switch (k) {
+      case K_TAB:
+        if (pos_nr < max_pos_nr) gehe_zu(act_paar, pos_nr + 1);
+        break;
+      case K_SHTAB:
+        if (pos_nr > min_pos_nr) gehe_zu(act_paar, pos_nr - 1);
+        break;
+      case K_CR:
+        gehe_zu(act_paar == max_paar ? 0 : act_paar + 1, 0);
+        break;
+      case K_DOWN:
+        gehe_zu(act_paar == max_paar ? 0 : act_paar + 1, pos_nr);
+        break;
+      case K_UP:
+        gehe_zu(act_paar == 0 ? max_paar : act_paar - 1, pos_nr);
+        break;
+      case K_ALT_E:
+        slot_einfuegen();
+        marker_zeigen();
+        break;
+      case K_ALT_L:
+        slot_loeschen();
+        marker_zeigen();
+        break;
+      case K_ALT_P:
+        spieltagname_eingeben();
+        break;
+      case K_ALT_B:
+        bemerkung_eingeben();
+        break;
+      case K_ALT_S:
+        oldsptg();
+        break;
+      case K_ALT_T:
+        oldtab();
+        break;
+      case K_F1:
+        sptg_tastenhilfe();
+        break;
+      case K_F4: {
+        int r = fertig();
+        if (r >= 0) return r;
+        break;
+      }
+      case K_ESC:
+        if (ja_nein("Eingabe abbrechen ? (J/N)")) {
+          del_sptg_tab();
+          schluss_aufraeumen();
+          return 0;
+        }
+        break;
+      default:  // Alt-H ends a field's input and nothing else
+        break;
+    }
+  }
+}
+
+void sptgwork() {
+  save_zl0();
+  del_scr(0, 0, 0, 79, color2);
+  wr_str(0, 0, 79, color0, "     Neuer Spieltag eingeben                        Beenden             Hilfe    ");
+  write_button8(368, 15, "F4", 1);
+  write_button8(528, 15, "F1", 1);
+  if (spmask() != 1) {
+    old_sptg_flag = new_sptg_flag = 0;
+    load_zl0();
+    return;
+  }
+  // the goal scorers and cautions of the new match day are entered here
+  old_sptg_flag = new_sptg_flag = 1;
+  ++anzsptg;
+  maketab();
+  save_new_sptg();
+  load_zl0();
+}

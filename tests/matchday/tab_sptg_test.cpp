@@ -1,0 +1,274 @@
+// The table after a match day: the points, the ranking, a whole season, and
+// the tables of later match days brought up to date in the file.
+#include "../../src/matchday/tab_sptg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "../../src/league/satz.h"
+#include "../../src/league/staffel.h"
+#include "../../src/league/tab_disk.h"
+#include "../testhilfe.h"
+
+namespace {
+
+struct spiel {
+  int heim, gast, t1, t2;
+};
+
+// A league of n teams, marks given, all tables zero, ranking the identity.
+void liga(int n, const std::string& marken = "") {
+  del_sptg();
+  std::memset(sptgtab, 0, sizeof sptgtab);  // the place too, which the reset carries over
+  std::memset(alttab, 0, sizeof alttab);
+  anzman = n;
+  for (int i = 0; i < n; ++i) wertungs_v[i] = i < static_cast<int>(marken.size()) ? marken[i] : ' ';
+}
+
+void spieltag(const std::vector<spiel>& spiele) {
+  std::memset(sptginh, 0xFF, sizeof sptginh);
+  anz_paar = static_cast<int>(spiele.size());
+  for (size_t i = 0; i < spiele.size(); ++i)
+    sptginh[i] = {static_cast<int16_t>(spiele[i].heim), static_cast<int16_t>(spiele[i].gast),
+                  static_cast<int16_t>(spiele[i].t1), static_cast<int16_t>(spiele[i].t2), -1, -1};
+}
+
+// The computed table becomes the previous one, as from match day to match day.
+void weiter() {
+  for (int t = 0; t < 18; ++t) alttab[t] = sptgtab[t];
+}
+
+std::vector<int> rangfolge() { return std::vector<int>(teamnr, teamnr + anzman); }
+
+class Tabelle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programm_bereit();
+    frisch();
+  }
+};
+
+TEST_F(Tabelle, PunkteUndToreJeErgebnis) {
+  struct fall {
+    spiel s;
+    tabstr heim, gast;  // pltz, plpoint, ngpoint, plgoal, nggoal, win, lost, unent, games
+  } faelle[] = {
+      {{0, 1, 2, 1}, {0, 3, 0, 2, 1, 1, 0, 0, 1}, {0, 0, 2, 1, 2, 0, 1, 0, 1}},
+      {{0, 1, 0, 3}, {0, 0, 2, 0, 3, 0, 1, 0, 1}, {0, 3, 0, 3, 0, 1, 0, 0, 1}},
+      {{0, 1, 0, 0}, {0, 1, 1, 0, 0, 0, 0, 1, 1}, {0, 1, 1, 0, 0, 0, 0, 1, 1}},
+      {{1, 0, 4, 4}, {0, 1, 1, 4, 4, 0, 0, 1, 1}, {0, 1, 1, 4, 4, 0, 0, 1, 1}},
+  };
+  for (const fall& f : faelle) {
+    liga(2);
+    spieltag({f.s});
+    maketab();
+    EXPECT_EQ(std::memcmp(&sptgtab[f.s.heim], &f.heim, sizeof(tabstr)), 0) << f.s.t1 << ":" << f.s.t2;
+    EXPECT_EQ(std::memcmp(&sptgtab[f.s.gast], &f.gast, sizeof(tabstr)), 0) << f.s.t1 << ":" << f.s.t2;
+  }
+}
+
+TEST_F(Tabelle, SpieleGegenSternMannschaftenZaehlenNicht) {
+  liga(3, "  *");
+  spieltag({{0, 2, 5, 0}, {2, 1, 0, 1}, {0, 1, 1, 1}});
+  maketab();
+  EXPECT_EQ(sptgtab[2].games, 0);
+  EXPECT_EQ(sptgtab[0].games, 1);  // only the game between 0 and 1
+  EXPECT_EQ(sptgtab[0].plgoal, 1);
+  EXPECT_EQ(sptgtab[1].plpoint, 1);
+}
+
+TEST_F(Tabelle, RangfolgeNachPunktenDifferenzUndToren) {
+  struct fall {
+    const char* was;
+    std::vector<spiel> spiele;
+    std::vector<int> rang;
+  } faelle[] = {
+      {"mehr Punkte vorn", {{0, 1, 0, 1}, {2, 3, 0, 0}}, {1, 2, 3, 0}},
+      {"gleiche Punkte: Tordifferenz", {{0, 1, 1, 0}, {2, 3, 3, 0}}, {2, 0, 1, 3}},
+      {"gleiche Differenz: mehr Tore (5:3 vor 4:2, 3:5 vor 2:4)", {{0, 1, 4, 2}, {2, 3, 5, 3}}, {2, 0, 3, 1}},
+      {"ganz gleich: die Reihenfolge bleibt", {{0, 1, 1, 1}, {2, 3, 1, 1}}, {0, 1, 2, 3}},
+      {"ganz gleich, umgekehrt gespielt", {{3, 2, 2, 2}, {1, 0, 2, 2}}, {0, 1, 2, 3}},
+  };
+  for (const fall& f : faelle) {
+    liga(4);
+    spieltag(f.spiele);
+    maketab();
+    EXPECT_EQ(rangfolge(), f.rang) << f.was;
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(tabptr[r], &sptgtab[teamnr[r]]) << f.was;
+  }
+}
+
+TEST_F(Tabelle, MinuspunkteUndPlatzSpielenKeineRolle) {
+  liga(4);
+  // 0 and 1: both 4 points, 3:1 goals; 0 by two games with more minus points
+  alttab[0] = {0, 4, 2, 3, 1, 1, 0, 1, 2};
+  alttab[1] = {0, 4, 6, 3, 1, 1, 2, 1, 4};
+  alttab[2] = {0, 1, 0, 0, 0, 0, 0, 1, 1};
+  alttab[3] = {5, 0, 0, 0, 0, 0, 0, 0, 0};
+  spieltag({});
+  for (int variante = 0; variante < 2; ++variante) {
+    for (int r = 0; r < 4; ++r) {  // starting order: 1 before 0, then 0 before 1
+      teamnr[r] = variante == 0 ? (r == 0 ? 1 : r == 1 ? 0 : r) : r;
+      tabptr[r] = &sptgtab[teamnr[r]];
+    }
+    maketab();
+    EXPECT_EQ(rangfolge()[0], variante == 0 ? 1 : 0);
+    EXPECT_EQ(sptgtab[3].pltz, 0);  // the place is carried, not computed
+  }
+}
+
+TEST_F(Tabelle, EineMannschaftUndRaengeDahinter) {
+  liga(1);
+  spieltag({});
+  maketab();
+  EXPECT_EQ(teamnr[0], 0);
+  liga(3);
+  for (int r = 3; r < 18; ++r) teamnr[r] = 17 - r;  // ranks from anzman on are never touched
+  spieltag({{2, 1, 1, 0}});
+  maketab();
+  for (int r = 3; r < 18; ++r) EXPECT_EQ(teamnr[r], 17 - r);
+  EXPECT_EQ(rangfolge(), (std::vector<int>{2, 0, 1}));
+}
+
+// The rules once more, written plainly: counted games add up, the ranking of
+// the day before is sorted again, stably, by plus points, goal difference, goals.
+struct zeile {
+  int pl = 0, mi = 0, tore = 0, gegen = 0, s = 0, n = 0, u = 0, sp = 0;
+};
+void nachrechnen(std::vector<zeile>& tab, std::vector<int>& rang, const std::string& marken,
+                 const std::vector<spiel>& spiele) {
+  for (const spiel& s : spiele) {
+    if (marken[s.heim] == '*' || marken[s.gast] == '*') continue;
+    zeile &h = tab[s.heim], &g = tab[s.gast];
+    h.sp++, g.sp++, h.tore += s.t1, h.gegen += s.t2, g.tore += s.t2, g.gegen += s.t1;
+    if (s.t1 > s.t2) h.pl += 3, h.s++, g.mi += 2, g.n++;
+    else if (s.t1 < s.t2) g.pl += 3, g.s++, h.mi += 2, h.n++;
+    else h.pl++, h.mi++, h.u++, g.pl++, g.mi++, g.u++;
+  }
+  std::stable_sort(rang.begin(), rang.end(), [&](int a, int b) {
+    const zeile &x = tab[a], &y = tab[b];
+    if (x.pl != y.pl) return x.pl > y.pl;
+    if (x.tore - x.gegen != y.tore - y.gegen) return x.tore - x.gegen > y.tore - y.gegen;
+    return x.tore > y.tore;
+  });
+}
+
+bool gleich(const std::vector<zeile>& tab, const std::vector<int>& rang) {
+  for (int t = 0; t < anzman; ++t) {
+    const tabstr& a = sptgtab[t];
+    const zeile& b = tab[t];
+    if (a.plpoint != b.pl || a.ngpoint != b.mi || a.plgoal != b.tore || a.nggoal != b.gegen || a.win != b.s ||
+        a.lost != b.n || a.unent != b.u || a.games != b.sp)
+      return false;
+  }
+  return rangfolge() == rang;
+}
+
+std::vector<std::vector<spiel>> saison(int n, int tage, unsigned saat) {
+  std::mt19937 z(saat);
+  std::vector<std::vector<spiel>> alle;
+  for (int k = 0; k < tage; ++k) {
+    std::vector<int> t(n);
+    for (int i = 0; i < n; ++i) t[i] = i;
+    std::shuffle(t.begin(), t.end(), z);
+    std::vector<spiel> spiele;
+    for (int i = 0; i + 1 < n && spiele.size() < 9; i += 2)
+      spiele.push_back({t[i], t[i + 1], static_cast<int>(z() % 4), static_cast<int>(z() % 4)});
+    alle.push_back(spiele);
+  }
+  return alle;
+}
+
+TEST_F(Tabelle, VierzigSpieltageWieNachgerechnet) {
+  const std::string marken = "     *            ";
+  liga(18, marken);
+  std::vector<zeile> tab(18);
+  std::vector<int> rang(18);
+  for (int i = 0; i < 18; ++i) rang[i] = i;
+  int tag = 0;
+  for (const auto& spiele : saison(18, 40, 1994)) {
+    spieltag(spiele);
+    maketab();
+    nachrechnen(tab, rang, marken, spiele);
+    ASSERT_TRUE(gleich(tab, rang)) << "Spieltag " << tag + 1;
+    weiter();
+    ++tag;
+  }
+}
+
+// A league on drive C: with its match days in the file, built through the
+// program's own saving.
+class Verlauf : public Tabelle {
+ protected:
+  void SetUp() override {
+    Tabelle::SetUp();
+    std::strcpy(stflname, "C:\\VERLAUF.STL");
+    liga(18);
+    stfl_flag = 1;
+    anzsptg = 0;
+    sptg_tab_bytes();
+    std::string stl(stfl_groesse(18), '\0');
+    stl[stfl_anzman_ab] = 18;
+    datei_schreiben(laufwerk_c() + "/VERLAUF.STL", stl);
+    datei_schreiben(laufwerk_c() + "/VERLAUF.SPT", "");
+  }
+  void TearDown() override { stfl_flag = 0; }
+  void speichern(const std::vector<std::vector<spiel>>& tage) {
+    for (const auto& spiele : tage) {
+      ASSERT_EQ(load_l_sptg(), 1);
+      spieltag(spiele);
+      ++anzsptg;
+      maketab();
+      ASSERT_EQ(save_new_sptg(), 1);
+    }
+  }
+};
+
+TEST_F(Verlauf, NachEinerAenderungStimmenAlleSpaeterenTabellen) {
+  auto tage = saison(18, 10, 7);
+  speichern(tage);
+  std::string vorher = datei_lesen(laufwerk_c() + "/VERLAUF.SPT");
+  // match day 3 changes in the file: its first game now ends 9:0
+  std::string spt = vorher;
+  size_t satz = 2 * satz_groesse(18);
+  spt[satz + satz_paare_ab + 4] = 9;
+  spt[satz + satz_paare_ab + 6] = 0;
+  datei_schreiben(laufwerk_c() + "/VERLAUF.SPT", spt);
+  tage[2][0].t1 = 9;
+  tage[2][0].t2 = 0;
+  ASSERT_EQ(tabellen_nachrechnen(2), 1);
+  std::string nachher = datei_lesen(laufwerk_c() + "/VERLAUF.SPT");
+  ASSERT_EQ(nachher.size(), vorher.size());
+  std::vector<zeile> tab(18);
+  std::vector<int> rang(18);
+  for (int i = 0; i < 18; ++i) rang[i] = i;
+  for (int k = 0; k < 10; ++k) {
+    nachrechnen(tab, rang, std::string(18, ' '), tage[k]);
+    tabstr t[18];
+    int r[18];
+    ASSERT_EQ(tabelle_lesen(reinterpret_cast<const uint8_t*>(nachher.data()) + k * satz_groesse(18) + satz_spieltagteil,
+                            18, t, r),
+              1);
+    std::memcpy(sptgtab, t, sizeof t);
+    std::memcpy(teamnr, r, sizeof r);
+    EXPECT_TRUE(gleich(tab, rang)) << "Spieltag " << k + 1;
+    // everything but the table part of the records stays as it was
+    size_t a = k * satz_groesse(18);
+    EXPECT_EQ(nachher.substr(a, satz_spieltagteil), spt.substr(a, satz_spieltagteil)) << k;
+    if (k < 2) EXPECT_EQ(nachher.substr(a, satz_groesse(18)), vorher.substr(a, satz_groesse(18))) << k;
+  }
+}
+
+TEST_F(Verlauf, VomErstenSpieltagAnMitLeererVortabelle) {
+  auto tage = saison(18, 3, 11);
+  speichern(tage);
+  std::string vorher = datei_lesen(laufwerk_c() + "/VERLAUF.SPT");
+  for (int t = 0; t < 18; ++t) alttab[t] = {0, 50, 50, 50, 50, 5, 5, 5, 5};  // nothing of this may enter
+  ASSERT_EQ(tabellen_nachrechnen(0), 1);
+  EXPECT_EQ(datei_lesen(laufwerk_c() + "/VERLAUF.SPT"), vorher);
+}
+
+}  // namespace
