@@ -2,19 +2,23 @@
 # Installs what is missing, builds the program and starts it in a window.
 #   sh starten.sh [VERZEICHNIS] [weitere Angaben fuer tabelle]
 # VERZEICHNIS becomes drive C: (default: the directory demo/ beside this file,
-# made when missing).
+# made when missing); a folder without a league gets the sample league.
 set -e
 cd "$(dirname "$0")"
 . ./pakete.sh
 pakete_sicherstellen $PAKETE_BAU
 echo "Baue nach build/ ..."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build build -j "$(kerne)" --target tabelle
+cmake --build build -j "$(kerne)" --target tabelle beispiel
 ordner="demo"
 if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
   ordner="$1"
   shift
 fi
 mkdir -p "$ordner"
+if ! ls "$ordner" | grep -qi '\.stl$'; then
+  echo "Lege die Beispielstaffel BEISPIEL.STL in $ordner ab ..."
+  cp build/data/beispiel/BEISPIEL.* "$ordner"/
+fi
 echo "Starte tabelle in $ordner ..."
 exec build/tabelle --laufwerk "C=$ordner" "$@"

@@ -1,0 +1,115 @@
+// League files built by the tests from the record layouts alone, without the
+// program's code: the expected bytes of what the program writes, and
+// fixtures for what it reads.
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace liga_bau {
+
+inline std::string wort(int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
+inline std::string gepolstert(const std::string& s, size_t n, char mit) { return (s + std::string(n, mit)).substr(0, n); }
+
+struct spiel {
+  int heim, gast, t1, t2;
+};
+struct spieltag {
+  std::string name, bem1, bem2;
+  std::vector<spiel> spiele;
+};
+struct zeile {
+  int plpoint = 0, ngpoint = 0, plgoal = 0, nggoal = 0, win = 0, lost = 0, unent = 0, games = 0;
+};
+using tabelle = std::pair<std::vector<zeile>, std::vector<int>>;  // rows by team, ranking
+
+// The tables of a season as the rules say: counted games add up, then the
+// ranking of the day before is sorted again, stably, by plus points, goal
+// difference and goals scored.
+inline std::vector<tabelle> tabellen(int n, const std::string& marken, const std::vector<spieltag>& tage) {
+  std::vector<zeile> tab(n);
+  std::vector<int> rang(n);
+  for (int i = 0; i < n; ++i) rang[i] = i;
+  std::vector<tabelle> alle;
+  for (const spieltag& t : tage) {
+    for (const spiel& s : t.spiele) {
+      if (marken[s.heim] == '*' || marken[s.gast] == '*') continue;
+      zeile &h = tab[s.heim], &g = tab[s.gast];
+      h.games++, g.games++;
+      h.plgoal += s.t1, h.nggoal += s.t2, g.plgoal += s.t2, g.nggoal += s.t1;
+      if (s.t1 > s.t2) h.plpoint += 3, h.win++, g.ngpoint += 2, g.lost++;
+      else if (s.t1 < s.t2) g.plpoint += 3, g.win++, h.ngpoint += 2, h.lost++;
+      else h.plpoint++, h.ngpoint++, h.unent++, g.plpoint++, g.ngpoint++, g.unent++;
+    }
+    std::stable_sort(rang.begin(), rang.end(), [&](int a, int b) {
+      const zeile &x = tab[a], &y = tab[b];
+      if (x.plpoint != y.plpoint) return x.plpoint > y.plpoint;
+      if (x.plgoal - x.nggoal != y.plgoal - y.nggoal) return x.plgoal - x.nggoal > y.plgoal - y.nggoal;
+      return x.plgoal > y.plgoal;
+    });
+    alle.push_back({tab, rang});
+  }
+  return alle;
+}
+
+inline std::string staffeldatei(const std::string& name, const std::vector<std::string>& teams,
+                                const std::string& marken, int anzsptg, int jahr = 2026, int monat = 12,
+                                int tag = 22) {
+  std::string d = wort(jahr) + wort(monat) + wort(tag) + gepolstert(name, 31, '\0') + wort(anzsptg) +
+                  wort(static_cast<int>(teams.size()));
+  for (const std::string& t : teams) d += gepolstert(t, 19, ' ');
+  return d + gepolstert(marken, teams.size(), ' ');
+}
+
+inline std::string spielerdatei(int n) {
+  std::string d;
+  for (int i = 0; i < n; ++i) d += wort(0) + std::string(840, ' ');
+  return d;
+}
+
+inline unsigned satzgroesse(int n) { return 5410 + 20 * n; }
+
+inline std::string spieltagdatei(int n, const std::string& marken, const std::vector<spieltag>& tage) {
+  auto tabs = tabellen(n, marken, tage);
+  std::string d;
+  for (size_t k = 0; k < tage.size(); ++k) {
+    const spieltag& t = tage[k];
+    d += gepolstert(t.name, 31, '\0') + wort(static_cast<int>(t.spiele.size()));
+    for (int i = 0; i < 9; ++i) {
+      if (i < static_cast<int>(t.spiele.size())) {
+        const spiel& s = t.spiele[i];
+        d += wort(s.heim) + wort(s.gast) + wort(s.t1) + wort(s.t2) + wort(-1) + wort(-1);
+      } else {
+        for (int f = 0; f < 6; ++f) d += wort(-1);
+      }
+    }
+    d += gepolstert(t.bem1, 37, ' ') + gepolstert(t.bem2, 48, ' ');
+    for (int e = 0; e < 18 * 15; ++e) d += wort(-1) + std::string(10, '\0') + wort(-1);  // no goals
+    for (int e = 0; e < 18 * 13; ++e) d += wort(-1) + std::string(4, '\0');            // no cautions
+    for (const zeile& z : tabs[k].first)
+      for (int v : {0, z.plpoint, z.ngpoint, z.plgoal, z.nggoal, z.win, z.lost, z.unent, z.games}) d += wort(v);
+    for (int r : tabs[k].second) d += wort(r);
+  }
+  return d;
+}
+
+// Teams named Team A, Team B ...
+inline std::vector<std::string> teams(int n) {
+  std::vector<std::string> t;
+  for (int i = 0; i < n; ++i) t.push_back(std::string("Team ") + static_cast<char>('A' + i));
+  return t;
+}
+
+// A season of simple rounds: the teams turned by one each day and paired off.
+inline std::vector<spieltag> saison(int n, int tage) {
+  std::vector<spieltag> s;
+  for (int k = 0; k < tage; ++k) {
+    spieltag t{std::to_string(k + 1) + ". Spieltag", "", "", {}};
+    for (int i = 0; 2 * i + 1 < n && t.spiele.size() < 9; ++i)
+      t.spiele.push_back({(2 * i + k) % n, (2 * i + 1 + k) % n, (k + i) % 4, (k * 3 + i) % 3});
+    s.push_back(t);
+  }
+  return s;
+}
+
+}  // namespace liga_bau
