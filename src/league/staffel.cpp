@@ -50,14 +50,6 @@ namespace {
 
 void feld_leeren(int zl, int sp, int n) { wr_char(zl, sp, 219, color15, n); }
 
-void tabelle_leeren(tabstr* t) {
-  for (int i = 0; i < 18; ++i) {
-    int16_t platz = t[i].pltz;
-    std::memset(&t[i], 0, sizeof t[i]);
-    t[i].pltz = platz;  // the place is carried as it is
-  }
-}
-
 // Goals and cautions: working copies reset, the buffers filled with 18 copies.
 void tore_und_verwarnungen_leeren() {
   std::memset(torsch_inh, 0, sizeof torsch_inh);
@@ -97,6 +89,16 @@ void spieltagfelder_leeren() {
 
 }  // namespace
 
+void tabelle_nullen(tabstr* t) {
+  for (int i = 0; i < 18; ++i) {
+    int16_t platz = t[i].pltz;
+    std::memset(&t[i], 0, sizeof t[i]);
+    t[i].pltz = platz;  // the place is carried as it is
+  }
+}
+
+void paare_leeren(manergb* slots) { std::memset(slots, 0xFF, sizeof sptginh); }
+
 static_assert(sizeof torsch_inh * 18 == torsch_bytes && sizeof verw_inh * 18 == verw_bytes,
               "18 blocks fill the buffers");
 
@@ -104,8 +106,8 @@ void del_sptg() {
   for (manergb* slots : {sptginh, altspinh})
     for (int i = 0; i <= max_paar; ++i) slots[i].mannr1 = slots[i].mannr2 = slots[i].ergb1 = slots[i].ergb2 = -1;
   std::memset(wertungs_v, ' ', sizeof wertungs_v);
-  tabelle_leeren(sptgtab);
-  tabelle_leeren(alttab);
+  tabelle_nullen(sptgtab);
+  tabelle_nullen(alttab);
   tore_und_verwarnungen_leeren();
   for (int r = 0; r < 18; ++r) {
     teamnr[r] = alt_teamnr[r] = r;
@@ -129,9 +131,10 @@ void del_sptg() {
 }
 
 void del_sptg_tab() {
-  for (manergb* slots : {sptginh, altspinh}) std::memset(slots, 0xFF, sizeof sptginh);  // every field -1
-  tabelle_leeren(sptgtab);
-  tabelle_leeren(alttab);
+  paare_leeren(sptginh);
+  paare_leeren(altspinh);
+  tabelle_nullen(sptgtab);
+  tabelle_nullen(alttab);
   tore_und_verwarnungen_leeren();
   std::memset(sptgb_v, 0, sizeof sptgb_v);
   std::memset(alt_sptgb_v, 0, sizeof alt_sptgb_v);

@@ -121,6 +121,11 @@ constexpr int stflb_zl = 11, sptgb_zl = 12, namen_sp = 17;  // league and match-
 // Side index of a team in a pairing slot, which chooses its goal and caution block.
 inline int seitenindex(int slot, int gast) { return 2 * slot + (gast ? 1 : 0); }
 
+// Every field of the 18 rows but the place set to 0.
+void tabelle_nullen(tabstr* t);
+// All six fields of the 9 slots set to -1.
+void paare_leeren(manergb* slots);
+
 // Resets the whole model before a league file is loaded or created, and
 // blanks the panel's fields.
 void del_sptg();

@@ -85,29 +85,6 @@ int stfl_laufwerk() {
   return dos_laufwerk();
 }
 
-// A write that does not write everything is a failed one.
-int ganz_schreiben(int h, const void* daten, unsigned n) {
-  unsigned geschrieben = 0;
-  if (!dos_schreiben(h, daten, n, &geschrieben)) return 0;
-  if (geschrieben != n) {
-    dos_fehler = DOSF_SPEICHER;
-    return 0;
-  }
-  return 1;
-}
-
-void zahl_rechts(int zl, int letzte_sp, int wert) {  // the last digit in column letzte_sp
-  char z[8];
-  std::snprintf(z, sizeof z, "%d", wert);
-  wr_str(zl, letzte_sp + 1 - static_cast<int>(std::strlen(z)), 79, color0, z);
-}
-
-void zahl_links(int zl, int sp, int wert) {
-  char z[8];
-  std::snprintf(z, sizeof z, "%d", wert);
-  wr_str(zl, sp, 79, color0, z);
-}
-
 // Reads record nr of the match-day file into satz; 1 with *gelesen bytes,
 // 0 after the error was shown.
 int satz_lesen(int nr, uint8_t* satz, unsigned* gelesen) {
@@ -126,28 +103,12 @@ int satz_lesen(int nr, uint8_t* satz, unsigned* gelesen) {
   return gut;
 }
 
-void satz_beschaedigt(int nr) {
-  char text[80];
-  std::snprintf(text, sizeof text, "Spieltag %d der Spieltagdatei ist beschädigt"_cp, nr + 1);
-  pr_message(text);
-}
-
 // Remarks as stored: 37 and 48 bytes, then the terminating zero we keep.
 void bemerkungen_uebernehmen(const uint8_t* satz, char* b1, char* b2) {
   std::memcpy(b1, satz + satz_bem1_ab, bem_lgth[0]);
   b1[bem_lgth[0]] = 0;
   std::memcpy(b2, satz + satz_bem2_ab, bem_lgth[1]);
   b2[bem_lgth[1]] = 0;
-}
-
-void paare_leeren(manergb* slots) { std::memset(slots, 0xFF, sizeof sptginh); }
-
-void tabelle_nullen(tabstr* t) {
-  for (int i = 0; i < 18; ++i) {
-    int16_t platz = t[i].pltz;
-    std::memset(&t[i], 0, sizeof t[i]);
-    t[i].pltz = platz;
-  }
 }
 
 // The whole match-day records the file holds, or -1 when it cannot be opened.
@@ -244,9 +205,25 @@ void spieltag_zeigen() {
     int zl = f_sptgzl + i;
     wr_str(zl, sptgsp[0], manlength - 1, color0, maninh[m.mannr1].feld);
     wr_str(zl, sptgsp[1], manlength - 1, color0, maninh[m.mannr2].feld);
-    zahl_rechts(zl, sptgsp[2] + 1, m.ergb1);
-    zahl_links(zl, sptgsp[3], m.ergb2);
+    wr_zahl_bis(zl, sptgsp[2] + 1, m.ergb1);
+    wr_zahl(zl, sptgsp[3], m.ergb2);
   }
+}
+
+int ganz_schreiben(int h, const void* daten, unsigned n) {
+  unsigned geschrieben = 0;
+  if (!dos_schreiben(h, daten, n, &geschrieben)) return 0;
+  if (geschrieben != n) {
+    dos_fehler = DOSF_SPEICHER;
+    return 0;
+  }
+  return 1;
+}
+
+void satz_beschaedigt(int nr) {
+  char text[80];
+  std::snprintf(text, sizeof text, "Spieltag %d der Spieltagdatei ist beschädigt"_cp, nr + 1);
+  pr_message(text);
 }
 
 void sptg_tab_bytes() {

@@ -33,6 +33,10 @@ int load_drsp(int sptgnr);      // name, pairings and remarks of a record, for p
 void sptg_tab_bytes();          // bytes_pr_sptg and bytes_pr_tab
 int diskfree(long* freebytes, int drive);  // 0, or -1 for a drive that cannot be asked
 void check_error();             // the DOS error text, then the saved message line back
+// Writes all n bytes or fails (a short write counts as a full disk).
+int ganz_schreiben(int h, const void* daten, unsigned n);
+// "Spieltag N der Spieltagdatei ist beschädigt" for record nr (0-based).
+void satz_beschaedigt(int nr);
 
 // Reads the 17 icons from "icon1" into icon_ptr; 0 when the file cannot be
 // opened or does not hold 17 images of 32 x 32 pixels.

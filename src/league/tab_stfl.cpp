@@ -35,23 +35,6 @@ void zeile_zeigen(const fld_inh* msk, int team) {
   wr_char(zl, wertungs_sp, static_cast<unsigned char>(wertungs_v[team]), color0, 1);
 }
 
-// A J/N question in the saved message row: 1 for J; other keys beep.
-int ja_nein(const char* frage) {
-  s_scrinh();
-  wr_char(mldg_zl, 0, 219, color15, 80);
-  wr_str(mldg_zl, 1, 79, color0, frage);
-  for (;;) {
-    int c;
-    int art = InChar(&c);
-    if (art == 1 && (c == 'J' || c == 'j')) return 1;
-    if (art == 1 && (c == 'N' || c == 'n')) {
-      p_scrinh();
-      return 0;
-    }
-    trill();
-  }
-}
-
 // F5: the code of F5 when accepted, 0 with no name at all, -1 to go on.
 int namen_pruefen(const fld_inh* msk) {
   int letzter = -1;
@@ -67,9 +50,8 @@ int namen_pruefen(const fld_inh* msk) {
       pr_message("Leerfeld(er) entfernen");
       return -1;
     }
-  if (!ja_nein("Alle Mannschaftnamen richtig eingegeben ? (J/N)")) return -1;
+  if (!frage_jn("Alle Mannschaftnamen richtig eingegeben ? (J/N)")) return -1;
   marker(false);
-  p_scrinh();
   return K_F5;
 }
 
@@ -112,7 +94,7 @@ int pfad_eingeben() {
     std::memset(stflname, 0, 51);
     int k = string_inp(mldg_zl, 13, stflname, 50, 0, tasten, color15);
     if (k == K_ESC) {
-      if (ja_nein("Eingabe abbrechen ? (J/N)")) {
+      if (frage_jn("Eingabe abbrechen ? (J/N)")) {
         wr_char(mldg_zl, 1, 219, color15, 61);
         return 0;
       }  // N: the text typed so far is checked as the path
@@ -139,15 +121,6 @@ int pfad_eingeben() {
   }
 }
 
-// Writes the whole buffer; a write that writes less is a failed one.
-int schreiben(int h, const void* daten, unsigned n) {
-  unsigned geschrieben = 0;
-  if (!dos_schreiben(h, daten, n, &geschrieben)) return 0;
-  if (geschrieben == n) return 1;
-  dos_fehler = DOSF_SPEICHER;
-  return 0;
-}
-
 int staffeldatei_schreiben() {
   uhr_datum_t d;
   uhr_datum(&d);
@@ -168,7 +141,7 @@ int staffeldatei_schreiben() {
     check_error();
     return 0;
   }
-  if (!schreiben(h, daten, stfl_groesse(anzman))) {
+  if (!ganz_schreiben(h, daten, stfl_groesse(anzman))) {
     check_error();
     dos_schliessen(h);
     return 0;
@@ -185,7 +158,7 @@ int spielerdatei_schreiben() {
   wort_schreiben(block, 0);
   std::memset(block + 2, ' ', 40 * 21);
   for (int i = 0; i < anzman; ++i)
-    if (!schreiben(h, block, sizeof block)) {
+    if (!ganz_schreiben(h, block, sizeof block)) {
       check_error();
       dos_schliessen(h);
       dos_loeschen(splrname);
@@ -262,9 +235,8 @@ int maninp(fld_inh* msk) {
         break;
       }
       case K_ESC:
-        if (ja_nein("Eingabe abbrechen ? (J/N)")) {
+        if (frage_jn("Eingabe abbrechen ? (J/N)")) {
           marker(false);
-          p_scrinh();
           return K_ESC;
         }
         break;

@@ -102,23 +102,16 @@ int tabellen_nachrechnen(int ab) {
   uint8_t satz[satz_max];
   unsigned n = 0;
   auto fehler = [&](int nr) {
-    if (nr >= 0) {
-      char text[80];
-      std::snprintf(text, sizeof text, "Spieltag %d der Spieltagdatei ist beschädigt"_cp, nr + 1);
-      pr_message(text);
-    } else {
+    if (nr >= 0)
+      satz_beschaedigt(nr);
+    else
       check_error();
-    }
     dos_schliessen(h);
     return 0;
   };
   // the previous table: the stored one before `ab`, or all zero from the first record on
-  for (int t = 0; t < 18; ++t) {
-    int16_t platz = alttab[t].pltz;
-    std::memset(&alttab[t], 0, sizeof alttab[t]);
-    alttab[t].pltz = platz;
-    alt_teamnr[t] = t;
-  }
+  tabelle_nullen(alttab);
+  for (int t = 0; t < 18; ++t) alt_teamnr[t] = t;
   if (ab > 0) {
     tabstr tab[18];
     int rang[18];
@@ -148,12 +141,9 @@ int tabellen_nachrechnen(int ab) {
     std::memcpy(sptginh, k.paare, sizeof sptginh);
     maketab();  // each step starts from the ranking the step before left
     tabelle_schreiben(satz, anzman, sptgtab, teamnr);
-    unsigned geschrieben = 0;
     if (!dos_positionieren(h, nr * groesse + bytes_pr_sptg, DOS_VOM_ANFANG, nullptr) ||
-        !dos_schreiben(h, satz, bytes_pr_tab, &geschrieben) || geschrieben != bytes_pr_tab) {
-      if (dos_fehler == 0) dos_fehler = DOSF_SPEICHER;
+        !ganz_schreiben(h, satz, bytes_pr_tab))
       return fehler(-1);
-    }
     for (int t = 0; t < anzman; ++t) {
       alttab[t] = sptgtab[t];
       alt_teamnr[t] = teamnr[t];
@@ -169,18 +159,6 @@ int tabellen_nachrechnen(int ab) {
 
 namespace {
 
-void zahl(int zl, int sp, int wert) {
-  char z[8];
-  std::snprintf(z, sizeof z, "%d", wert);
-  wr_str(zl, sp, 79, color0, z);
-}
-
-void zahl_bis(int zl, int letzte_sp, int wert) {
-  char z[8];
-  std::snprintf(z, sizeof z, "%d", wert);
-  wr_str(zl, letzte_sp + 1 - static_cast<int>(std::strlen(z)), 79, color0, z);
-}
-
 void taste_abwarten() {
   int c;
   InChar(&c);
@@ -193,14 +171,14 @@ void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte) {
     const tabstr& t = *zeiger[r];
     int zl = f_tabzl + r;
     wr_str(zl, tabsp[0], manlength - 1, color0, maninh[rang[r]].feld);
-    zahl(zl, tabsp[1], t.games);
-    zahl(zl, tabsp[2], t.win);
-    zahl(zl, tabsp[3], t.unent);
-    zahl(zl, tabsp[4], t.lost);
-    zahl_bis(zl, tabsp[5] + 2, t.plgoal);
-    zahl(zl, tabsp[6], t.nggoal);
-    zahl_bis(zl, tabsp[7] + 1, t.plpoint);
-    if (minuspunkte) zahl(zl, tabsp[8], t.ngpoint);
+    wr_zahl(zl, tabsp[1], t.games);
+    wr_zahl(zl, tabsp[2], t.win);
+    wr_zahl(zl, tabsp[3], t.unent);
+    wr_zahl(zl, tabsp[4], t.lost);
+    wr_zahl_bis(zl, tabsp[5] + 2, t.plgoal);
+    wr_zahl(zl, tabsp[6], t.nggoal);
+    wr_zahl_bis(zl, tabsp[7] + 1, t.plpoint);
+    if (minuspunkte) wr_zahl(zl, tabsp[8], t.ngpoint);
   }
 }
 
@@ -228,8 +206,8 @@ void oldsptg() {
     int zl = 9 + i;
     wr_str(zl, sptgsp[0], manlength - 1, color0, maninh[m.mannr1].feld);
     wr_str(zl, sptgsp[1], manlength - 1, color0, maninh[m.mannr2].feld);
-    zahl_bis(zl, sptgsp[2] + 1, m.ergb1);
-    zahl(zl, sptgsp[3], m.ergb2);
+    wr_zahl_bis(zl, sptgsp[2] + 1, m.ergb1);
+    wr_zahl(zl, sptgsp[3], m.ergb2);
   }
   wr_str(19, bem_sp[0], bem_lgth[0] - 1, color0, alt_bem_v1);
   wr_str(20, bem_sp[1], bem_lgth[1] - 1, color0, alt_bem_v2);
@@ -272,9 +250,9 @@ void feld_leeren(int zl, int f) { wr_char(zl, sptgsp[f], 219, color15, f < 2 ? m
 void tore_zeigen(int zl, int f, int wert) {
   if (wert < 0) return;
   if (f == 2)
-    zahl_bis(zl, sptgsp[2] + 1, wert);
+    wr_zahl_bis(zl, sptgsp[2] + 1, wert);
   else
-    zahl(zl, sptgsp[3], wert);
+    wr_zahl(zl, sptgsp[3], wert);
 }
 
 // Blanks the pairing rows from slot `ab` down and writes them again.
@@ -292,26 +270,6 @@ void zeilen_neu(int ab) {
 
 bool leer(const manergb& m) { return m.mannr1 < 0 && m.mannr2 < 0 && m.ergb1 < 0 && m.ergb2 < 0; }
 bool voll(const manergb& m) { return m.mannr1 >= 0 && m.mannr2 >= 0 && m.ergb1 >= 0 && m.ergb2 >= 0; }
-
-// A J/N question in the saved message row; 1 for J. Other keys beep.
-int ja_nein(const char* frage) {
-  s_scrinh();
-  wr_char(mldg_zl, 1, 219, color15, 78);
-  wr_str(mldg_zl, 1, 79, color0, frage);
-  for (;;) {
-    int c;
-    int art = InChar(&c);
-    if (art == 1 && (c == 'J' || c == 'j')) {
-      p_scrinh();
-      return 1;
-    }
-    if (art == 1 && (c == 'N' || c == 'n')) {
-      p_scrinh();
-      return 0;
-    }
-    trill();
-  }
-}
 
 void mit_esc_knopf(const char* text) {
   wr_char(mldg_zl, 1, 219, color15, 61);
@@ -346,7 +304,7 @@ int fertig() {
       pr_message("Leerzeile(n) entfernen");
       return -1;
     }
-  if (!ja_nein("Eingabe beenden ? (J/N)")) return -1;
+  if (!frage_jn("Eingabe beenden ? (J/N)")) return -1;
   schluss_aufraeumen();
   return 1;
 }
@@ -547,7 +505,7 @@ int spmask() {
         break;
       }
       case K_ESC:
-        if (ja_nein("Eingabe abbrechen ? (J/N)")) {
+        if (frage_jn("Eingabe abbrechen ? (J/N)")) {
           del_sptg_tab();
           schluss_aufraeumen();
           return 0;

@@ -75,6 +75,18 @@ void wr_str(int zl, int sp, int m_sp, int color, const char* m) {
   for (int i = 0; m[i] && i <= m_sp; ++i, ++sp) wr_char(zl, sp, static_cast<unsigned char>(m[i]), color, 1);
 }
 
+void wr_zahl(int zl, int sp, int wert) {
+  char z[8];
+  std::snprintf(z, sizeof z, "%d", wert);
+  wr_str(zl, sp, 79, color0, z);
+}
+
+void wr_zahl_bis(int zl, int letzte_sp, int wert) {
+  char z[8];
+  std::snprintf(z, sizeof z, "%d", wert);
+  wr_str(zl, letzte_sp + 1 - static_cast<int>(std::strlen(z)), 79, color0, z);
+}
+
 void del_scr(int anf_tvzl, int end_tvzl, int anf_tvsp, int end_tvsp, int attrwert) {
   setfillstyle(SOLID_FILL, attrwert);
   bar(anf_tvsp * 8, anf_tvzl * 16, (end_tvsp + 1) * 8 - 1, (end_tvzl + 1) * 16 - 1);

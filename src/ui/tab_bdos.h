@@ -27,6 +27,9 @@ int lies_zeichensatz();
 void wr_char(int bszl, int bssp, unsigned char Zeichen, int Farbe, int Wdh);
 // Paints at most m_sp + 1 characters of m from (zl, sp).
 void wr_str(int zl, int sp, int m_sp, int color, const char* m);
+// A number in color0: from column sp on, or ending in column letzte_sp.
+void wr_zahl(int zl, int sp, int wert);
+void wr_zahl_bis(int zl, int letzte_sp, int wert);
 // Fills the cell rectangle (rows and columns inclusive) with a colour.
 void del_scr(int anf_tvzl, int end_tvzl, int anf_tvsp, int end_tvsp, int attrwert);
 

@@ -8,6 +8,7 @@
 #include "../platform/uhr.h"
 #include "tab_bdos.h"
 #include "tab_maus.h"
+#include "window12.h"
 #include "tasten.h"
 
 unsigned char* hlptxtptr = nullptr;
@@ -36,6 +37,21 @@ const char* const meldung[max_mldgnr + 1] = {
     "Unerlaubter Zugriffsmodus",
     "DOS-Fehler",
 };
+
+int frage_jn(const char* frage) {
+  s_scrinh();
+  wr_char(mldg_zl, 0, 219, color15, 80);
+  wr_str(mldg_zl, 1, 79, color0, frage);
+  for (;;) {
+    int c;
+    int art = InChar(&c);
+    if (art == 1 && (c == 'J' || c == 'j' || c == 'N' || c == 'n')) {
+      p_scrinh();
+      return c == 'J' || c == 'j';
+    }
+    trill();
+  }
+}
 
 void pr_error(int fcode) {
   int nr = fcode < 0 ? 0 : fcode > max_mldgnr ? max_mldgnr : fcode;

@@ -33,6 +33,10 @@ void pr_message(const char* str);
 
 constexpr int max_mldgnr = 13;       // highest entry of meldung
 extern const char* const meldung[max_mldgnr + 1];  // DOS error texts; the last serves every higher number
+// A question in the message row, saved first and restored after the
+// answer: 1 for J (or j), 0 for N (or n); every other key beeps.
+int frage_jn(const char* frage);
+
 // The DOS error text of an error number, shown like pr_message.
 void pr_error(int fcode);
 

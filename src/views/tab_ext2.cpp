@@ -45,11 +45,7 @@ int beenden() {
 void spieltag_leeren() {
   for (int i = 0; i <= max_paar; ++i)
     sptginh[i].mannr1 = sptginh[i].mannr2 = sptginh[i].ergb1 = sptginh[i].ergb2 = -1;
-  for (int t = 0; t <= man_maxnr; ++t) {
-    int16_t platz = sptgtab[t].pltz;
-    std::memset(&sptgtab[t], 0, sizeof sptgtab[t]);
-    sptgtab[t].pltz = platz;
-  }
+  tabelle_nullen(sptgtab);
   std::memset(sptgb_v, 0, sptgb_lgth);
   wr_char(sptgb_zl, namen_sp, 219, color15, sptgb_lgth);
   std::memset(bem_v1, ' ', bem_lgth[0]);

@@ -133,7 +133,9 @@ TEST_F(Dateien, EinFehlgeschlagenesSpeichernLaesstDieZahlStehen) {
     EXPECT_EQ(anzsptg, 3) << f.was;                             // in memory ...
     EXPECT_EQ(datei_lesen(c + "/LIGA.STL"), stl) << f.was;      // ... and in the league file
     EXPECT_EQ(datei_lesen(c + "/LIGA.SPT").substr(0, spt.size()), spt) << f.was;  // the stored ones intact
-    if (f.meldung) EXPECT_EQ(z.substr(0, std::strlen(f.meldung)), f.meldung) << f.was << ": " << z;
+    if (f.meldung) {
+      EXPECT_EQ(z.substr(0, std::strlen(f.meldung)), f.meldung) << f.was << ": " << z;
+    }
     // the next save puts the match day where it belongs, over anything left behind
     neuer_spieltag();
     ASSERT_EQ(save_new_sptg(), 1) << f.was;

@@ -258,7 +258,9 @@ TEST_F(Verlauf, NachEinerAenderungStimmenAlleSpaeterenTabellen) {
     // everything but the table part of the records stays as it was
     size_t a = k * satz_groesse(18);
     EXPECT_EQ(nachher.substr(a, satz_spieltagteil), spt.substr(a, satz_spieltagteil)) << k;
-    if (k < 2) EXPECT_EQ(nachher.substr(a, satz_groesse(18)), vorher.substr(a, satz_groesse(18))) << k;
+    if (k < 2) {
+      EXPECT_EQ(nachher.substr(a, satz_groesse(18)), vorher.substr(a, satz_groesse(18))) << k;
+    }
   }
 }
 
