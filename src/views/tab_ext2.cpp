@@ -26,21 +26,6 @@ void tastenhilfe() {
   VWCLOSE(window6);
 }
 
-// Esc: 1 when the user ends browsing.
-int beenden() {
-  s_scrinh();
-  wr_str(mldg_zl, 1, 79, color0, "Durchblättern beenden ? (J/N)"_cp);
-  for (;;) {
-    int c;
-    int art = InChar(&c);
-    if (art == 1 && (c == 'j' || c == 'J' || c == 'n' || c == 'N')) {
-      p_scrinh();
-      return c == 'j' || c == 'J';
-    }
-    trill();
-  }
-}
-
 // Leaving: the current match day empty in memory and on the panel.
 void spieltag_leeren() {
   for (int i = 0; i <= max_paar; ++i)
@@ -93,7 +78,7 @@ void ausw_sptg() {
         tastenhilfe();
         break;
       case K_ESC:
-        weiter = !beenden();
+        weiter = !frage_jn("Durchblättern beenden ? (J/N)"_cp);
         break;
       default:  // Alt-G, Alt-V and F3 come with the scorer views and the print
         break;

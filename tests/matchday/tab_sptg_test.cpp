@@ -11,6 +11,7 @@
 #include "../../src/league/satz.h"
 #include "../../src/league/staffel.h"
 #include "../../src/league/tab_disk.h"
+#include "../liga_bau.h"
 #include "../testhilfe.h"
 
 namespace {
@@ -133,38 +134,27 @@ TEST_F(Tabelle, EineMannschaftUndRaengeDahinter) {
   EXPECT_EQ(rangfolge(), (std::vector<int>{2, 0, 1}));
 }
 
-// The rules once more, written plainly: counted games add up, the ranking of
-// the day before is sorted again, stably, by plus points, goal difference, goals.
-struct zeile {
-  int pl = 0, mi = 0, tore = 0, gegen = 0, s = 0, n = 0, u = 0, sp = 0;
-};
-void nachrechnen(std::vector<zeile>& tab, std::vector<int>& rang, const std::string& marken,
-                 const std::vector<spiel>& spiele) {
-  for (const spiel& s : spiele) {
-    if (marken[s.heim] == '*' || marken[s.gast] == '*') continue;
-    zeile &h = tab[s.heim], &g = tab[s.gast];
-    h.sp++, g.sp++, h.tore += s.t1, h.gegen += s.t2, g.tore += s.t2, g.gegen += s.t1;
-    if (s.t1 > s.t2) h.pl += 3, h.s++, g.mi += 2, g.n++;
-    else if (s.t1 < s.t2) g.pl += 3, g.s++, h.mi += 2, h.n++;
-    else h.pl++, h.mi++, h.u++, g.pl++, g.mi++, g.u++;
-  }
-  std::stable_sort(rang.begin(), rang.end(), [&](int a, int b) {
-    const zeile &x = tab[a], &y = tab[b];
-    if (x.pl != y.pl) return x.pl > y.pl;
-    if (x.tore - x.gegen != y.tore - y.gegen) return x.tore - x.gegen > y.tore - y.gegen;
-    return x.tore > y.tore;
-  });
-}
-
-bool gleich(const std::vector<zeile>& tab, const std::vector<int>& rang) {
+// The computed table against the one the rules give (built by the tests alone).
+bool gleich(const liga_bau::tabelle& soll) {
   for (int t = 0; t < anzman; ++t) {
     const tabstr& a = sptgtab[t];
-    const zeile& b = tab[t];
-    if (a.plpoint != b.pl || a.ngpoint != b.mi || a.plgoal != b.tore || a.nggoal != b.gegen || a.win != b.s ||
-        a.lost != b.n || a.unent != b.u || a.games != b.sp)
+    const liga_bau::zeile& b = soll.first[t];
+    if (a.plpoint != b.plpoint || a.ngpoint != b.ngpoint || a.plgoal != b.plgoal || a.nggoal != b.nggoal ||
+        a.win != b.win || a.lost != b.lost || a.unent != b.unent || a.games != b.games)
       return false;
   }
-  return rangfolge() == rang;
+  return rangfolge() == soll.second;
+}
+
+// The same season for the tests' builder.
+std::vector<liga_bau::spieltag> als_spieltage(const std::vector<std::vector<spiel>>& tage) {
+  std::vector<liga_bau::spieltag> s;
+  for (const auto& spiele : tage) {
+    liga_bau::spieltag t;
+    for (const spiel& p : spiele) t.spiele.push_back({p.heim, p.gast, p.t1, p.t2});
+    s.push_back(t);
+  }
+  return s;
 }
 
 std::vector<std::vector<spiel>> saison(int n, int tage, unsigned saat) {
@@ -185,17 +175,13 @@ std::vector<std::vector<spiel>> saison(int n, int tage, unsigned saat) {
 TEST_F(Tabelle, VierzigSpieltageWieNachgerechnet) {
   const std::string marken = "     *            ";
   liga(18, marken);
-  std::vector<zeile> tab(18);
-  std::vector<int> rang(18);
-  for (int i = 0; i < 18; ++i) rang[i] = i;
-  int tag = 0;
-  for (const auto& spiele : saison(18, 40, 1994)) {
-    spieltag(spiele);
+  auto tage = saison(18, 40, 1994);
+  auto soll = liga_bau::tabellen(18, marken, als_spieltage(tage));
+  for (size_t k = 0; k < tage.size(); ++k) {
+    spieltag(tage[k]);
     maketab();
-    nachrechnen(tab, rang, marken, spiele);
-    ASSERT_TRUE(gleich(tab, rang)) << "Spieltag " << tag + 1;
+    ASSERT_TRUE(gleich(soll[k])) << "Spieltag " << k + 1;
     weiter();
-    ++tag;
   }
 }
 
@@ -242,11 +228,8 @@ TEST_F(Verlauf, NachEinerAenderungStimmenAlleSpaeterenTabellen) {
   ASSERT_EQ(tabellen_nachrechnen(2), 1);
   std::string nachher = datei_lesen(laufwerk_c() + "/VERLAUF.SPT");
   ASSERT_EQ(nachher.size(), vorher.size());
-  std::vector<zeile> tab(18);
-  std::vector<int> rang(18);
-  for (int i = 0; i < 18; ++i) rang[i] = i;
+  auto soll = liga_bau::tabellen(18, std::string(18, ' '), als_spieltage(tage));
   for (int k = 0; k < 10; ++k) {
-    nachrechnen(tab, rang, std::string(18, ' '), tage[k]);
     tabstr t[18];
     int r[18];
     ASSERT_EQ(tabelle_lesen(reinterpret_cast<const uint8_t*>(nachher.data()) + k * satz_groesse(18) + satz_spieltagteil,
@@ -254,7 +237,7 @@ TEST_F(Verlauf, NachEinerAenderungStimmenAlleSpaeterenTabellen) {
               1);
     std::memcpy(sptgtab, t, sizeof t);
     std::memcpy(teamnr, r, sizeof r);
-    EXPECT_TRUE(gleich(tab, rang)) << "Spieltag " << k + 1;
+    EXPECT_TRUE(gleich(soll[k])) << "Spieltag " << k + 1;
     // everything but the table part of the records stays as it was
     size_t a = k * satz_groesse(18);
     EXPECT_EQ(nachher.substr(a, satz_spieltagteil), spt.substr(a, satz_spieltagteil)) << k;
