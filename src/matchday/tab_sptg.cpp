@@ -340,7 +340,12 @@ int feld_eingeben() {
   if (pos_nr < 2) return man_ausw();
   int16_t& wert = pos_nr == 2 ? sptginh[act_paar].ergb1 : sptginh[act_paar].ergb2;
   std::memset(m_eingv, 0, sizeof m_eingv);
-  if (wert >= 0 && wert <= 99) std::snprintf(m_eingv, sizeof m_eingv, "%d", wert);
+  if (wert >= 10) {  // goals are 0 to 99: at most two digits
+    m_eingv[0] = static_cast<char>('0' + wert / 10 % 10);
+    m_eingv[1] = static_cast<char>('0' + wert % 10);
+  } else if (wert >= 0) {
+    m_eingv[0] = static_cast<char>('0' + wert);
+  }
   int k = ergb_inp(actspzl, sptgsp[pos_nr] + 1, m_eingv, m_length, pos_nr);
   wert = static_cast<int16_t>(m_eingv[0] ? std::atoi(m_eingv) : -1);
   ergbzahl = wert;
