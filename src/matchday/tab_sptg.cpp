@@ -157,15 +157,6 @@ int tabellen_nachrechnen(int ab) {
 
 // ---- the table windows ----------------------------------------------------------
 
-namespace {
-
-void taste_abwarten() {
-  int c;
-  InChar(&c);
-}
-
-}  // namespace
-
 void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte) {
   for (int r = 0; r < anzman; ++r) {
     const tabstr& t = *zeiger[r];

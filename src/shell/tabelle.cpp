@@ -84,11 +84,6 @@ void maus_im_hauptmenue(int x, int y) {
   mshow();
 }
 
-void taste_abwarten() {
-  int c;
-  InChar(&c);
-}
-
 // F1: the main menu's key help.
 void hilfefenster() {
   VWOPEN(window48, wtxt48);

@@ -169,6 +169,11 @@ int InChar(int* chcode) {
   return zeichen == 8 || zeichen == 9 || zeichen == 13 || zeichen == 27 ? 0 : 1;
 }
 
+void taste_abwarten() {
+  int c;
+  InChar(&c);
+}
+
 void prg_end() {
   if (maus_status) old_emu();
   closegraph();

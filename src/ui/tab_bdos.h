@@ -58,6 +58,8 @@ void trill();  // the bell
 // character, 0 for Backspace, Tab, Enter, Esc (ASCII code) and the extended
 // keys (scan code).
 int InChar(int* chcode);
+// Waits for any key and forgets it.
+void taste_abwarten();
 
 // Restores the machine and ends the process: mouse handler, graphics, text
 // cursor, tick vector, the window store's work files.

@@ -66,8 +66,7 @@ void h_text(int txtnr) {
     if (!hilfeseite_lesen(h)) break;  // a help file too short ends the viewer quietly
     for (int k = 0; k < hilfe_zeilen; ++k)
       for (int j = 0; j < txtstr_lgth; ++j) wr_char(k + 2, j, hlptxtptr[k * hilfe_satz + j], color0, 1);
-    int c;
-    InChar(&c);
+    taste_abwarten();
     del_scr(2, 26, 0, 79, color15);
   }
   dos_schliessen(h);

@@ -21,8 +21,7 @@ void tastenhilfe() {
   const char* tasten[] = {"Pg_Up", "Pg_Down", "Alt-T", "Alt-G", "Alt-V", "F3", "Esc"};
   const int unten[] = {95, 111, 127, 143, 159, 175, 207};
   for (int i = 0; i < 7; ++i) write_button8(56, unten[i], tasten[i], 1);
-  int c;
-  InChar(&c);
+  taste_abwarten();
   VWCLOSE(window6);
 }
 
