@@ -91,7 +91,7 @@ std::string spieltag_tasten(int k) {
     t += std::string("text ") + static_cast<char>('a' + (2 * i + k) % 18) + "\ntaste Tab\ntext " +
          static_cast<char>('a' + (2 * i + 1 + k) % 18) + "\ntaste Tab\ntext " + std::to_string((i + k) % 4) +
          "\ntaste Tab\ntext " + std::to_string(k % 3) + "\ntaste Enter\n";
-  return t + "taste F4\ntext j\ntext n\ntext z\n";
+  return t + "taste F4\ntext j\ntaste F4 2\ntext n\ntext z\n";
 }
 
 void SpieltagEingebenUeberEineSaison(benchmark::State& s) {

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     s += "taste Alt-P\ntext " + t.name + "\ntaste Esc\n";
     if (!t.bem1.empty() || !t.bem2.empty())
       s += "taste Alt-B\ntext " + t.bem1 + "\ntaste Enter\ntext " + t.bem2 + "\ntaste Esc\n";
-    s += "taste F4\ntext j\ntext n\ntext z\n";
+    s += "taste F4\ntext j\ntaste F4 2\ntext n\ntext z\n";
   }
   s += "ende\n";
   std::ofstream aus(argv[2], std::ios::binary);

@@ -16,6 +16,7 @@
 #include "../ui/tab_inp.h"
 #include "../ui/tasten.h"
 #include "../ui/window12.h"
+#include "tab_tore.h"
 
 // ---- the table -----------------------------------------------------------------
 
@@ -513,6 +514,17 @@ int spmask() {
   }
 }
 
+namespace {
+
+// The title line of a stage of the goal and caution entry, with its F4 button.
+void titelzeile(const char* text) {
+  del_scr(0, 0, 0, 79, color2);
+  wr_str(0, 0, 79, color0, text);
+  write_button8(360, 15, "F4", 1);
+}
+
+}  // namespace
+
 void sptgwork() {
   save_zl0();
   del_scr(0, 0, 0, 79, color2);
@@ -524,7 +536,10 @@ void sptgwork() {
     load_zl0();
     return;
   }
-  // the goal scorers and cautions of the new match day are entered here
+  titelzeile("Torschützen des neuen Spieltages eingeben.        Beenden/Verwarnungen eingeben."_cp);
+  tore_inp();
+  titelzeile("Verwarnungen und Zeitstrafen eingeben             Beenden/Spieltag abspeichern  ");
+  verwrng();
   old_sptg_flag = new_sptg_flag = 1;
   ++anzsptg;
   maketab();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../extras/tab_splr.h"
 #include "../league/staffel.h"
 #include "../league/tab_disk.h"
 #include "../league/tab_stfl.h"
@@ -153,11 +154,12 @@ void nichts() {}
 void spieltage() { sptg_menue(); }
 void statistik() { stat_menue(); }
 void drucken() { druck_menue(); }
+void spielernamen() { neue_splr(splrinh); }
 void tastatur() { h_text(5); }
 void ascii() { h_text(4); }
 
 const menuepunkt punkte[] = {
-    {'L', false, laden},  {'N', false, erstellen}, {'S', true, spieltage},   {'M', true, nichts},
+    {'L', false, laden},  {'N', false, erstellen}, {'S', true, spieltage},   {'M', true, spielernamen},
     {'A', true, adressen}, {'P', true, nichts},    {'F', true, nichts},      {'T', true, nichts},
     {'D', true, drucken}, {'B', false, nichts},    {'I', true, statistik},   {'R', false, treibermenue},
     {'K', false, nichts}, {'Z', false, nichts},    {'U', false, tastatur},   {'C', false, ascii},

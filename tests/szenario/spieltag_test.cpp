@@ -169,7 +169,7 @@ TEST(Laden, EineKuerzereSpieltagdateiGiltMitIhrenGanzenSaetzen) {
   EXPECT_EQ(l.datei("LIGA.STL"), dateien["LIGA.STL"]);  // rewritten only with the next save
   // the next match day saved goes in as the fourth, and the count follows
   auto m = laufen(laden + "text s\ntext e\ntext a\ntaste Tab\ntext b\ntaste Tab\ntext 1\ntaste Tab\ntext 0\n"
-                          "taste F4\ntext j\ntext n\ntext z\n",
+                          "taste F4\ntext j\ntaste F4 2\ntext n\ntext z\n",
                   dateien);
   EXPECT_EQ(m.datei("LIGA.STL").substr(37, 2), wort(4));
   EXPECT_EQ(m.datei("LIGA.SPT").size(), 4u * satzgroesse(6));
@@ -189,7 +189,7 @@ TEST(Laden, EinBeschaedigterSatzWirdGemeldetNichtGelesen) {
 // ---- entering a match day ------------------------------------------------------------
 
 const std::string eingabe = laden + "text s\ntext e\n";
-const std::string speichern = "taste F4\ntext j\n";
+const std::string speichern = "taste F4\ntext j\ntaste F4 2\n";  // pairings, then goals and cautions as they are
 
 TEST(Spieltag, TeamsPerBuchstabe) {
   auto l = laufen(eingabe + "text c\n" + zeige(1) + "text s\n" + zeige(2) + "taste Tab\ntext M\n" + zeige(3) +

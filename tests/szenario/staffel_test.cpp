@@ -40,7 +40,7 @@ std::string spieltag_eingeben(const spieltag& t) {
          "\ntaste Tab\ntext " + std::to_string(p.t2) + "\ntaste Enter\n";
   if (!t.name.empty()) s += "taste Alt-P\ntext " + t.name + "\ntaste Esc\n";
   if (!t.bem1.empty() || !t.bem2.empty()) s += "taste Alt-B\ntext " + t.bem1 + "\ntaste Enter\ntext " + t.bem2 + "\ntaste Esc\n";
-  return s + "taste F4\ntext j\ntext n\ntext z\n";
+  return s + "taste F4\ntext j\ntaste F4 2\ntext n\ntext z\n";
 }
 
 TEST(Staffel, SechsMannschaftenUndDreiSpieltageByteFuerByte) {
