@@ -9,26 +9,14 @@
 #include "../../src/platform/bildformat.h"
 #include "../../src/platform/cp437.h"
 #include "../testhilfe.h"
+#include "lauf.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs a script whose `schirm` lines name files s1.txt, s2.txt ...; returns them by number.
-struct lauf {
-  lauf_ergebnis e;
-  std::map<int, std::vector<std::string>> schirme;
-  std::string zeile(int nr, int zl) { return schirme[nr].size() == 30 ? schirme[nr][zl] : "<kein Schirm>"; }
-};
-
 lauf laufen(const std::string& skript, const std::vector<std::string>& argumente = {}) {
-  lauf l;
-  l.e = tabelle_laufen(skript, argumente);
-  for (int i = 0; i < 50; ++i) {
-    std::string p = l.e.verzeichnis + "/s" + std::to_string(i) + ".txt";
-    if (fs::exists(p)) l.schirme[i] = textzeilen(datei_lesen(p));
-  }
-  return l;
+  return programm_laufen(skript, {}, argumente);
 }
 
 const std::string nicht_geladen = " Keine Staffeldatei im Speicher";

@@ -8,6 +8,7 @@
 #include "../../src/platform/cp437.h"
 #include "../liga_bau.h"
 #include "../testhilfe.h"
+#include "lauf.h"
 
 namespace fs = std::filesystem;
 using namespace liga_bau;
@@ -16,29 +17,10 @@ namespace {
 
 const std::string laden = "text l\ntaste Tab\ntaste Enter\n";  // the first league file in C:\ .
 
-// A run in a directory prepared with files; the screens it read by number.
-struct lauf {
-  lauf_ergebnis e;
-  std::map<int, std::vector<std::string>> schirme;
-  std::string zeile(int nr, int zl) { return schirme[nr].size() == 30 ? schirme[nr][zl] : "<kein Schirm " + std::to_string(nr) + ">"; }
-  std::string text(int nr, int zl, int sp, int n) { return zeichen_ab(zeile(nr, zl), sp, n); }
-  std::string datei(const std::string& name) { return datei_lesen(e.verzeichnis + "/" + name); }
-};
-
+// A run past the start window in a directory prepared with files.
 lauf laufen(const std::string& skript, const std::map<std::string, std::string>& dateien = {}) {
-  static int nr = 0;
-  std::string dir = neues_verzeichnis("sptg" + std::to_string(++nr));
-  for (auto& [name, inhalt] : dateien) datei_schreiben(dir + "/" + name, inhalt);
-  lauf l;
-  l.e = tabelle_laufen("taste Enter\n" + skript, {"--datum", "2026-12-22"}, dir);
-  for (int i = 0; i < 50; ++i) {
-    std::string p = dir + "/s" + std::to_string(i) + ".txt";
-    if (fs::exists(p)) l.schirme[i] = textzeilen(datei_lesen(p));
-  }
-  return l;
+  return programm_laufen("taste Enter\n" + skript, dateien, {"--datum", "2026-12-22"});
 }
-
-std::string zeige(int nr) { return "schirm s" + std::to_string(nr) + ".txt\n"; }
 
 // A league of n teams with these match days, as files.
 std::map<std::string, std::string> liga(int n, const std::vector<spieltag>& tage, const std::string& marken = "") {
