@@ -67,6 +67,56 @@ inline std::string spielerdatei(int n) {
   return d;
 }
 
+// A player name field once the entry screen has edited it: 20 characters, then a zero byte.
+inline std::string spielerfeld(const std::string& name) { return gepolstert(name, 20, ' ') + '\0'; }
+// One team's record of the player file: the count, then the fields given
+// (21 bytes each), the rest of the 40 never edited (21 blanks).
+inline std::string spielersatz(int zahl, const std::vector<std::string>& felder) {
+  std::string d = wort(zahl);
+  for (const std::string& f : felder) d += f;
+  return d + std::string(842 - d.size(), ' ');
+}
+// The record of a team whose names were all entered and saved.
+inline std::string spielersatz(const std::vector<std::string>& namen) {
+  std::vector<std::string> felder;
+  for (const std::string& n : namen) felder.push_back(spielerfeld(n));
+  return spielersatz(static_cast<int>(namen.size()), felder);
+}
+
+// Goal entries (14 bytes): scorer, home and away score after the goal, minute, goal type.
+inline std::string tor(int spieler, const std::string& heim, const std::string& gast, const std::string& minute4, int art) {
+  return wort(spieler) + gepolstert(heim, 3, '\0') + gepolstert(gast, 3, '\0') + minute4 + wort(art);
+}
+inline std::string kein_tor() { return tor(-1, "", "", std::string(4, '\0'), -1); }
+// The minute field once visited: three characters blank-padded, then a zero byte.
+inline std::string minute(const std::string& m) { return gepolstert(m, 3, ' ') + '\0'; }
+// Caution entries (6 bytes): player and the four marks.
+inline std::string karte(int spieler, int gelb, int zeit, int gelbrot, int rot) {
+  return wort(spieler) + std::string{static_cast<char>(gelb), static_cast<char>(zeit), static_cast<char>(gelbrot),
+                                     static_cast<char>(rot)};
+}
+inline std::string keine_karte() { return karte(-1, 0, 0, 0, 0); }
+
+// The 18 blocks of a match day's goals (15 entries) or cautions (13), by side
+// index (2 x slot, + 1 for the away team); entries not given are empty.
+inline std::string bloecke(const std::vector<std::pair<int, std::vector<std::string>>>& gegeben, int je_block,
+                           const std::string& leer) {
+  std::string d;
+  for (int b = 0; b < 18; ++b) {
+    std::vector<std::string> eintraege;
+    for (auto& [nr, e] : gegeben)
+      if (nr == b) eintraege = e;
+    for (int i = 0; i < je_block; ++i) d += i < static_cast<int>(eintraege.size()) ? eintraege[i] : leer;
+  }
+  return d;
+}
+inline std::string torbereich(const std::vector<std::pair<int, std::vector<std::string>>>& gegeben = {}) {
+  return bloecke(gegeben, 15, kein_tor());
+}
+inline std::string kartenbereich(const std::vector<std::pair<int, std::vector<std::string>>>& gegeben = {}) {
+  return bloecke(gegeben, 13, keine_karte());
+}
+
 inline unsigned satzgroesse(int n) { return 5410 + 20 * n; }
 
 inline std::string spieltagdatei(int n, const std::string& marken, const std::vector<spieltag>& tage) {
@@ -84,8 +134,7 @@ inline std::string spieltagdatei(int n, const std::string& marken, const std::ve
       }
     }
     d += gepolstert(t.bem1, 37, ' ') + gepolstert(t.bem2, 48, ' ');
-    for (int e = 0; e < 18 * 15; ++e) d += wort(-1) + std::string(10, '\0') + wort(-1);  // no goals
-    for (int e = 0; e < 18 * 13; ++e) d += wort(-1) + std::string(4, '\0');            // no cautions
+    d += torbereich() + kartenbereich();  // no goals, no cautions
     for (const zeile& z : tabs[k].first)
       for (int v : {0, z.plpoint, z.ngpoint, z.plgoal, z.nggoal, z.win, z.lost, z.unent, z.games}) d += wort(v);
     for (int r : tabs[k].second) d += wort(r);

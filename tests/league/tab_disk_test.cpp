@@ -15,6 +15,7 @@
 #include "../../src/views/tab_ext2.h"
 #include "../../src/platform/dos.h"
 #include "../liga_bau.h"
+#include "../mit_programm.h"
 #include "../testhilfe.h"
 
 using namespace liga_bau;
@@ -55,18 +56,8 @@ TEST(Pfade, NormenUndErgaenzen) {
   EXPECT_STREQ(sptgname, "C:\\LIGEN\\KREIS.SPT");
 }
 
-class Dateien : public ::testing::Test {
+class Dateien : public MitProgramm {
  protected:
-  std::string c;
-  void SetUp() override {
-    programm_bereit();
-    frisch();
-    c = laufwerk_c();
-  }
-  void TearDown() override {
-    dos_stoerungen_aus();
-    stfl_flag = 0;
-  }
   // A league of n teams in C:\LIGA.* with these match days, taken as loaded.
   void liga(int n, int tage) {
     auto t = saison(n, tage);
