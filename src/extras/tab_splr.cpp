@@ -213,6 +213,12 @@ int l_splr_dat(int mannr) {
   return 1;
 }
 
+void liste_oder_leer(int mannr) {
+  if (l_splr_dat(mannr)) return;
+  alle_leeren(splrinh);
+  anzsplr = 0;
+}
+
 int s_splr_dat() {
   nebendatei(splrname, ".SPR");
   int h;
@@ -245,11 +251,7 @@ void scroll_scr_dn(int o_bszl, int u_bszl, int l_bssp, int r_bssp, int v_index) 
 
 void neue_splr(splr_inh* namen) {
   static const char tasten[] = {K_ESC, K_CR, K_UP, K_DOWN, K_ALT_E, K_ALT_L, K_F5, 0};
-  int team = team_waehlen();
-  if (!l_splr_dat(team)) {
-    alle_leeren(splrinh);  // no list to be had: the screen starts empty
-    anzsplr = 0;
-  }
+  liste_oder_leer(team_waehlen());
   VWOPEN(window33, wtxt33);
   VWOPEN(window31, wtxt31);
   struct { const char* text; int links, unten; } knopf[] = {

@@ -16,6 +16,9 @@ constexpr int splr_satz = 2 + 40 * 21;           // one team's record in the pla
 // Loads team mannr's list into splrinh and anzsplr (making the player file
 // when it is missing); 1, or 0 with both unchanged.
 int l_splr_dat(int mannr);
+// The same for a screen that shows the list: when no list can be had (the
+// user has been told why), an empty one.
+void liste_oder_leer(int mannr);
 // Saves the list of the team chosen in the entry screen; 1, or 0.
 int s_splr_dat();
 // The entry screen: a team is chosen, then names are added after its stored ones.

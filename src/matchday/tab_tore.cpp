@@ -79,13 +79,9 @@ void spieler_zeigen(int index, bool invers) {  // the highlighted player, or as 
   wr_str(splractzl, splr_minsp, splrlength - 1, invers ? color15 : color0, spielername(index));
 }
 
-// The team's player list, loaded and shown from its first name; a list that
-// cannot be had shows empty.
+// The team's player list, loaded and shown from its first name, the highlight on it.
 void liste_laden(int man_nr) {
-  if (!l_splr_dat(man_nr)) {
-    std::memset(splrinh, ' ', sizeof splrinh);
-    anzsplr = 0;
-  }
+  liste_oder_leer(man_nr);
   spielerliste_zeigen();
   splrzahl = 0;
   splractzl = splr_minzl;
