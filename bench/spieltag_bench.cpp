@@ -18,6 +18,7 @@
 #include "../src/platform/dos.h"
 #include "../src/shell/tab_ext3.h"
 #include "../tests/liga_bau.h"
+#include "../tests/szenario/lauf.h"
 #include "../tests/testhilfe.h"
 
 using namespace liga_bau;
@@ -86,12 +87,9 @@ BENCHMARK(TabellenNachrechnen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The keys of one match day of 9 pairings, from the submenu's choice to its end.
 std::string spieltag_tasten(int k) {
-  std::string t = "text e\n";
-  for (int i = 0; i < 9; ++i)
-    t += std::string("text ") + static_cast<char>('a' + (2 * i + k) % 18) + "\ntaste Tab\ntext " +
-         static_cast<char>('a' + (2 * i + 1 + k) % 18) + "\ntaste Tab\ntext " + std::to_string((i + k) % 4) +
-         "\ntaste Tab\ntext " + std::to_string(k % 3) + "\ntaste Enter\n";
-  return t + "taste F4\ntext j\ntaste F4 2\ntext n\ntext z\n";
+  std::vector<liga_bau::spiel> spiele;
+  for (int i = 0; i < 9; ++i) spiele.push_back({(2 * i + k) % 18, (2 * i + 1 + k) % 18, (i + k) % 4, k % 3});
+  return "text e\n" + paarungen_tippen(spiele) + "taste F4\ntext j\ntaste F4 2\ntext n\ntext z\n";
 }
 
 void SpieltagEingebenUeberEineSaison(benchmark::State& s) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../liga_bau.h"
 #include "../testhilfe.h"
 
 struct lauf {
@@ -35,3 +36,14 @@ inline lauf programm_laufen(const std::string& skript, const std::map<std::strin
 
 // The script line that writes screen nr.
 inline std::string zeige(int nr) { return "schirm s" + std::to_string(nr) + ".txt\n"; }
+
+// The keys of the pairing editor for these games: home team, away team and
+// both goals by letter and number, one slot after another.
+inline std::string paarungen_tippen(const std::vector<liga_bau::spiel>& spiele) {
+  std::string s;
+  for (const liga_bau::spiel& p : spiele)
+    s += "text " + std::string(1, static_cast<char>('a' + p.heim)) + "\ntaste Tab\ntext " +
+         std::string(1, static_cast<char>('A' + p.gast)) + "\ntaste Tab\ntext " + std::to_string(p.t1) +
+         "\ntaste Tab\ntext " + std::to_string(p.t2) + "\ntaste Enter\n";
+  return s;
+}

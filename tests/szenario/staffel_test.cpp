@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../testhilfe.h"
+#include "lauf.h"
 
 namespace fs = std::filesystem;
 
@@ -33,11 +34,7 @@ std::string staffel_anlegen(const std::vector<std::string>& teams, const std::st
 
 // The keys that enter a match day from the main menu, and leave the submenu.
 std::string spieltag_eingeben(const spieltag& t) {
-  std::string s = "text s\ntext e\n";
-  for (const spiel& p : t.spiele)
-    s += "text " + std::string(1, static_cast<char>('a' + p.heim)) + "\ntaste Tab\ntext " +
-         std::string(1, static_cast<char>('A' + p.gast)) + "\ntaste Tab\ntext " + std::to_string(p.t1) +
-         "\ntaste Tab\ntext " + std::to_string(p.t2) + "\ntaste Enter\n";
+  std::string s = "text s\ntext e\n" + paarungen_tippen(t.spiele);
   if (!t.name.empty()) s += "taste Alt-P\ntext " + t.name + "\ntaste Esc\n";
   if (!t.bem1.empty() || !t.bem2.empty()) s += "taste Alt-B\ntext " + t.bem1 + "\ntaste Enter\ntext " + t.bem2 + "\ntaste Esc\n";
   return s + "taste F4\ntext j\ntaste F4 2\ntext n\ntext z\n";

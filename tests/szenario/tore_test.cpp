@@ -32,12 +32,7 @@ const auto vier_teams = liga({namen("A", 5), namen("B", 3), {}, namen("D", 25)})
 
 // The keys of the pairing editor for these games, confirmed with F4 and J.
 std::string paarungen(const std::vector<spiel>& spiele) {
-  std::string s = "text s\ntext e\n";
-  for (const spiel& p : spiele)
-    s += "text " + std::string(1, static_cast<char>('a' + p.heim)) + "\ntaste Tab\ntext " +
-         std::string(1, static_cast<char>('A' + p.gast)) + "\ntaste Tab\ntext " + std::to_string(p.t1) +
-         "\ntaste Tab\ntext " + std::to_string(p.t2) + "\ntaste Enter\n";
-  return s + "taste F4\ntext j\n";
+  return "text s\ntext e\n" + paarungen_tippen(spiele) + "taste F4\ntext j\n";
 }
 
 lauf laufen(const std::string& skript, const std::map<std::string, std::string>& dateien = vier_teams) {
