@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
@@ -43,6 +44,8 @@ struct offene_datei {
 offene_datei handles[MAX_HANDLES];
 
 kritisch_hook kritisch = nullptr;
+
+int sperre_fd = -1;  // the file whose lock this program holds, or -1
 
 struct stoerung {
   bool an = false;
@@ -143,29 +146,47 @@ bool ist_verzeichnis(const std::string& p) {
   return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool existiert(const std::string& p, bool verzeichnis) {
+// Lookups answer in three ways: the entry is there, it is certainly not
+// there, or the host could not tell (a device error, no permission to look).
+// Only the second may let a caller create a file; the third fails the call.
+constexpr int DA = 1, NICHT_DA = 0, UNKLAR = -1;
+
+// Whether host path p is an entry of the kind asked; UNKLAR with dos_fehler set.
+int eintrag(const std::string& p, bool verzeichnis) {
   struct stat st;
-  if (::stat(p.c_str(), &st) != 0) return false;
-  return verzeichnis ? S_ISDIR(st.st_mode) : true;
+  if (::stat(p.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return NICHT_DA;
+    aus_errno(errno);
+    return UNKLAR;
+  }
+  return !verzeichnis || S_ISDIR(st.st_mode) ? DA : NICHT_DA;
 }
 
 // The host entry in `dir` for an upper-case 8.3 name: the exact name, else the
 // alphabetically first name that matches case-insensitively.
-bool finden(const std::string& dir, const std::string& name, bool verzeichnis, std::string* gefunden) {
+int finden(const std::string& dir, const std::string& name, bool verzeichnis, std::string* gefunden) {
   std::string genau = host_name(name);
-  if (existiert(dir + "/" + genau, verzeichnis)) {
-    *gefunden = genau;
-    return true;
-  }
+  int genau_da = eintrag(dir + "/" + genau, verzeichnis);
+  if (genau_da == DA) *gefunden = genau;
+  if (genau_da != NICHT_DA) return genau_da;
   DIR* d = ::opendir(dir.c_str());
-  if (!d) return false;
-  bool da = false;
+  if (!d) {
+    if (errno == ENOENT || errno == ENOTDIR) return NICHT_DA;
+    aus_errno(errno);
+    return UNKLAR;
+  }
+  int da = NICHT_DA;
   while (dirent* e = ::readdir(d)) {
     if (e->d_name[0] == '.') continue;
     if (dos_form(e->d_name) != name) continue;
-    if (!existiert(dir + "/" + e->d_name, verzeichnis)) continue;
-    if (!da || std::strcmp(e->d_name, gefunden->c_str()) < 0) *gefunden = e->d_name;
-    da = true;
+    int dieser = eintrag(dir + "/" + e->d_name, verzeichnis);
+    if (dieser == UNKLAR) {
+      da = UNKLAR;
+      break;
+    }
+    if (dieser == NICHT_DA) continue;
+    if (da == NICHT_DA || std::strcmp(e->d_name, gefunden->c_str()) < 0) *gefunden = e->d_name;
+    da = DA;
   }
   ::closedir(d);
   return da;
@@ -225,21 +246,26 @@ int verzeichnis_finden(const dospfad& p, std::string* dir) {
   *dir = host_lw[p.lw];
   for (size_t i = 0; i + 1 < p.teile.size(); ++i) {
     std::string n;
-    if (!finden(*dir, p.teile[i], true, &n)) return fehlschlag(DOSF_PFAD);
+    int da = finden(*dir, p.teile[i], true, &n);
+    if (da == UNKLAR) return 0;
+    if (da == NICHT_DA) return fehlschlag(DOSF_PFAD);
     *dir += "/" + n;
   }
   return 1;
 }
 
 // The host path of a DOS path; with `neu` a missing last component gives the
-// upper-case name to create.
+// upper-case name to create. A lookup the host could not answer fails, so
+// that no name is created beside one that is there but could not be seen.
 int aufloesen(const char* pfad, bool neu, std::string* host) {
   dospfad p;
   if (!zerlegen(pfad, &p, false)) return 0;
   if (p.teile.empty()) return fehlschlag(DOSF_ZUGRIFF);  // the root itself is no file
   std::string dir, n;
   if (!verzeichnis_finden(p, &dir)) return 0;
-  if (finden(dir, p.teile.back(), false, &n)) {
+  int da = finden(dir, p.teile.back(), false, &n);
+  if (da == UNKLAR) return 0;
+  if (da == DA) {
     *host = dir + "/" + n;
     return 1;
   }
@@ -381,6 +407,64 @@ int treffer_geben(dos_dta* dta) {
 
 int dos_name83(const std::string& name, std::string* kurz) { return name83(name, kurz, false); }
 
+int dos_pfad_von_host(const std::string& host, char* dos) {
+  size_t schnitt = host.rfind('/');
+  std::string verzeichnis = schnitt == std::string::npos ? "." : schnitt == 0 ? "/" : host.substr(0, schnitt);
+  std::string datei = schnitt == std::string::npos ? host : host.substr(schnitt + 1);
+  char* echt = ::realpath(verzeichnis.c_str(), nullptr);
+  if (!echt || !ist_verzeichnis(echt)) {
+    std::free(echt);
+    return fehlschlag(DOSF_PFAD);
+  }
+  std::string vz = echt;
+  std::free(echt);
+  // The drive whose directory holds it: C: first, then the others in order.
+  int lw = -1;
+  std::string rest;
+  for (int i : {2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}) {
+    const std::string& w = host_lw[i];
+    if (w.empty()) continue;
+    if (vz == w || (vz.size() > w.size() && vz.compare(0, w.size(), w) == 0 && (w == "/" || vz[w.size()] == '/'))) {
+      lw = i;
+      rest = vz.substr(w.size());
+      break;
+    }
+  }
+  if (lw < 0) {
+    for (int i = 3; i < 26 && lw < 0; ++i)
+      if (host_lw[i].empty()) lw = i;
+    if (lw < 0) return fehlschlag(DOSF_PFAD);
+    host_lw[lw] = vz;
+    akt_vz[lw].clear();
+  }
+  // Every name on the way must come back to this very entry through its 8.3 form.
+  std::string pfad = std::string(1, static_cast<char>('A' + lw)) + ":", ort = host_lw[lw];
+  std::vector<std::string> teile;
+  for (size_t a = 0; a <= rest.size();) {
+    size_t b = rest.find('/', a);
+    if (b == std::string::npos) b = rest.size();
+    if (b > a) teile.push_back(rest.substr(a, b - a));
+    a = b + 1;
+  }
+  teile.push_back(datei);
+  for (size_t i = 0; i < teile.size(); ++i) {
+    bool letzter = i + 1 == teile.size();
+    std::string cp = dos_form(teile[i].c_str()), kurz, gefunden;
+    if (cp.empty() || !name83(cp, &kurz, false)) return fehlschlag(letzter ? DOSF_DATEI : DOSF_PFAD);
+    int da = finden(ort, kurz, !letzter, &gefunden);
+    if (da == UNKLAR) return 0;
+    // DOS would reach another entry (a twin in other case), or cut a name that is not there
+    bool zwilling = da == DA && gefunden != teile[i] && eintrag(ort + "/" + teile[i], !letzter) == DA;
+    if (zwilling || (da == NICHT_DA && (!letzter || kurz != cp))) return fehlschlag(letzter ? DOSF_DATEI : DOSF_PFAD);
+    if (da == DA) teile[i] = gefunden;
+    pfad += "\\" + kurz;
+    ort += "/" + teile[i];
+  }
+  if (pfad.size() >= 80) return fehlschlag(DOSF_PFAD);
+  std::memcpy(dos, pfad.c_str(), pfad.size() + 1);
+  return 1;
+}
+
 int dos_laufwerk_zuordnen(char laufwerk, const std::string& host) {
   int lw = lw_index(static_cast<unsigned char>(laufwerk));
   if (lw < 0 || lw >= LW_ARBEIT) return 0;
@@ -458,6 +542,7 @@ int dos_start(const char* programm) {
 }
 
 void dos_ende() {
+  dos_sperre_loesen();
   for (int h = ERSTER_HANDLE; h < MAX_HANDLES; ++h)
     if (handles[h].fd >= 0) {
       ::close(handles[h].fd);
@@ -575,6 +660,52 @@ int dos_schliessen(int h) {
   return 1;
 }
 
+int dos_vorhanden(const char* pfad, int* da) {
+  *da = 0;
+  if (geraet_stoert()) return geraet_fehler();
+  dospfad p;
+  if (!zerlegen(pfad, &p, false)) return 0;
+  if (p.teile.empty()) return fehlschlag(DOSF_ZUGRIFF);
+  std::string dir, n;
+  if (!verzeichnis_finden(p, &dir)) {
+    if (dos_fehler != DOSF_PFAD) return 0;
+    return 1;  // no such directory: certainly no such file
+  }
+  int gefunden = finden(dir, p.teile.back(), false, &n);
+  if (gefunden == UNKLAR) return 0;
+  *da = gefunden == DA;
+  return 1;
+}
+
+int dos_sperren(const char* pfad) {
+  dos_sperre_loesen();
+  if (geraet_stoert()) return geraet_fehler();
+  std::string host;
+  if (!aufloesen(pfad, false, &host)) return 0;
+  // Read-write where allowed: file systems that lock through byte ranges want
+  // it for an exclusive lock; a read-only league is locked for reading.
+  int fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return aus_errno(errno);
+  int r;
+  do r = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (r != 0 && errno == EINTR);
+  if (r == 0) {
+    sperre_fd = fd;
+    return 1;
+  }
+  int e = errno;
+  ::close(fd);
+  if (e == EWOULDBLOCK) return fehlschlag(DOSF_GETEILT);
+  return 1;  // a file system without locks: the checks before each write still guard
+}
+
+void dos_sperre_loesen() {
+  if (sperre_fd < 0) return;
+  ::close(sperre_fd);  // closing the last descriptor lets the lock go
+  sperre_fd = -1;
+}
+
 int dos_loeschen(const char* pfad) {
   if (geraet_stoert()) return geraet_fehler();
   std::string host;
@@ -672,7 +803,9 @@ int dos_verzeichnis_wechseln(const char* pfad) {
   if (!zerlegen(pfad, &p, false)) return 0;
   std::string dir = host_lw[p.lw], n, neu;
   for (const std::string& t : p.teile) {
-    if (!finden(dir, t, true, &n)) return fehlschlag(DOSF_PFAD);
+    int da = finden(dir, t, true, &n);
+    if (da == UNKLAR) return 0;
+    if (da == NICHT_DA) return fehlschlag(DOSF_PFAD);
     dir += "/" + n;
     neu += (neu.empty() ? "" : "\\") + t;
   }

@@ -24,6 +24,7 @@ constexpr int DOSF_ZUVIELE = 4;        // too many open files
 constexpr int DOSF_SCHREIBSCHUTZ = 5;  // write-protected
 constexpr int DOSF_ZUGRIFF = 6;        // access denied (or a bad handle)
 constexpr int DOSF_SPEICHER = 8;       // not enough space
+constexpr int DOSF_GETEILT = 32;       // sharing violation: another program has the file
 constexpr int DOSF_ALLGEMEIN = 31;     // any other failure
 
 // Open modes; DOS_TEXT drops carriage returns on reading (a read of n bytes
@@ -56,6 +57,19 @@ int dos_schliessen(int handle);
 int dos_loeschen(const char* pfad);
 int dos_umbenennen(const char* alt, const char* neu);
 int dos_verzeichnis_anlegen(const char* pfad);
+
+// Whether a file is there, asked apart from opening it: a failed open does
+// not tell a missing file from one that could not be reached (a device error
+// comes back as "file not found" through the critical-error hook). 1 with *da
+// 1 or 0 when the host could tell; 0 with dos_fehler when it could not.
+int dos_vorhanden(const char* pfad, int* da);
+
+// An advisory lock on a file, held until dos_sperre_loesen, the next
+// dos_sperren or the end of the program, however it ends (the host releases
+// it). Another program asking for the same file's lock is refused with
+// DOSF_GETEILT. A file system that knows no locks gives 1 without one.
+int dos_sperren(const char* pfad);
+void dos_sperre_loesen();
 
 // Directory search (find first / find next) with the disk transfer area.
 #pragma pack(push, 1)
@@ -98,6 +112,13 @@ constexpr int DOS_STOER_VOLL = 3;
 constexpr int DOS_STOER_GERAET = 4;    // any file call meets a device that is not ready
 void dos_stoerung_setzen(int art, int nach, int dauerhaft);
 void dos_stoerungen_aus();
+
+// The DOS path of a host file (a league named on the command line): on the
+// drive whose directory holds it, else on the first free letter from D:,
+// which is mapped to its directory. 1 with the path in `dos` (80 bytes);
+// 0 with dos_fehler when its directory is missing (DOSF_PFAD) or a name on
+// the way has no 8.3 form that leads back to it (DOSF_DATEI). After dos_start.
+int dos_pfad_von_host(const std::string& host, char* dos);
 
 // The 8.3 form of one path component (upper case, name cut to 8, extension to
 // 3); 0 when it is no valid DOS name.

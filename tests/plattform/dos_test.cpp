@@ -2,9 +2,12 @@
 #include "../../src/platform/dos.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -231,6 +234,77 @@ TEST_F(Dos, DatendateienErstImAktuellenVerzeichnisDannBeimProgramm) {
   datei_schreiben(c + "/ssatz17.sft", "eigener");
   dos_datendatei("SSATZ17.SFT", pfad);
   EXPECT_STREQ(pfad, "SSATZ17.SFT");
+}
+
+TEST_F(Dos, WasDerHostNichtSagenKannGiltNichtAlsFehlend) {
+  // A symbolic link that points at itself: the host cannot tell what is
+  // there, so the name is neither opened nor created anew beside it.
+  fs::create_symlink("SCHLEIFE.STL", c + "/SCHLEIFE.STL");
+  int h, da = -1;
+  EXPECT_EQ(dos_oeffnen("C:\\SCHLEIFE.STL", DOS_LESEN, &h), 0);
+  EXPECT_NE(dos_fehler, DOSF_DATEI);
+  EXPECT_EQ(dos_vorhanden("C:\\SCHLEIFE.STL", &da), 0);
+  EXPECT_EQ(dos_anlegen("C:\\schleife.stl", &h), 0);
+  EXPECT_TRUE(fs::is_symlink(c + "/SCHLEIFE.STL"));
+
+  anlegen("C:\\DA.STL", "x");
+  fs::create_directory(c + "/ORDNER");
+  struct { const char* pfad; int da; } faelle[] = {
+      {"C:\\DA.STL", 1}, {"c:\\da.stl", 1}, {"C:\\FEHLT.STL", 0}, {"C:\\KEIN\\X.STL", 0},
+      {"C:\\DA.STL\\X.STL", 0}, {"C:\\ORDNER", 1},  // a directory takes the name too
+  };
+  for (auto f : faelle) {
+    da = -1;
+    EXPECT_EQ(dos_vorhanden(f.pfad, &da), 1) << f.pfad;
+    EXPECT_EQ(da, f.da) << f.pfad;
+  }
+  // a device that is not ready cannot say either, though the open says "not found"
+  dos_kritisch_setzen([](int) { return 2; });
+  dos_stoerung_setzen(DOS_STOER_GERAET, 1, 1);
+  EXPECT_EQ(dos_oeffnen("C:\\DA.STL", DOS_LESEN, &h), 0);
+  EXPECT_EQ(dos_fehler, DOSF_DATEI);
+  EXPECT_EQ(dos_vorhanden("C:\\DA.STL", &da), 0);
+  dos_stoerungen_aus();
+  dos_kritisch_setzen(nullptr);
+}
+
+// Whether another process may take the lock of host file `pfad` now.
+bool anderer_bekommt_sperre(const std::string& pfad) {
+  return std::system(("flock -n -x '" + pfad + "' true").c_str()) == 0;
+}
+
+TEST_F(Dos, EineSperreHaeltAndereProgrammeFern) {
+  anlegen("C:\\LIGA.STL", "x");
+  anlegen("C:\\ANDERE.STL", "y");
+  ASSERT_EQ(dos_sperren("C:\\liga.stl"), 1);
+  EXPECT_FALSE(anderer_bekommt_sperre(c + "/LIGA.STL"));
+  // opening and closing the file for its own reads and writes keeps the lock
+  EXPECT_EQ(lesen("C:\\LIGA.STL"), "x");
+  EXPECT_FALSE(anderer_bekommt_sperre(c + "/LIGA.STL"));
+  // a program started meanwhile (a print command, say) does not inherit it
+  ASSERT_EQ(std::system("sleep 3 </dev/null >/dev/null 2>&1 &"), 0);
+  ASSERT_EQ(dos_sperren("C:\\ANDERE.STL"), 1);  // one lock at a time: the first goes
+  EXPECT_TRUE(anderer_bekommt_sperre(c + "/LIGA.STL"));
+  EXPECT_FALSE(anderer_bekommt_sperre(c + "/ANDERE.STL"));
+  dos_sperre_loesen();
+  EXPECT_TRUE(anderer_bekommt_sperre(c + "/ANDERE.STL"));
+  EXPECT_EQ(dos_sperren("C:\\FEHLT.STL"), 0);
+  EXPECT_EQ(dos_fehler, DOSF_DATEI);
+
+  // held by another process: refused with the sharing error
+  pid_t kind = ::fork();
+  if (kind == 0) {
+    if (dos_sperren("C:\\LIGA.STL") != 1) ::_exit(1);
+    ::sleep(30);
+    ::_exit(0);
+  }
+  for (int i = 0; i < 200 && anderer_bekommt_sperre(c + "/LIGA.STL"); ++i) ::usleep(10000);
+  EXPECT_EQ(dos_sperren("C:\\LIGA.STL"), 0);
+  EXPECT_EQ(dos_fehler, DOSF_GETEILT);
+  ::kill(kind, SIGKILL);  // however it ends, the host lets its lock go
+  ::waitpid(kind, nullptr, 0);
+  EXPECT_EQ(dos_sperren("C:\\LIGA.STL"), 1);
+  dos_sperre_loesen();
 }
 
 TEST_F(Dos, ArbeitsdateienLiegenImEigenenVerzeichnis) {
