@@ -10,6 +10,7 @@ int anzeige_zoom = 0;
 namespace {
 const anzeige_backend* backend = &anzeige_sdl;
 void (*ende_hook)() = nullptr;
+void (*schliessen_hook)() = nullptr;
 }  // namespace
 
 int anzeige_oeffnen() { return backend->oeffnen(); }
@@ -26,6 +27,13 @@ void anzeige_ende_setzen(void (*ende)()) { ende_hook = ende; }
 void anzeige_beenden() {
   if (ende_hook) ende_hook();
   std::exit(0);
+}
+
+void anzeige_schliessen_setzen(void (*hook)()) { schliessen_hook = hook; }
+
+void anzeige_schliessen_gewuenscht() {
+  if (!schliessen_hook) anzeige_beenden();
+  schliessen_hook();
 }
 
 void anzeige_headless_waehlen() { backend = &anzeige_headless; }

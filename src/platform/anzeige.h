@@ -22,10 +22,18 @@ void anzeige_ereignisse();
 // A short tone for the bell; nothing headless.
 void anzeige_ton();
 
-// The program's orderly shutdown, run when the window is closed or the script
-// ends (at a key wait). It must not return; without one, the process exits 0.
+// The program's orderly shutdown, run when the script ends (at a key wait)
+// and by a close request without its own hook. It must not return; without
+// one, the process exits 0.
 void anzeige_ende_setzen(void (*ende)());
 [[noreturn]] void anzeige_beenden();
+
+// A close request (the window's close button, or the script's `schliessen`)
+// reaches the program at the key wait where it arrives: through the hook set
+// here, which may return (the wait goes on), or, without a hook, as the
+// orderly shutdown. The backends report a request with anzeige_schliessen_gewuenscht.
+void anzeige_schliessen_setzen(void (*hook)());
+void anzeige_schliessen_gewuenscht();
 
 // Backend selection (plattform_start does this from the command line).
 void anzeige_headless_waehlen();

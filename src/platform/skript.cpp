@@ -19,12 +19,13 @@
 
 namespace {
 
-enum class art { taste, abbruch, maus, klick, warte, drucker, bild, schirm, ende };
+enum class art { taste, abbruch, maus, klick, warte, drucker, bild, schirm, schliessen, ende };
 
 struct aktion {
   art a = art::ende;
   int zeile = 0;          // line number in the script, for messages
   uint16_t wort = 0;  // key word (taste)
+  long mal = 1;       // presses still to come (taste)
   int x = 0, y = 0;   // pixel (maus, klick)
   bool rechts = false;
   unsigned ms = 0;
@@ -115,8 +116,11 @@ int zeile_lesen(const std::string& roh, int nr) {
     uint16_t wort = tastenwort(teile[1], &abbruch);
     long mal = 1;
     if (!wort) return fehler(nr, "unbekannte Taste: " + teile[1]);
-    if (n == 3 && !zahl(teile[2], 1, 10000, &mal)) return fehler(nr, "Anzahl 1-10000 erwartet: " + teile[2]);
-    for (long i = 0; i < mal; ++i) aktionen.push_back(neu(abbruch ? art::abbruch : art::taste, nr, wort));
+    if (n == 3 && !zahl(teile[2], 1, 1000000000, &mal))
+      return fehler(nr, "Anzahl 1-1000000000 erwartet: " + teile[2]);
+    aktion ak = neu(abbruch ? art::abbruch : art::taste, nr, wort);
+    ak.mal = mal;  // one entry however many presses: a large count costs no memory
+    aktionen.push_back(ak);
     return 1;
   }
   if ((befehl == "maus" && n == 3) || (befehl == "klick" && (n == 3 || (n == 4 && teile[3] == "rechts")))) {
@@ -152,8 +156,8 @@ int zeile_lesen(const std::string& roh, int nr) {
     aktionen.push_back(ak);
     return 1;
   }
-  if (befehl == "ende" && n == 1) {
-    aktionen.push_back(neu(art::ende, nr));
+  if ((befehl == "ende" || befehl == "schliessen") && n == 1) {
+    aktionen.push_back(neu(befehl == "ende" ? art::ende : art::schliessen, nr));
     return 1;
   }
   return fehler(nr, "unbekannte Zeile: " + z);
@@ -211,13 +215,18 @@ void skript_beobachten() {
 void skript_taste_abwarten() {
   for (;;) {
     if (naechste >= aktionen.size()) anzeige_beenden();
-    const aktion& a = aktionen[naechste++];
+    aktion& a = aktionen[naechste];
+    bool noch_mal = (a.a == art::taste || a.a == art::abbruch) && --a.mal > 0;
+    if (!noch_mal) ++naechste;
     switch (a.a) {
       case art::taste:
         tastatur_ablegen(a.wort);
         return;
       case art::abbruch:
         tastatur_break();
+        break;
+      case art::schliessen:
+        anzeige_schliessen_gewuenscht();
         break;
       case art::maus:
         maus_bewegt_nach(a.x, a.y);
@@ -240,4 +249,8 @@ void skript_taste_abwarten() {
   }
 }
 
-int skript_rest() { return static_cast<int>(aktionen.size() - naechste); }
+int skript_rest() {
+  long rest = 0;
+  for (size_t i = naechste; i < aktionen.size(); ++i) rest += aktionen[i].mal;
+  return static_cast<int>(rest);
+}

@@ -16,5 +16,5 @@ void skript_taste_abwarten();
 // At any wait point: runs the observation lines that come next.
 void skript_beobachten();
 
-// Lines not yet run (tests).
+// Actions not yet run, each key press counted (tests).
 int skript_rest();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../src/platform/anzeige.h"
 #include "../../src/platform/maus.h"
 #include "../../src/platform/tastatur.h"
 #include "../../src/platform/uhr.h"
@@ -23,6 +24,8 @@ TEST_F(Skript, FehlerhafteZeilenNennenIhreNummer) {
       {"taste Enter\nhupe\n", "Zeile 2: unbekannte Zeile: hupe"},
       {"taste F11\n", "Zeile 1: unbekannte Taste: F11"},
       {"taste Down 0\n", "Zeile 1: Anzahl"},
+      {"taste Down 1000000001\n", "Zeile 1: Anzahl"},
+      {"schliessen jetzt\n", "Zeile 1: unbekannte Zeile"},
       {"\n\nmaus 640 10\n", "Zeile 3: Punkt"},
       {"klick 1 2 links\n", "Zeile 1: unbekannte Zeile"},
       {"warte -5\n", "Zeile 1: Millisekunden"},
@@ -52,12 +55,32 @@ TEST_F(Skript, EineTasteJeTastenabfrage) {
   EXPECT_EQ(woerter, (std::vector<uint16_t>{'a', 0x8E, ' ', '#', TASTE_DOWN, TASTE_DOWN, 44 << 8}));
 }
 
+TEST_F(Skript, EineGrosseAnzahlBleibtEineZahl) {
+  // a billion presses are one entry of the script, not a billion
+  ASSERT_EQ(skript_laden_text("taste Down 1000000000\ntaste Esc\n"), 1);
+  EXPECT_EQ(skript_rest(), 1000000001);
+  EXPECT_EQ(tastatur_lesen(), TASTE_DOWN);
+  EXPECT_EQ(tastatur_lesen(), TASTE_DOWN);
+  EXPECT_EQ(skript_rest(), 999999999);
+}
+
+TEST_F(Skript, SchliessenGehtAnDenHakenOderBeendet) {
+  skript("schliessen\ntaste Esc\n");
+  EXPECT_THROW(tastatur_lesen(), skript_zu_ende);  // without a hook: the orderly shutdown
+  static int gerufen = 0;
+  anzeige_schliessen_setzen([] { ++gerufen; });
+  skript("schliessen\ntaste Esc\n");
+  EXPECT_EQ(tastatur_lesen(), TASTE_ESC);  // the hook returned: the wait goes on
+  EXPECT_EQ(gerufen, 1);
+  anzeige_schliessen_setzen(nullptr);
+}
+
 TEST_F(Skript, StrgCGehtAnDenBreakHaken) {
   static int gerufen = 0;
   tastatur_break_setzen([] { return ++gerufen, 1; });
-  skript("taste Ctrl-C\ntaste Esc\n");
+  skript("taste Ctrl-C 2\ntaste Esc\n");
   EXPECT_EQ(tastatur_lesen(), TASTE_ESC);
-  EXPECT_EQ(gerufen, 1);
+  EXPECT_EQ(gerufen, 2);
   tastatur_break_setzen(nullptr);
 }
 
