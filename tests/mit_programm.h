@@ -1,6 +1,6 @@
 // The base of the tests that run program code in this process: the program
 // ready, a fresh screen and keyboard, c the host path of drive C:; afterwards
-// no fault injected and no league open.
+// no fault injected, no league open and its lock let go.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ class MitProgramm : public ::testing::Test {
   }
   void TearDown() override {
     dos_stoerungen_aus();
+    dos_sperre_loesen();
     stfl_flag = 0;
   }
   // A league of n teams named Team A, Team B ... taken as open from `pfad`

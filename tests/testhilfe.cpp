@@ -129,6 +129,34 @@ std::string meldungszeile(const std::function<void()>& tun) {
   return zeile;
 }
 
+namespace {
+std::vector<std::string>* folge = nullptr;
+tick_handler folge_vorher = nullptr;
+void folge_tick() {
+  if (folge_vorher) folge_vorher();
+  std::string z = schirm_lesen()[29];
+  while (!z.empty() && z.back() == ' ') z.pop_back();
+  if (!z.empty() && (folge->empty() || folge->back() != z)) folge->push_back(z);
+}
+}  // namespace
+
+std::vector<std::string> meldungsfolge(const std::function<void()>& tun) {
+  std::vector<std::string> texte;
+  struct mitlesen {  // also when tun ends by the script running out
+    explicit mitlesen(std::vector<std::string>* t) {
+      folge = t;
+      folge_vorher = tick_vektor_lesen();
+      tick_vektor_setzen(folge_tick);
+    }
+    ~mitlesen() {
+      tick_vektor_setzen(folge_vorher);
+      folge = nullptr;
+    }
+  } an(&texte);
+  tun();
+  return texte;
+}
+
 std::vector<uint8_t> flaeche() {
   return std::vector<uint8_t>(&grafik_flaeche[0][0], &grafik_flaeche[0][0] + GRAFIK_BREITE * GRAFIK_HOEHE);
 }
@@ -182,7 +210,8 @@ void datei_schreiben(const std::string& pfad, const std::string& inhalt) {
 }
 
 lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::string>& mehr,
-                             const std::string& verzeichnis, const std::string& programm) {
+                             const std::string& verzeichnis, const std::string& programm,
+                             const std::function<void()>& im_kind) {
   static int nr = 0;
   lauf_ergebnis e;
   e.verzeichnis = verzeichnis.empty() ? neues_verzeichnis("lauf" + std::to_string(++nr)) : verzeichnis;
@@ -193,8 +222,11 @@ lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::s
     if (::chdir(e.verzeichnis.c_str()) != 0) ::_exit(120);
     std::freopen(aus.c_str(), "w", stdout);
     std::freopen(fehler.c_str(), "w", stderr);
-    std::vector<std::string> args = {programm.empty() ? TABELLE_PROGRAMM : programm, "--headless", "--skript",
+    const char* anderes = std::getenv("TABELLE_PROGRAMM");
+    std::string standard = anderes && *anderes ? anderes : TABELLE_PROGRAMM;
+    std::vector<std::string> args = {programm.empty() ? standard : programm, "--headless", "--skript",
                                      "skript.txt"};
+    if (im_kind) im_kind();
     args.insert(args.end(), mehr.begin(), mehr.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -207,7 +239,29 @@ lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::s
   e.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
   e.aus = datei_lesen(aus);
   e.fehler = datei_lesen(fehler);
-  fs::remove(aus);
-  fs::remove(fehler);
+  std::error_code egal;  // a directory the run could not write may keep them
+  fs::remove(aus, egal);
+  fs::remove(fehler, egal);
+  return e;
+}
+
+lauf_ergebnis schreibgeschuetzt_laufen(const std::string& skript, const std::string& verzeichnis,
+                                       const std::string& ausgabe, const std::vector<std::string>& mehr) {
+  const fs::perms lesbar = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms durchsuchbar = lesbar | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  auto rechte = [&](fs::perms datei, fs::perms ordner) {
+    for (auto& e : fs::directory_iterator(verzeichnis)) fs::permissions(e.path(), datei);
+    fs::permissions(verzeichnis, ordner);
+  };
+  fs::permissions(ausgabe, fs::perms::all);
+  // the way down to both directories, for the other user
+  for (fs::path p = fs::path(verzeichnis).parent_path(); p != p.root_path(); p = p.parent_path())
+    if (p.string().rfind(temp_verzeichnis(), 0) == 0)
+      fs::permissions(p, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+  lauf_ergebnis e = tabelle_laufen(skript, mehr, verzeichnis, "", [&] {
+    rechte(lesbar, durchsuchbar);  // here, once the script and the output files are there
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(122);
+  });
+  rechte(lesbar | fs::perms::owner_write, fs::perms::owner_all | durchsuchbar);
   return e;
 }

@@ -35,6 +35,11 @@ std::string zeichen_ab(const std::string& zeile, int sp, int n);
 // start of its delay, as a script's `schirm` line would).
 std::string meldungszeile(const std::function<void()>& tun);
 
+// Every text that stood in the message row while `tun` ran, in order (read
+// at each timer tick, so a message standing through a delay is caught), each
+// without its trailing blanks; a blank row is not listed.
+std::vector<std::string> meldungsfolge(const std::function<void()>& tun);
+
 // A copy of the whole surface, to compare before and after.
 std::vector<uint8_t> flaeche();
 
@@ -50,8 +55,18 @@ struct lauf_ergebnis {
   std::string fehler;  // standard error
   std::string verzeichnis;  // the directory it ran in (drive C:)
 };
+// `im_kind` runs in the new process just before the program starts (limits,
+// another user). The environment variable TABELLE_PROGRAMM, when set, names
+// another build of the program to run instead (to try tests on an old one).
 lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::string>& mehr_argumente = {},
-                             const std::string& verzeichnis = "", const std::string& programm = "");
+                             const std::string& verzeichnis = "", const std::string& programm = "",
+                             const std::function<void()>& im_kind = {});
+
+// Runs the program as a user without the right to write in its directory
+// (the directory and its files read-only; as root, the program runs as the
+// user nobody). Screens go to `ausgabe`, a directory the program may write.
+lauf_ergebnis schreibgeschuetzt_laufen(const std::string& skript, const std::string& verzeichnis,
+                                       const std::string& ausgabe, const std::vector<std::string>& mehr_argumente = {});
 
 std::string datei_lesen(const std::string& pfad);
 // The palette indexes of a 640 x 480 picture written by `bild`.

@@ -61,10 +61,8 @@ void beschaedigt_melden(int mannr, int gelesen) {
 int datei_anlegen() {
   int h;
   if (!dos_anlegen(splrname, &h)) {
-    char text[96];
-    int nr = std::clamp(dos_fehler, 0, max_mldgnr);
-    std::snprintf(text, sizeof text, "Spielerdatei nicht angelegt: %s", meldung[nr]);
-    melden(text);
+    s_scrinh();
+    dos_fehler_mit("Spielerdatei nicht angelegt");
     return 0;
   }
   uint8_t satz[splr_satz];
@@ -184,6 +182,13 @@ int l_splr_dat(int mannr) {
   nebendatei(splrname, ".SPR");
   int h;
   if (!dos_oeffnen(splrname, DOS_LESEN, &h)) {
+    // Made only when it is certainly missing: one that is there but could
+    // not be opened holds every team's names and must not be blanked.
+    if (!sicher_fehlend(splrname)) {
+      s_scrinh();
+      dos_fehler_mit("Spielerdatei nicht lesbar");
+      return 0;
+    }
     if (!datei_anlegen()) return 0;
     if (!dos_oeffnen(splrname, DOS_LESEN, &h)) {
       dos_fehler_melden();
@@ -222,21 +227,19 @@ void liste_oder_leer(int mannr) {
 int s_splr_dat() {
   nebendatei(splrname, ".SPR");
   int h;
+  s_scrinh();
   if (!dos_oeffnen(splrname, DOS_SCHREIBEN, &h)) {
-    pr_message("Datei nicht gefunden");
+    dos_fehler_mit("Spielernamen nicht gespeichert");
     return 0;
   }
-  s_scrinh();
   uint8_t satz[splr_satz];
   wort_schreiben(satz, anzsplr);
   std::memcpy(satz + 2, splrinh, sizeof splrinh);
-  if (!dos_positionieren(h, static_cast<long>(splr_satz) * manzahl, DOS_VOM_ANFANG, nullptr) ||
-      !ganz_schreiben(h, satz, splr_satz)) {
-    check_error();
-    dos_schliessen(h);
-    return 0;
-  }
-  return dos_schliessen(h);
+  int gut = dos_positionieren(h, static_cast<long>(splr_satz) * manzahl, DOS_VOM_ANFANG, nullptr) &&
+            ganz_schreiben(h, satz, splr_satz);
+  gut = dos_schliessen(h) && gut;
+  if (!gut) dos_fehler_mit("Spielernamen nicht gespeichert");
+  return gut;
 }
 
 void scroll_scr_up(int o_bszl, int u_bszl, int l_bssp, int r_bssp, int v_index) {

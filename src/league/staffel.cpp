@@ -45,6 +45,7 @@ int old_sptg_flag = 0;
 int new_sptg_flag = 0;
 unsigned bytes_pr_sptg = 0;
 unsigned bytes_pr_tab = 0;
+dateistand gesehen = {0, 0};
 
 namespace {
 

@@ -107,6 +107,11 @@ extern int old_sptg_flag;       // 1 after an entry or insertion that completed
 extern int new_sptg_flag;
 extern unsigned bytes_pr_sptg;  // match-day part of a record of the match-day file
 extern unsigned bytes_pr_tab;   // table part of it
+struct dateistand {             // the league's files as this program last saw them
+  int anzsptg;                  // the count in the league file
+  long sptg_laenge;             // the length of the match-day file, -1 when unknown
+};
+extern dateistand gesehen;      // checked before every write, so that no other program's match day is overwritten
 
 // Where the league panel of the main screen shows the model.
 constexpr int f_sptgzl = 16, l_sptgzl = 24;   // rows of the pairing slots

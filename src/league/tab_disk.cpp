@@ -111,15 +111,43 @@ void bemerkungen_uebernehmen(const uint8_t* satz, char* b1, char* b2) {
   b2[bem_lgth[1]] = 0;
 }
 
-// The whole match-day records the file holds, or -1 when it cannot be opened.
-long ganze_saetze() {
+// The whole match-day records the file holds, into *ganze; 1, or 0 after the
+// message. Only a file that is certainly not there counts as empty: one that
+// is there but cannot be opened or measured fails, for a league loaded
+// without its match days would store the next one over the first.
+int ganze_saetze(long* ganze) {
   nebendatei(sptgname, ".SPT");
   int h;
-  if (!dos_oeffnen(sptgname, DOS_LESEN, &h)) return -1;
+  if (!dos_oeffnen(sptgname, DOS_LESEN, &h)) {
+    if (sicher_fehlend(sptgname)) {
+      *ganze = gesehen.sptg_laenge = 0;
+      return 1;
+    }
+    dos_fehler_mit("Spieltagdatei nicht lesbar");
+    return 0;
+  }
   long laenge = 0;
-  dos_laenge(h, &laenge);
+  int gut = dos_laenge(h, &laenge);
   dos_schliessen(h);
-  return laenge / static_cast<long>(satz_groesse(anzman));
+  if (!gut) {
+    dos_fehler_mit("Spieltagdatei nicht lesbar");
+    return 0;
+  }
+  gesehen.sptg_laenge = laenge;
+  *ganze = laenge / static_cast<long>(satz_groesse(anzman));
+  return 1;
+}
+
+// Takes the league file's lock; 0 after the message when another program has it.
+int staffel_sperren() {
+  if (dos_sperren(stflname)) return 1;
+  if (dos_fehler == DOSF_GETEILT) {
+    pr_message("Staffeldatei ist schon in einem anderen Programm geöffnet"_cp);
+    p_scrinh();
+  } else {
+    check_error();
+  }
+  return 0;
 }
 
 // Reads and checks the league file; 0 after the message (the model stays reset).
@@ -161,7 +189,7 @@ int stfl_datei_lesen() {
   }
   std::memcpy(stflb_v, kopf + stfl_name_ab, 31);
   stflb_v[30] = 0;
-  anzsptg = tage;
+  anzsptg = gesehen.anzsptg = tage;
   anzman = teams;
   for (int i = 0; i < anzman; ++i) {
     std::memcpy(maninh[i].feld, namen + 19 * i, 19);
@@ -244,30 +272,45 @@ void check_error() {
   p_scrinh();
 }
 
-int load_stfl_datei() {
-  del_sptg();
-  stfl_flag = 0;
-  wr_char(stflb_zl, namen_sp, 219, color15, stflb_lgth);
-  s_scrinh();
-  std::memset(stflname, 0, 51);
-  wr_char(mldg_zl, 13, 219, color15, 50);
-  datei_ausw(stflname, 0);
-  if (!stflname[0]) {
-    pr_message("Kein Dateiname");
-    return 0;
-  }
+void dos_fehler_mit(const char* was) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%s: %s", was, meldung[dos_fehler < 0 || dos_fehler > max_mldgnr ? max_mldgnr : dos_fehler]);
+  pr_message(text);
+  p_scrinh();
+}
+
+int sicher_fehlend(const char* pfad) {
+  int fehler = dos_fehler, da = 1;
+  if (dos_vorhanden(pfad, &da) && !da) return 1;
+  dos_fehler = fehler;
+  return 0;
+}
+
+namespace {
+
+// Steps shared by loading through the file selector and from the command
+// line: the league named in stflname, its lock, its files.
+int staffel_laden() {
   stfl_pfad_normen(stflname);
   nebendatei(splrname, ".SPR");
-  if (!stfl_datei_lesen()) return 0;  // nothing of it was taken: the model stays reset
+  if (!staffel_sperren()) return 0;
+  long ganze = 0;
+  if (!stfl_datei_lesen()) {  // nothing of it was taken: the model stays reset
+    dos_sperre_loesen();
+    return 0;
+  }
+  sptg_tab_bytes();
+  if (!ganze_saetze(&ganze)) {
+    del_sptg();
+    dos_sperre_loesen();
+    return 0;
+  }
   // load_adressen comes here with the address book
   staffel_zeigen();
   stfl_pfad_ergaenzen(stflname);
   dateizeile_zeigen();
   p_scrinh();
   stfl_flag = 1;
-  sptg_tab_bytes();
-  long ganze = ganze_saetze();
-  if (ganze < 0) ganze = 0;
   if (ganze < anzsptg) {  // a match-day file cut short: what is whole is used
     char text[80];
     std::snprintf(text, sizeof text, "Spieltagdatei: nur %ld von %d Spieltagen lesbar", ganze, anzsptg);
@@ -277,44 +320,128 @@ int load_stfl_datei() {
   return 1;
 }
 
+// The start of every load: no league open, its lock let go, the fields blank.
+void laden_beginnen() {
+  del_sptg();
+  stfl_flag = 0;
+  dos_sperre_loesen();
+  wr_char(stflb_zl, namen_sp, 219, color15, stflb_lgth);
+  s_scrinh();
+  std::memset(stflname, 0, 51);
+}
+
+}  // namespace
+
+int load_stfl_datei() {
+  laden_beginnen();
+  wr_char(mldg_zl, 13, 219, color15, 50);
+  datei_ausw(stflname, 0);
+  if (!stflname[0]) {
+    pr_message("Kein Dateiname");
+    return 0;
+  }
+  return staffel_laden();
+}
+
+int load_stfl_pfad(const char* pfad) {
+  laden_beginnen();
+  std::snprintf(stflname, 51, "%s", pfad);
+  return staffel_laden();
+}
+
+int stand_unveraendert(int sptg_h) {
+  int h;
+  uint8_t wort[2];
+  unsigned n = 0;
+  long laenge = -1;
+  if (!dos_oeffnen(stflname, DOS_LESEN, &h)) {
+    check_error();
+    return 0;
+  }
+  int gut = dos_positionieren(h, stfl_anzsptg_ab, DOS_VOM_ANFANG, nullptr) && dos_lesen(h, wort, 2, &n) &&
+            dos_laenge(sptg_h, &laenge);
+  dos_schliessen(h);
+  if (!gut) {
+    check_error();
+    return 0;
+  }
+  if (n != 2 || wort_lesen(wort) != gesehen.anzsptg || gesehen.sptg_laenge < 0 || laenge != gesehen.sptg_laenge) {
+    pr_message("Staffel wurde inzwischen von einem anderen Programm geändert"_cp);
+    p_scrinh();
+    return 0;
+  }
+  return 1;
+}
+
+namespace {
+
+// Writes the current match day as record anzsptg - 1 and the new count into
+// the league file, after checking that neither changed since they were
+// loaded; 1, or 0 after the message.
+int spieltag_anhaengen() {
+  unsigned groesse = bytes_pr_sptg + bytes_pr_tab;
+  uint8_t satz[satz_max];
+  uint8_t anzahl[2];
+  int h;
+  if (!dos_oeffnen(sptgname, DOS_SCHREIBEN, &h)) {
+    check_error();
+    return 0;
+  }
+  int gut = stand_unveraendert(h);
+  if (gut) {
+    aktuellen_satz_schreiben(satz, anzman);
+    gut = dos_positionieren(h, static_cast<long>(anzsptg - 1) * groesse, DOS_VOM_ANFANG, nullptr) &&
+          ganz_schreiben(h, satz, groesse);
+    if (!gut) check_error();
+    // whatever the write did, the next save compares with what is there now
+    if (!dos_laenge(h, &gesehen.sptg_laenge)) gesehen.sptg_laenge = -1;
+  }
+  if (!dos_schliessen(h) && gut) {
+    check_error();
+    gut = 0;
+  }
+  if (!gut) return 0;
+  if (!dos_oeffnen(stflname, DOS_SCHREIBEN, &h)) {
+    check_error();
+    return 0;
+  }
+  wort_schreiben(anzahl, anzsptg);
+  gut = dos_positionieren(h, stfl_anzsptg_ab, DOS_VOM_ANFANG, nullptr) && ganz_schreiben(h, anzahl, 2);
+  if (gut) gesehen.anzsptg = anzsptg;
+  gut = dos_schliessen(h) && gut;
+  if (!gut) check_error();
+  return gut;
+}
+
+}  // namespace
+
 int save_new_sptg() {
   int lw = stfl_laufwerk();
   nebendatei(sptgname, ".SPT");
   s_scrinh();
   long frei = 0;
   unsigned groesse = bytes_pr_sptg + bytes_pr_tab;
-  int h;
-  uint8_t satz[satz_max];
-  uint8_t anzahl[2];
   if (diskfree(&frei, lw) == -1) {
     pr_message("Laufwerk-Fehler");
   } else if (static_cast<long>(groesse) > frei) {
     pr_message("Nicht mehr genügend Speicherplatz frei"_cp);
     p_scrinh();
-  } else if (dos_oeffnen(sptgname, DOS_SCHREIBEN, &h)) {
-    aktuellen_satz_schreiben(satz, anzman);
-    int gut = dos_positionieren(h, static_cast<long>(anzsptg - 1) * groesse, DOS_VOM_ANFANG, nullptr) &&
-              ganz_schreiben(h, satz, groesse);
-    gut = dos_schliessen(h) && gut;
-    if (!gut) {
-      check_error();
-    } else if (dos_oeffnen(stflname, DOS_SCHREIBEN, &h)) {
-      wort_schreiben(anzahl, anzsptg);
-      gut = dos_positionieren(h, stfl_anzsptg_ab, DOS_VOM_ANFANG, nullptr) && ganz_schreiben(h, anzahl, 2);
-      gut = dos_schliessen(h) && gut;
-      if (gut) {
-        p_scrinh();
-        return 1;
-      }
-      check_error();
-    }
+  } else if (spieltag_anhaengen()) {
+    p_scrinh();
+    return 1;
   }
   --anzsptg;  // not saved: memory agrees with the count in the league file
+  pr_message("Spieltag nicht gespeichert");
+  p_scrinh();
   return 0;
 }
 
 int load_l_sptg() {
   del_sptg_tab();
+  for (int r = 0; r < 18; ++r) {  // before the first match day: team-number order
+    alt_teamnr[r] = r;
+    alt_tabptr[r] = &alttab[r];
+  }
   if (anzsptg == 0) return 1;
   uint8_t satz[satz_max];
   unsigned gelesen = 0;

@@ -25,14 +25,25 @@ void staffel_zeigen();
 // The current match day (name, remarks, pairings) in the league panel.
 void spieltag_zeigen();
 
+// Loading takes the league file's lock, held while the league is open: a
+// second program that loads the same league is refused with a message.
 int load_stfl_datei();          // 1 loaded; 0 failed or no name
-int save_new_sptg();            // 1 saved; 0 not (the count is then as before)
+int load_stfl_pfad(const char* pfad);  // the same for a DOS path given (the command line)
+int save_new_sptg();            // 1 saved; 0 not, after saying so (the count is then as before)
+// Before a write: the count in the league file and the length of the
+// match-day file (open as sptg_h) are as this program last saw them
+// (`gesehen`); 0 after the message when another program has changed either.
+int stand_unveraendert(int sptg_h);
 int load_l_sptg();              // the last record as the previous match day
 int load_ausw_sptg(int sptgnr); // a record as the current match day, shown in the panel
 int load_drsp(int sptgnr);      // name, pairings and remarks of a record, for printing
 void sptg_tab_bytes();          // bytes_pr_sptg and bytes_pr_tab
 int diskfree(long* freebytes, int drive);  // 0, or -1 for a drive that cannot be asked
 void check_error();             // the DOS error text, then the saved message line back
+void dos_fehler_mit(const char* was);  // "was: " and the DOS error text, then the saved message line back
+// After a failed open: 1 when the file is certainly not there (so it may be
+// made), 0 when it is there or nobody can tell, with dos_fehler the open's again.
+int sicher_fehlend(const char* pfad);
 // Writes all n bytes or fails (a short write counts as a full disk).
 int ganz_schreiben(int h, const void* daten, unsigned n);
 // "Spieltag N der Spieltagdatei ist beschädigt" for record nr (0-based).

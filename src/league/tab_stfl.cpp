@@ -141,19 +141,23 @@ int staffeldatei_schreiben() {
     check_error();
     return 0;
   }
-  if (!ganz_schreiben(h, daten, stfl_groesse(anzman))) {
+  int gut = ganz_schreiben(h, daten, stfl_groesse(anzman));
+  gut = dos_schliessen(h) && gut;
+  if (!gut) {
     check_error();
-    dos_schliessen(h);
-    return 0;
+    dos_loeschen(stflname);  // ours, made just now: no half league file stays
   }
-  return dos_schliessen(h);
+  return gut;
 }
 
 int spielerdatei_schreiben() {
   nebendatei(splrname, ".SPR");
   int h;
   s_scrinh();
-  if (!dos_anlegen(splrname, &h)) return 0;
+  if (!dos_anlegen(splrname, &h)) {
+    check_error();
+    return 0;
+  }
   uint8_t block[2 + 40 * 21];
   wort_schreiben(block, 0);
   std::memset(block + 2, ' ', 40 * 21);
@@ -170,8 +174,24 @@ int spielerdatei_schreiben() {
 int spieltagdatei_anlegen() {
   nebendatei(sptgname, ".SPT");
   int h;
-  if (!dos_anlegen(sptgname, &h)) return 0;
-  return dos_schliessen(h);
+  s_scrinh();
+  if (!dos_anlegen(sptgname, &h) || !dos_schliessen(h)) {
+    check_error();
+    return 0;
+  }
+  return 1;
+}
+
+// The three files of the new league, each whole or none of them: a league
+// file without its other files would block the name and load as broken.
+int dateien_anlegen() {
+  if (!staffeldatei_schreiben()) return 0;
+  if (spielerdatei_schreiben()) {
+    if (spieltagdatei_anlegen()) return 1;
+    dos_loeschen(splrname);
+  }
+  dos_loeschen(stflname);
+  return 0;
 }
 
 // Abandoned: the model reset, no league open.
@@ -249,6 +269,7 @@ int maninp(fld_inh* msk) {
 int neue_stfldatei() {
   del_sptg();
   stfl_flag = 0;
+  dos_sperre_loesen();
   anzsptg = 0;
   std::memset(stflname, 0, 51);
   wr_char(1, 7, 219, color6, 30);
@@ -270,10 +291,15 @@ int neue_stfldatei() {
   VWCLOSE(window5);
   staffelname_eingeben();
   if (!pfad_eingeben()) return abgebrochen();
-  if (!staffeldatei_schreiben() || !spielerdatei_schreiben() || !spieltagdatei_anlegen()) return 0;
+  if (!dateien_anlegen()) {
+    pr_message("Staffel nicht angelegt");
+    return abgebrochen();
+  }
   wr_char(mldg_zl, 1, 219, color15, 61);
   stfl_pfad_ergaenzen(stflname);
   dateizeile_zeigen();
+  dos_sperren(stflname);  // held while the league is open, as after loading
+  gesehen = {0, 0};
   stfl_flag = 1;
   old_sptg_flag = new_sptg_flag = 0;
   sptg_tab_bytes();

@@ -99,6 +99,10 @@ int tabellen_nachrechnen(int ab) {
     check_error();
     return 0;
   }
+  if (!stand_unveraendert(h)) {
+    dos_schliessen(h);
+    return 0;
+  }
   const long groesse = bytes_pr_sptg + bytes_pr_tab;
   uint8_t satz[satz_max];
   unsigned n = 0;
@@ -540,9 +544,9 @@ void sptgwork() {
   tore_inp();
   titelzeile("Verwarnungen und Zeitstrafen eingeben             Beenden/Spieltag abspeichern  ");
   verwrng();
-  old_sptg_flag = new_sptg_flag = 1;
   ++anzsptg;
   maketab();
-  save_new_sptg();
+  // only a stored match day is a new one: a refused save asks nothing more
+  old_sptg_flag = new_sptg_flag = save_new_sptg();
   load_zl0();
 }

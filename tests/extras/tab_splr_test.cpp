@@ -58,6 +58,31 @@ TEST_F(Spielerdatei, NichtAnzulegenHeisstFehlschlagMitGrund) {
   EXPECT_EQ(datei_lesen(c + "/LIGA.SPR"), spielerdatei(3));
 }
 
+TEST_F(Spielerdatei, EineDieDaIstAberNichtAufgehtWirdNieNeuAngelegt) {
+  // Every team's names are in the file: a failed open must not blank it.
+  std::string namen = spielersatz({"Anna", "Berta"}) + spielersatz({"Carl"}) + spielersatz({});
+  struct fall {
+    const char* was;
+    int art, dauerhaft;
+  } faelle[] = {
+      {"Öffnen scheitert einmal", DOS_STOER_OEFFNEN, 0},
+      {"Gerät nicht bereit", DOS_STOER_GERAET, 1},
+  };
+  for (const fall& f : faelle) {
+    datei_schreiben(c + "/LIGA.SPR", namen);
+    dos_stoerung_setzen(f.art, 1, f.dauerhaft);
+    int r = -1;
+    auto texte = meldungsfolge([&] { r = l_splr_dat(1); });
+    dos_stoerungen_aus();
+    EXPECT_EQ(r, 0) << f.was;
+    EXPECT_EQ(texte, std::vector<std::string>{" Spielerdatei nicht lesbar: Datei nicht gefunden"}) << f.was;
+    EXPECT_EQ(datei_lesen(c + "/LIGA.SPR"), namen) << f.was;  // nothing written
+    EXPECT_EQ(anzsplr, 1) << f.was;                            // the list in memory as it was
+  }
+  ASSERT_EQ(l_splr_dat(0), 1);  // and it reads again once the fault is gone
+  EXPECT_EQ(anzsplr, 2);
+}
+
 TEST_F(Spielerdatei, DerEingabeschirmZeigtDannEineLeereListe) {
   dos_stoerung_setzen(DOS_STOER_OEFFNEN, 2, 0);  // the file is missing, and making it fails
   skript("taste Enter\nschirm " + c + "/s.txt\ntaste Esc\ntext j\n");

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "../../src/league/satz.h"
 #include "../../src/league/staffel.h"
@@ -19,6 +20,7 @@
 #include "../testhilfe.h"
 
 using namespace liga_bau;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -58,17 +60,13 @@ TEST(Pfade, NormenUndErgaenzen) {
 
 class Dateien : public MitProgramm {
  protected:
-  // A league of n teams in C:\LIGA.* with these match days, taken as loaded.
+  // A league of n teams in C:\LIGA.* with these match days, loaded.
   void liga(int n, int tage) {
     auto t = saison(n, tage);
     datei_schreiben(c + "/LIGA.STL", staffeldatei("L", teams(n), "", tage));
     datei_schreiben(c + "/LIGA.SPT", spieltagdatei(n, std::string(n, ' '), t));
-    del_sptg();
-    std::strcpy(stflname, "C:\\LIGA.STL");
-    anzman = n;
-    anzsptg = tage;
-    stfl_flag = 1;
-    sptg_tab_bytes();
+    datei_schreiben(c + "/LIGA.SPR", spielerdatei(n));
+    ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
   }
   // The current match day: one game, the table computed, the count raised.
   void neuer_spieltag() {
@@ -104,12 +102,13 @@ TEST_F(Dateien, EinFehlgeschlagenesSpeichernLaesstDieZahlStehen) {
   struct fall {
     const char* was;
     int art, nach;
-    const char* meldung;  // at the start of the message row while it stands, or nullptr
+    const char* meldung;  // the message row while the first message stands
   } faelle[] = {
       {"der Satz", DOS_STOER_SCHREIBEN, 1, " Ungenügend Speicherplatz"},
       {"die Zahl in der Staffeldatei", DOS_STOER_SCHREIBEN, 2, " Ungenügend Speicherplatz"},
-      {"Spieltagdatei nicht zu öffnen", DOS_STOER_OEFFNEN, 1, nullptr},
-      {"Staffeldatei nicht zu öffnen", DOS_STOER_OEFFNEN, 2, nullptr},
+      {"Spieltagdatei nicht zu öffnen", DOS_STOER_OEFFNEN, 1, " Datei nicht gefunden"},
+      {"Staffeldatei zum Prüfen nicht zu öffnen", DOS_STOER_OEFFNEN, 2, " Datei nicht gefunden"},
+      {"Staffeldatei zum Schreiben nicht zu öffnen", DOS_STOER_OEFFNEN, 3, " Datei nicht gefunden"},
       {"volle Platte", DOS_STOER_VOLL, 1, " Nicht mehr genügend Speicherplatz frei"},
   };
   for (const fall& f : faelle) {
@@ -118,21 +117,62 @@ TEST_F(Dateien, EinFehlgeschlagenesSpeichernLaesstDieZahlStehen) {
     neuer_spieltag();
     dos_stoerung_setzen(f.art, f.nach, 0);
     int ergebnis = -1;
-    std::string z = meldungszeile([&] { ergebnis = save_new_sptg(); });
+    auto texte = meldungsfolge([&] { ergebnis = save_new_sptg(); });
     dos_stoerungen_aus();
     EXPECT_EQ(ergebnis, 0) << f.was;
     EXPECT_EQ(anzsptg, 3) << f.was;                             // in memory ...
     EXPECT_EQ(datei_lesen(c + "/LIGA.STL"), stl) << f.was;      // ... and in the league file
     EXPECT_EQ(datei_lesen(c + "/LIGA.SPT").substr(0, spt.size()), spt) << f.was;  // the stored ones intact
-    if (f.meldung) {
-      EXPECT_EQ(z.substr(0, std::strlen(f.meldung)), f.meldung) << f.was << ": " << z;
-    }
+    // what failed, then that nothing was stored
+    ASSERT_EQ(texte.size(), 2u) << f.was;
+    EXPECT_EQ(texte[0], f.meldung) << f.was;
+    EXPECT_EQ(texte[1], " Spieltag nicht gespeichert") << f.was;
     // the next save puts the match day where it belongs, over anything left behind
     neuer_spieltag();
     ASSERT_EQ(save_new_sptg(), 1) << f.was;
     EXPECT_EQ(datei_lesen(c + "/LIGA.SPT").size(), 4u * satzgroesse(6)) << f.was;
     EXPECT_EQ(datei_lesen(c + "/LIGA.STL").substr(37, 2), wort(4)) << f.was;
   }
+}
+
+TEST_F(Dateien, EineSpieltagdateiDieDaIstAberNichtAufgehtLaedtKeineStaffel) {
+  struct fall {
+    const char* was;
+    std::function<void()> stoeren;
+    const char* meldung;
+  } faelle[] = {
+      {"Öffnen scheitert einmal", [] { dos_stoerung_setzen(DOS_STOER_OEFFNEN, 2, 0); },
+       " Spieltagdatei nicht lesbar: Datei nicht gefunden"},
+      {"Gerät nicht bereit", [] { dos_stoerung_setzen(DOS_STOER_GERAET, 1, 1); }, nullptr},
+      {"ein Verzeichnis", [this] { fs::remove(c + "/LIGA.SPT"); fs::create_directory(c + "/LIGA.SPT"); },
+       " Spieltagdatei nicht lesbar: Zugriff verweigert"},
+      {"ein Verweis auf sich selbst", [this] { fs::remove(c + "/LIGA.SPT"); fs::create_symlink("LIGA.SPT", c + "/LIGA.SPT"); },
+       " Spieltagdatei nicht lesbar: Pfad nicht gefunden"},
+  };
+  for (const fall& f : faelle) {
+    liga(6, 12);
+    dos_sperre_loesen();
+    std::string stl = datei_lesen(c + "/LIGA.STL");
+    f.stoeren();
+    int r = -1;
+    auto texte = meldungsfolge([&] { r = load_stfl_pfad("C:\\LIGA.STL"); });
+    dos_stoerungen_aus();
+    EXPECT_EQ(r, 0) << f.was;
+    EXPECT_EQ(stfl_flag, 0) << f.was;  // no league open: nothing can be saved over the first record
+    if (f.meldung) {
+      EXPECT_EQ(texte, std::vector<std::string>{f.meldung}) << f.was;
+    } else {
+      EXPECT_FALSE(texte.empty()) << f.was;
+    }
+    EXPECT_EQ(datei_lesen(c + "/LIGA.STL"), stl) << f.was;
+    std::error_code egal;
+    fs::remove_all(c + "/LIGA.SPT", egal);
+  }
+  // one that is certainly not there is a file shorter than the count
+  datei_schreiben(c + "/LIGA.STL", staffeldatei("L", teams(6), "", 12));
+  auto texte = meldungsfolge([&] { EXPECT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1); });
+  EXPECT_EQ(texte, std::vector<std::string>{" Spieltagdatei: nur 0 von 12 Spieltagen lesbar"});
+  EXPECT_EQ(anzsptg, 0);
 }
 
 TEST_F(Dateien, LaufwerkOhneAngabeUndFreierPlatz) {

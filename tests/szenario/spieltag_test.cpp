@@ -157,6 +157,24 @@ TEST(Laden, EineKuerzereSpieltagdateiGiltMitIhrenGanzenSaetzen) {
   EXPECT_EQ(m.datei("LIGA.SPT").size(), 4u * satzgroesse(6));
 }
 
+TEST(Laden, EineSpieltagdateiDieDaIstAberNichtAufgehtLaedtKeineStaffel) {
+  // Loaded as empty, the league would store its next match day over the first.
+  std::string dir = neues_verzeichnis("spt_schleife");
+  for (auto& [name, inhalt] : liga(4, saison(4, 3))) datei_schreiben(dir + "/" + name, inhalt);
+  std::string stl = datei_lesen(dir + "/LIGA.STL");
+  fs::remove(dir + "/LIGA.SPT");
+  fs::create_symlink("LIGA.SPT", dir + "/LIGA.SPT");  // there, but the host cannot open it
+  auto e = tabelle_laufen("taste Enter\n" + laden + "schirm s1.txt\ntext s\nschirm s2.txt\n", {"--datum", "2026-12-22"}, dir);
+  auto s1 = textzeilen(datei_lesen(dir + "/s1.txt")), s2 = textzeilen(datei_lesen(dir + "/s2.txt"));
+  ASSERT_EQ(s1.size(), 30u);
+  ASSERT_EQ(s2.size(), 30u);
+  const std::string meldung = " Spieltagdatei nicht lesbar: Pfad nicht gefunden";
+  EXPECT_EQ(zeichen_ab(s1[29], 0, static_cast<int>(meldung.size())), meldung);
+  EXPECT_EQ(zeichen_ab(s2[29], 0, 31), keine);  // no league open
+  EXPECT_EQ(datei_lesen(dir + "/LIGA.STL"), stl);
+  EXPECT_EQ(e.status, 0);
+}
+
 TEST(Laden, EinBeschaedigterSatzWirdGemeldetNichtGelesen) {
   auto dateien = liga(4, saison(4, 2));
   std::string spt = dateien["LIGA.SPT"];
