@@ -71,6 +71,13 @@ void sortieren(F vorbei) {
 
 }  // namespace
 
+void vortagsrang_uebernehmen() {
+  for (int r = 0; r < 18; ++r) {
+    teamnr[r] = alt_teamnr[r];
+    tabptr[r] = &sptgtab[teamnr[r]];
+  }
+}
+
 void maketab() {
   for (int t = 0; t < anzman; ++t) {
     int16_t platz = sptgtab[t].pltz;
@@ -131,10 +138,6 @@ int tabellen_nachrechnen(int ab) {
       alt_teamnr[t] = rang[t];
     }
   }
-  for (int r = 0; r < 18; ++r) {
-    teamnr[r] = alt_teamnr[r];
-    tabptr[r] = &sptgtab[teamnr[r]];
-  }
   for (int nr = ab; nr < anzsptg; ++nr) {
     spieltag_kopf k;
     if (!dos_positionieren(h, nr * groesse, DOS_VOM_ANFANG, nullptr) || !dos_lesen(h, satz, satz_bem1_ab, &n) ||
@@ -144,7 +147,8 @@ int tabellen_nachrechnen(int ab) {
     std::memcpy(sptgb_v, k.name, 31);
     anz_paar = k.anz_paar;
     std::memcpy(sptginh, k.paare, sizeof sptginh);
-    maketab();  // each step starts from the ranking the step before left
+    vortagsrang_uebernehmen();  // each step starts from the ranking the step before left
+    maketab();
     tabelle_schreiben(satz, anzman, sptgtab, teamnr);
     if (!dos_positionieren(h, nr * groesse + bytes_pr_sptg, DOS_VOM_ANFANG, nullptr) ||
         !ganz_schreiben(h, satz, bytes_pr_tab))
@@ -380,6 +384,11 @@ int man_ausw() {
     } else if (ist_tk7(art, c)) {
       return c;
     }
+    const manergb& paar = sptginh[act_paar];
+    if (gewaehlt >= 0 && gewaehlt == (pos_nr == 0 ? paar.mannr2 : paar.mannr1)) {
+      pr_message("Eine Mannschaft kann nicht gegen sich selbst spielen");  // the field stays as it was
+      gewaehlt = -1;
+    }
     if (gewaehlt >= 0) {
       (pos_nr == 0 ? sptginh[act_paar].mannr1 : sptginh[act_paar].mannr2) = static_cast<int16_t>(gewaehlt);
       feld_leeren(actspzl, pos_nr);
@@ -545,6 +554,7 @@ void sptgwork() {
   titelzeile("Verwarnungen und Zeitstrafen eingeben             Beenden/Spieltag abspeichern  ");
   verwrng();
   ++anzsptg;
+  vortagsrang_uebernehmen();
   maketab();
   // only a stored match day is a new one: a refused save asks nothing more
   old_sptg_flag = new_sptg_flag = save_new_sptg();

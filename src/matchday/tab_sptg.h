@@ -10,6 +10,10 @@ constexpr int tabsp[9] = {7, 26, 30, 34, 38, 42, 46, 52, 55};
 // sptginh, ranked by plus points, goal difference, goals scored; teams equal
 // in all three keep the order the ranking had.
 void maketab();
+// The ranking maketab starts from set to the previous match day's stored one
+// (team-number order before the first), so that a stored table never depends
+// on what was shown before it was computed.
+void vortagsrang_uebernehmen();
 
 // After a change to match day `ab` (0-based), the tables of it and every
 // later record are computed again in turn and written back in place; their

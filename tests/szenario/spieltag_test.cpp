@@ -245,6 +245,55 @@ TEST(Spieltag, PruefungenBeiF4) {
   EXPECT_EQ(l.datei("LIGA.SPT").substr(31, 2), wort(3));
 }
 
+TEST(Spieltag, KeineMannschaftGegenSichSelbst) {
+  const std::string meldung = " Eine Mannschaft kann nicht gegen sich selbst spielen";
+  struct fall {
+    const char* was;
+    std::string tasten;  // ends in the field that was refused
+    int feld;            // its column
+  } faelle[] = {
+      {"Gast wie Heim", "text a\ntaste Tab\ntext a\n", 24},
+      {"Heim wie Gast", "taste Tab\ntext a\ntaste ShiftTab\ntext a\n", 3},
+      {"Gast mit Einfg", "text a\ntaste Tab\ntaste Ins\n", 24},
+  };
+  for (const fall& f : faelle) {
+    auto l = laufen(eingabe + f.tasten + zeige(1) + "text b\n" + zeige(2) + "taste Esc\ntext j\ntext z\n", liga(4, {}));
+    EXPECT_EQ(l.text(1, 29, 0, static_cast<int>(zeichenzahl(meldung))), meldung) << f.was;
+    EXPECT_EQ(l.text(1, 16, f.feld, 6), "      ") << f.was;  // refused: the field stays empty
+    EXPECT_EQ(l.text(2, 16, f.feld, 6), "Team B") << f.was;  // and takes another team
+  }
+  // the game then stores as A - B
+  auto l = laufen(eingabe + "text a\ntaste Tab\ntext a\ntext b\ntaste Tab\ntext 3\ntaste Tab\ntext 3\n" + speichern +
+                      "text n\ntext z\n",
+                  liga(4, {}));
+  ASSERT_EQ(l.datei("LIGA.SPT").size(), satzgroesse(4));
+  EXPECT_EQ(l.datei("LIGA.SPT").substr(33, 8), wort(0) + wort(1) + wort(3) + wort(3));
+}
+
+TEST(Spieltag, GleichstandFolgtDerGespeichertenRangfolgeDesVortags) {
+  // After the first match day B leads A; after the second both are equal in
+  // points, goal difference and goals, so B stays in front, whatever the
+  // program showed before, and also right after a start.
+  spieltag erster{"", "", "", {{1, 0, 1, 0}, {2, 3, 0, 0}}};
+  spieltag zweiter{"", "", "", {{0, 1, 1, 0}, {2, 3, 0, 0}}};
+  auto soll = spieltagdatei(4, "    ", {erster, zweiter}).substr(satzgroesse(4) + 5410, 80);
+  const std::string tippen = "text s\ntext e\n" + paarungen_tippen(zweiter.spiele) + speichern + "text n\ntext z\n";
+  struct fall {
+    const char* was;
+    std::string vorher;
+  } faelle[] = {
+      {"gleich nach dem Laden", ""},
+      {"nach der Tabelle des ersten Spieltags", "text s\ntext d\ntaste Alt-T\ntaste Esc\ntaste Esc\ntext j\ntext z\n"},
+  };
+  for (const fall& f : faelle) {
+    auto l = laufen(laden + f.vorher + tippen, liga(4, {erster}));
+    std::string spt = l.datei("LIGA.SPT");
+    ASSERT_EQ(spt.size(), 2 * satzgroesse(4)) << f.was;
+    EXPECT_EQ(spt.substr(satzgroesse(4) + 5410 + 72, 8), wort(1) + wort(0) + wort(2) + wort(3)) << f.was;  // B, A, C, D
+    EXPECT_EQ(spt.substr(satzgroesse(4) + 5410, 80), soll) << f.was;
+  }
+}
+
 TEST(Spieltag, LeerBeendetOhneSpeichernUndOhneDruckfrage) {
   auto l = laufen(eingabe + "taste F4\n" + zeige(1) + "text z\n" + zeige(2), liga(4, {}));
   EXPECT_EQ(l.text(1, 29, 0, 30), " Keine Spielpaarung eingegeben");
