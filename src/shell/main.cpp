@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   if (fehler != grOk) {
     std::printf("Graphik -Fehler1: %s\n", grapherrormsg(fehler));
     std::fflush(stdout);
+    std::fprintf(stderr, "tabelle: Graphik -Fehler1: %s\n", grapherrormsg(fehler));
     delay(1000);
     std::exit(1);
   }
@@ -41,8 +42,10 @@ int main(int argc, char** argv) {
   init();
   Def_Cur(-1, -1);
   if (!load_all_icons()) {
-    pr_message("Icondatei nicht gefunden oder Fehler beim Laden");
-    prg_end();
+    const char* text = "Icondatei nicht gefunden oder Fehler beim Laden";
+    fehler_ausgeben(text);
+    pr_message(text);
+    prg_abbruch();
   }
   first_dat_dir();
   h_menue();

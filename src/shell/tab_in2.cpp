@@ -40,8 +40,10 @@ unsigned char* belegen_mit(unsigned bytes, int inhalt) {
 }  // namespace
 
 void end_mldg() {
-  pr_message("Nicht mehr genügend Speicherplatz frei"_cp);
-  prg_end();
+  const char* text = "Nicht mehr genügend Speicherplatz frei"_cp;
+  fehler_ausgeben(text);
+  pr_message(text);
+  prg_abbruch();
 }
 
 void h_memory() {
@@ -56,7 +58,7 @@ void h_memory() {
 
 void init() {
   newint_1c();
-  if (!lies_zeichensatz()) prg_end();
+  if (!lies_zeichensatz()) prg_abbruch();
   if (!spool_einrichten()) end_mldg();
   h_memory();
   torsch_sppl_ptr = belegen_mit(torsch_bytes, 0);
@@ -73,5 +75,5 @@ void init() {
   W_MEM();
   fenster_festlegen();
   VMEM();
-  if (!lade_fenstertexte()) prg_end();
+  if (!lade_fenstertexte()) prg_abbruch();
 }

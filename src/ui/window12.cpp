@@ -52,6 +52,7 @@ const char* const kein_speicher = "Nicht mehr genügend Speicherplatz frei"_cp;
 // glyph table), two seconds, then the orderly end.
 [[noreturn]] void speicher_fehlt(int spalte) {
   WriteStr(mldg_zl, spalte, 79, color2, kein_speicher);
+  fehler_ausgeben("Fensterspeicher: Arbeitsdateien nicht schreibbar");
   delay(2000);
   end_prog();
 }
@@ -242,6 +243,7 @@ int lade_fenstertexte() {
   int h;
   dos_datendatei("WINDAT.WD1", pfad);
   if (!dos_oeffnen(pfad, DOS_LESEN, &h)) {
+    fehler_ausgeben("WINDAT.WD1: Datei für Fenstertext nicht gefunden"_cp);
     pr_message("Datei für Fenstertext nicht gefunden"_cp);
     return 0;
   }
@@ -253,6 +255,7 @@ int lade_fenstertexte() {
   dos_schliessen(h);
   fenstertexte t;
   if (!gut || !pruefen_und_zerlegen(d, &t)) {
+    fehler_ausgeben("WINDAT.WD1: Fehler beim Lesen der Daten");
     pr_message("Fehler beim Lesen der Daten");
     return 0;
   }
@@ -260,6 +263,7 @@ int lade_fenstertexte() {
     if (t.text[i].empty()) continue;
     segadr2[i] = static_cast<unsigned char*>(std::malloc(t.text[i].size()));
     if (!segadr2[i]) {
+      fehler_ausgeben("WINDAT.WD1: Nicht mehr genügend Speicherplatz"_cp);
       pr_message("Nicht mehr genügend Speicherplatz"_cp);
       return 0;
     }
@@ -380,8 +384,9 @@ void save_scr() {
   }
   if (!gut) {
     wr_str(mldg_zl, 1, 79, color0, kein_speicher);
+    fehler_ausgeben("Bildschirmspeicher: Arbeitsdatei nicht schreibbar");
     delay(2000);
-    prg_end();
+    prg_abbruch();
   }
 }
 
@@ -403,4 +408,4 @@ void load_zl1() { putimage(0, 16, scr_v0, COPY_PUT); }
 void s_scrinh() { getimage(0, 464, GRAFIK_BREITE - 1, 479, scr_v); }
 void p_scrinh() { putimage(0, 464, scr_v, COPY_PUT); }
 
-void end_prog() { prg_end(); }
+void end_prog() { prg_abbruch(); }

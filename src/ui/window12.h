@@ -71,4 +71,4 @@ void load_zl1();
 void s_scrinh();  // row 29 into scr_v
 void p_scrinh();
 
-[[noreturn]] void end_prog();  // fatal end of the window store
+[[noreturn]] void end_prog();  // fatal end of the window store (exit status 1)

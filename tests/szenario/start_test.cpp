@@ -2,6 +2,7 @@
 // work directory, virtual time, the picture and text outputs.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +45,7 @@ TEST(Start, OhneBildschirmGraphikFehlerUndStatusEins) {
   EXPECT_EQ(fenster_laufen(dir, umgebung, &aus), 1);
   EXPECT_EQ(aus.rfind("Graphik -Fehler1: ", 0), 0u) << aus;
   EXPECT_EQ(aus.back(), '\n');
+  EXPECT_NE(datei_lesen(dir + "/.fehler").find("tabelle: Graphik -Fehler1: "), std::string::npos);
   EXPECT_GT(aus.size(), std::string("Graphik -Fehler1: \n").size());  // with the reason
   EXPECT_TRUE(leer(tmp));  // the work directory went with the exit
 }
@@ -109,7 +111,7 @@ TEST(Start, FehlenderOderKurzerZeichensatz) {
     auto anfang = std::chrono::steady_clock::now();
     auto e = tabelle_laufen("schirm s.txt\n", {}, dir, ohne);
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
-    EXPECT_EQ(e.status, 0) << e.fehler;  // the orderly end
+    EXPECT_EQ(e.status, 1) << e.fehler;  // the orderly end of a failure
     EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
     EXPECT_NE(datei_lesen(dir + "/s.txt").find(f.meldung), std::string::npos);  // read while it stood
     EXPECT_LT(s, 1.0);  // the two seconds it stands are virtual
@@ -117,8 +119,41 @@ TEST(Start, FehlenderOderKurzerZeichensatz) {
   std::string dir = neues_verzeichnis("ssatz_gut");  // one of the right size is taken, whatever it draws
   datei_schreiben(dir + "/SSATZ17.SFT", datei_lesen(TABELLE_DATEN "/SSATZ17.SFT"));
   auto e = tabelle_laufen("schirm s.txt\n", {}, dir, ohne);
-  EXPECT_EQ(e.status, 0);
+  EXPECT_EQ(e.status, 1);
   EXPECT_NE(datei_lesen(dir + "/s.txt").find("Datei für Fenstertext nicht gefunden"), std::string::npos);
+  EXPECT_NE(e.fehler.find("tabelle: WINDAT.WD1: Datei für Fenstertext nicht gefunden"), std::string::npos) << e.fehler;
+}
+
+TEST(Start, BeschaedigteDatendateienEndenMitStatusEinsUndGrund) {
+  struct fall {
+    const char* was;
+    const char* datei;
+    std::string inhalt;
+    const char* grund;
+  } faelle[] = {
+      {"leere Fenstertexte", "WINDAT.WD1", "", "tabelle: WINDAT.WD1: Fehler beim Lesen der Daten"},
+      {"kurze Fenstertexte", "WINDAT.WD1", std::string(100, '\0'), "tabelle: WINDAT.WD1: Fehler beim Lesen der Daten"},
+      {"kurze Icondatei", "icon1", "kaputt", "tabelle: Icondatei nicht gefunden oder Fehler beim Laden"},
+  };
+  for (const fall& f : faelle) {
+    std::string dir = neues_verzeichnis("daten_kaputt");
+    datei_schreiben(dir + "/" + f.datei, f.inhalt);  // found before the delivered one
+    auto e = tabelle_laufen("taste Enter\nschirm s.txt\n", {}, dir);
+    EXPECT_EQ(e.status, 1) << f.was;
+    EXPECT_NE(e.fehler.find(f.grund), std::string::npos) << f.was << ": " << e.fehler;
+    EXPECT_FALSE(fs::exists(dir + "/s.txt")) << f.was;  // it ended before its first screen
+  }
+}
+
+TEST(Start, EinArbeitsverzeichnisOhnePlatzEndetMitStatusEinsUndGrund) {
+  // Files may be at most 64 KB: the window store's swap files cannot be made.
+  auto e = tabelle_laufen("taste Enter\n", {}, "", "", [] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit r = {64 * 1024, 64 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  });
+  EXPECT_EQ(e.status, 1);
+  EXPECT_NE(e.fehler.find("tabelle: Fensterspeicher: Arbeitsdateien nicht schreibbar"), std::string::npos) << e.fehler;
 }
 
 TEST(Start, BildIstEinPngDerFlaeche) {

@@ -177,7 +177,7 @@ TEST_F(Fenster, DieEinundvierzigFensterMitIhrenNummern) {
   EXPECT_EQ(wtxt1, 1);
 }
 
-TEST_F(Fenster, EinFehlschlagBeimAuslagernBeendetGeordnet) {
+TEST_F(Fenster, EinFehlschlagBeimAuslagernBeendetGeordnetMitStatusEins) {
   // The ending child must not remove this process's work files and drive:
   // it starts afresh instead of being forked from here.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -186,7 +186,7 @@ TEST_F(Fenster, EinFehlschlagBeimAuslagernBeendetGeordnet) {
         dos_stoerung_setzen(DOS_STOER_SCHREIBEN, 3, 0);
         VWOPEN(window2, 0);
       },
-      ::testing::ExitedWithCode(0), "");
+      ::testing::ExitedWithCode(1), "tabelle: Fensterspeicher: Arbeitsdateien nicht schreibbar");
 }
 
 // The window-text file: every damage is found before anything of it is used.
