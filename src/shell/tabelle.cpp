@@ -10,9 +10,11 @@
 #include "../league/tab_disk.h"
 #include "../league/tab_stfl.h"
 #include "../platform/anzeige.h"
+#include "../platform/bildformat.h"
 #include "../platform/cp437.h"
 #include "../platform/grafik.h"
 #include "../platform/plattform.h"
+#include "../platform/tastatur.h"
 #include "../platform/uhr.h"
 #include "../print/spool.h"
 #include "../ui/tab_bdos.h"
@@ -28,6 +30,8 @@
 namespace {
 
 const char* const keine_staffel = "Keine Staffeldatei im Speicher";
+
+int im_hauptmenue = 0;  // 1 while the main menu waits for its key
 
 struct icon_platz {
   int x, bild;  // left edge, image in the icon file
@@ -187,6 +191,30 @@ void ausfuehren(const menuepunkt& p) {
   maus_im_hauptmenue(x, y);
 }
 
+// The window's close button. In the main menu it asks the quit question, as
+// Alt-X does. Anywhere else an entry may be half typed, so the first request
+// only says so in the message row; a second one within five seconds ends the
+// program the orderly way (what is stored stays as it is).
+void schliessen_angefragt() {
+  static uint64_t erste_us = 0;
+  static bool angefragt = false;
+  if (im_hauptmenue) {
+    tastatur_ablegen(static_cast<uint16_t>(K_ALT_X << 8));
+    return;
+  }
+  uint64_t jetzt = uhr_jetzt_us();
+  if (angefragt && jetzt - erste_us <= 5000000) prg_end();
+  angefragt = true;
+  erste_us = jetzt;
+  static unsigned char zeile[BILD_KOPF + 16 * GRAFIK_BREITE / 2];  // the message row as it was
+  getimage(0, mldg_zl * 16, GRAFIK_BREITE - 1, mldg_zl * 16 + 15, zeile);
+  wr_char(mldg_zl, 0, 219, color15, 80);
+  trill();
+  wr_str(mldg_zl, 1, 79, color0, "Erst die Eingabe beenden! Nochmals schließen: Ende ohne Speichern"_cp);
+  delay(2000);
+  putimage(0, mldg_zl * 16, zeile, COPY_PUT);
+}
+
 }  // namespace
 
 void abfr_ende() {
@@ -222,9 +250,12 @@ void h_menue() {
   taste_abwarten();
   VWCLOSE(window17);
   maus_im_hauptmenue(16, 32);
+  anzeige_schliessen_setzen(schliessen_angefragt);
   for (;;) {
     int c;
+    im_hauptmenue = 1;
     int art = InChar(&c);
+    im_hauptmenue = 0;
     if (art == 1) {
       if (const menuepunkt* p = punkt_von(c)) ausfuehren(*p);
     } else if (c == K_F1) {

@@ -8,6 +8,7 @@
 
 #include "../../src/platform/bildformat.h"
 #include "../../src/platform/cp437.h"
+#include "../liga_bau.h"
 #include "../testhilfe.h"
 #include "lauf.h"
 
@@ -134,6 +135,35 @@ TEST(Hauptmenue, EndeFragtUndBeendetMitJ) {
   }
   auto l = laufen("taste Enter\ntext E\ntext x\ntext n\nbild b2.png\n");
   EXPECT_FALSE(frage_offen(l.e.verzeichnis + "/b2.png"));  // N closed it again
+}
+
+TEST(Hauptmenue, SchliessenFragtImHauptmenueUndWarntInEinerEingabe) {
+  using namespace liga_bau;
+  // in the main menu: the quit question, as Alt-X asks it; N goes on
+  auto l = laufen("taste Enter\nschliessen\nbild b1.png\ntext n\nbild b2.png\nschliessen\ntext j\nschirm s9.txt\n");
+  EXPECT_EQ(l.e.status, 0);
+  EXPECT_TRUE(frage_offen(l.e.verzeichnis + "/b1.png"));
+  EXPECT_FALSE(frage_offen(l.e.verzeichnis + "/b2.png"));
+  EXPECT_EQ(l.schirme.count(9), 0u);  // J ended it
+  // in an entry: a warning first, typed input stays; a second request soon after ends the program
+  const std::string warnung = " Erst die Eingabe beenden! Nochmals schließen: Ende ohne Speichern";
+  std::map<std::string, std::string> dateien = {{"LIGA.STL", staffeldatei("L", teams(4), "", 0)},
+                                                {"LIGA.SPT", ""},
+                                                {"LIGA.SPR", spielerdatei(4)}};
+  auto m = programm_laufen("taste Enter\ntext l\ntaste Tab\ntaste Enter\ntext s\ntext e\ntext a\n"
+                           "schliessen\n" + zeige(1) + "taste Tab\ntext b\n" + zeige(2) +
+                           "warte 6000\nschliessen\n" + zeige(3) + "schliessen\n" + zeige(4) + "taste Tab\n" + zeige(5),
+                           dateien);
+  EXPECT_EQ(m.e.status, 0);
+  EXPECT_EQ(m.text(1, 29, 0, static_cast<int>(zeichenzahl(warnung))), warnung);
+  EXPECT_EQ(m.text(2, 16, 3, 6), "Team A");  // the entry goes on with what was typed
+  EXPECT_EQ(m.text(2, 16, 24, 6), "Team B");
+  EXPECT_EQ(m.text(2, 29, 0, 10), std::string(10, ' '));  // the message row as it was
+  EXPECT_EQ(m.text(3, 29, 0, static_cast<int>(zeichenzahl(warnung))), warnung);  // six seconds later: a first request again
+  EXPECT_EQ(m.schirme.count(4), 0u);  // the second within five seconds ended it
+  EXPECT_EQ(m.schirme.count(5), 0u);
+  EXPECT_EQ(m.datei("LIGA.SPT"), "");  // and nothing was stored
+  EXPECT_EQ(m.datei("LIGA.STL"), dateien["LIGA.STL"]);
 }
 
 TEST(Hauptmenue, F1ZeigtDieHilfeBisZurNaechstenTaste) {
