@@ -2,7 +2,8 @@
 # Installs what is missing, builds the program and starts it in a window.
 #   sh starten.sh [VERZEICHNIS] [weitere Angaben fuer tabelle]
 # VERZEICHNIS becomes drive C: (default: the directory demo/ beside this file,
-# made when missing); a folder without a league gets the sample league.
+# made when missing); a folder without a league gets the sample league, which
+# is then opened right after the start window.
 set -e
 cd "$(dirname "$0")"
 . ./pakete.sh
@@ -19,6 +20,14 @@ mkdir -p "$ordner"
 if ! ls "$ordner" | grep -qi '\.stl$'; then
   echo "Lege die Beispielstaffel BEISPIEL.STL in $ordner ab ..."
   cp build/data/beispiel/BEISPIEL.* "$ordner"/
+fi
+# The sample league opens at once unless a league file is given.
+liga=""
+for a in "$@"; do
+  case "$a" in *.stl | *.STL) liga="ja" ;; esac
+done
+if [ -z "$liga" ] && [ -f "$ordner/BEISPIEL.STL" ]; then
+  set -- "$@" "$ordner/BEISPIEL.STL"
 fi
 echo "Starte tabelle in $ordner ..."
 exec build/tabelle --laufwerk "C=$ordner" "$@"

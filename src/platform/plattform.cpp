@@ -15,6 +15,9 @@
 
 namespace {
 
+char staffel_dos[80] = "";  // the league file of the command line, as a DOS path
+int staffel_fehler = 0;     // or why it has none
+
 int falsch(const std::string& was) {
   std::fprintf(stderr, "tabelle: %s\n%s", was.c_str(), plattform_aufruf());
   return 0;
@@ -25,16 +28,19 @@ int falsch(const std::string& was) {
 const char* plattform_aufruf() {
   return "Aufruf: tabelle [--headless [--skript DATEI]] [--laufwerk X=VERZEICHNIS]...\n"
          "               [--drucker datei:PFAD | befehl:KOMMANDO | sim[:PFAD]]\n"
-         "               [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus]\n";
+         "               [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus] [DATEI.STL]\n";
 }
 
 int plattform_start(int argc, char** argv) {
   bool headless = false;
-  std::string skript, datum, zeit;
+  std::string skript, datum, zeit, staffel;
   for (int i = 1; i < argc; ++i) {
     std::string o = argv[i];
     bool hat_wert = i + 1 < argc;
-    if (o == "--headless") {
+    if (o.rfind("--", 0) != 0) {
+      if (!staffel.empty()) return falsch("nur eine Staffeldatei: " + o);
+      staffel = o;
+    } else if (o == "--headless") {
       headless = true;
     } else if (o == "--ohne-maus") {
       maus_vorhanden_setzen(0);
@@ -75,5 +81,14 @@ int plattform_start(int argc, char** argv) {
     return falsch("--datum JJJJ-MM-TT und --zeit HH:MM erwartet");
   if (!dos_start(argv[0])) return 0;
   std::atexit(drucker_ende);
+  if (!staffel.empty() && !dos_pfad_von_host(staffel, staffel_dos)) {
+    staffel_dos[0] = 0;
+    staffel_fehler = dos_fehler;
+  }
   return 1;
+}
+
+const char* plattform_staffel(int* fehler) {
+  *fehler = staffel_fehler;
+  return staffel_dos;
 }

@@ -3,7 +3,9 @@
 //
 //   tabelle [--headless [--skript DATEI]] [--laufwerk X=VERZEICHNIS]...
 //           [--drucker datei:PFAD | befehl:KOMMANDO | sim[:PFAD]]
-//           [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus]
+//           [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus] [DATEI.STL]
+//
+// A league file given last is for the program to load after its start window.
 #pragma once
 
 // Reads the options and sets up drives, work directory, printer, clock and
@@ -12,3 +14,8 @@ int plattform_start(int argc, char** argv);
 
 // The usage text.
 const char* plattform_aufruf();
+
+// The league file from the command line as a DOS path, "" when none was
+// given. When one was given that no DOS path reaches, "" too and *fehler
+// holds the DOS error number (else 0).
+const char* plattform_staffel(int* fehler);

@@ -126,14 +126,29 @@ char frage(const char* text, const char* antworten) {
   return antwort;
 }
 
-// L: with a league open, only after the question; "OK" stands a second
-// whenever a league is open afterwards.
+// "OK" stands a second whenever a league is open after a load.
+void ok_wenn_geladen() {
+  if (!stfl_flag) return;
+  wr_str(mldg_zl, 1, 79, color0, "OK");
+  delay(1000);
+  wr_char(mldg_zl, 1, 219, color15, 2);
+}
+
+// L: with a league open, only after the question.
 void laden() {
   if (!stfl_flag || frage("Neue Staffeldatei laden ? (J/N)", "JN") == 'J') load_stfl_datei();
-  if (stfl_flag) {
-    wr_str(mldg_zl, 1, 79, color0, "OK");
-    delay(1000);
-    wr_char(mldg_zl, 1, 219, color15, 2);
+  ok_wenn_geladen();
+}
+
+// A league file named on the command line: loaded as L loads one.
+void staffel_der_befehlszeile() {
+  int fehler = 0;
+  const char* pfad = plattform_staffel(&fehler);
+  if (fehler) {
+    pr_error(fehler);
+  } else if (pfad[0]) {
+    load_stfl_pfad(pfad);
+    ok_wenn_geladen();
   }
 }
 
@@ -249,6 +264,7 @@ void h_menue() {
   VWOPEN(window17, wtxt17);
   taste_abwarten();
   VWCLOSE(window17);
+  staffel_der_befehlszeile();
   maus_im_hauptmenue(16, 32);
   anzeige_schliessen_setzen(schliessen_angefragt);
   for (;;) {

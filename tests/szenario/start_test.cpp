@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "../liga_bau.h"
 #include "../testhilfe.h"
 
 namespace fs = std::filesystem;
@@ -154,6 +155,42 @@ TEST(Start, EinArbeitsverzeichnisOhnePlatzEndetMitStatusEinsUndGrund) {
   });
   EXPECT_EQ(e.status, 1);
   EXPECT_NE(e.fehler.find("tabelle: Fensterspeicher: Arbeitsdateien nicht schreibbar"), std::string::npos) << e.fehler;
+}
+
+TEST(Start, EineStaffeldateiAufDerBefehlszeileWirdGeladen) {
+  using namespace liga_bau;
+  std::string stl = staffeldatei("Befehlszeile", teams(3), "", 0);
+  std::string dir = neues_verzeichnis("bz"), fern = neues_verzeichnis("bz_fern");
+  for (const std::string& d : {dir, fern}) {
+    datei_schreiben(d + "/LIGA.STL", stl);
+    datei_schreiben(d + "/LIGA.SPT", "");
+    datei_schreiben(d + "/LIGA.SPR", spielerdatei(3));
+  }
+  datei_schreiben(fern + "/Kreisliga Nord.stl", stl);
+  struct fall {
+    const char* was;
+    std::string datei;
+    const char* dateizeile;  // the file line after the start window
+    const char* meldung;
+  } faelle[] = {
+      {"im Startverzeichnis", "LIGA.STL", " DATEI:C:\\LIGA.STL", " OK"},
+      {"klein geschrieben", "liga.stl", " DATEI:C:\\LIGA.STL", " OK"},
+      {"anderswo: eigenes Laufwerk", fern + "/LIGA.STL", " DATEI:D:\\LIGA.STL", " OK"},
+      {"fehlt", "FEHLT.STL", " DATEI:       ", " Datei nicht gefunden"},
+      {"kein 8.3-Name", fern + "/Kreisliga Nord.stl", " DATEI:       ", " Datei nicht gefunden"},
+      {"Verzeichnis fehlt", "/gibt/es/nicht/LIGA.STL", " DATEI:       ", " Pfad nicht gefunden"},
+  };
+  for (const fall& f : faelle) {
+    auto e = tabelle_laufen("taste Enter\nschirm s.txt\n", {f.datei}, dir);
+    auto s = textzeilen(datei_lesen(dir + "/s.txt"));
+    ASSERT_EQ(s.size(), 30u) << f.was;
+    EXPECT_EQ(e.status, 0) << f.was;
+    EXPECT_EQ(s[1].substr(0, std::string(f.dateizeile).size()), f.dateizeile) << f.was;
+    EXPECT_EQ(s[29].substr(0, std::string(f.meldung).size()), f.meldung) << f.was;
+    bool geladen = std::string(f.meldung) == " OK";
+    EXPECT_EQ(s[11].find("Befehlszeile") != std::string::npos, geladen) << f.was;
+  }
+  EXPECT_EQ(tabelle_laufen("", {"A.STL", "B.STL"}, dir).status, 2);  // one league at a time
 }
 
 TEST(Start, BildIstEinPngDerFlaeche) {
