@@ -2,6 +2,11 @@
 // window titled SORVANTELMAKRIS, Alt-Enter for full screen, keys turned into
 // PC key words, the mouse fed to the mouse driver and its pointer drawn over
 // the picture, the bell as a short tone.
+//
+// The picture's place in the window is worked out here on every present from
+// the renderer's real output size (centred at the largest whole zoom that
+// fits, or scaled down keeping its shape where even zoom 1 does not), and
+// mouse positions are taken back through the same place to surface pixels.
 #include <SDL.h>
 
 #include <algorithm>
@@ -25,6 +30,7 @@ SDL_Renderer* maler = nullptr;
 SDL_Texture* textur = nullptr;
 SDL_AudioDeviceID ton_geraet = 0;
 bool ton_versucht = false;
+int vorher_x = 0, vorher_y = 0, vorher_w = 0, vorher_h = 0;  // the window before we laid it over the display
 bool schliessen_gewuenscht = false;
 bool neu_zeichnen = true;
 unsigned gezeigter_stand = 0;
@@ -39,6 +45,46 @@ const char* const zeiger[] = {
     "X.....X",     "X......X",    "X.......X",   "X........X",  "X.....XXXXX", "X..X..X",
     "X.X X..X",    "XX  X..X",    "X    X..X",   "     X..X",   "      XX",
 };
+
+// Where the surface goes in an output of w x h pixels.
+SDL_Rect ziel_in(int w, int h) {
+  int z = std::min(w / GRAFIK_BREITE, h / GRAFIK_HOEHE);
+  int zw = GRAFIK_BREITE * z, zh = GRAFIK_HOEHE * z;
+  if (z < 1) {  // smaller than the surface: as large as fits, in the surface's shape
+    if (static_cast<long>(w) * GRAFIK_HOEHE <= static_cast<long>(h) * GRAFIK_BREITE) {
+      zw = std::max(w, 0);
+      zh = static_cast<int>(static_cast<long>(zw) * GRAFIK_HOEHE / GRAFIK_BREITE);
+    } else {
+      zh = std::max(h, 0);
+      zw = static_cast<int>(static_cast<long>(zh) * GRAFIK_BREITE / GRAFIK_HOEHE);
+    }
+  }
+  return SDL_Rect{(w - zw) / 2, (h - zh) / 2, zw, zh};
+}
+
+SDL_Rect ziel_jetzt() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(maler, &w, &h) != 0) SDL_GetWindowSize(fenster, &w, &h);
+  return ziel_in(w, h);
+}
+
+// The surface pixel under window point (x, y), held to the surface. The
+// output may have more pixels than the window has points (a high-density
+// display), so the point is first taken to output pixels.
+void auf_flaeche(int x, int y, int* fx, int* fy) {
+  int fw = 0, fh = 0, aw = 0, ah = 0;
+  SDL_GetWindowSize(fenster, &fw, &fh);
+  if (SDL_GetRendererOutputSize(maler, &aw, &ah) != 0 || fw <= 0 || fh <= 0) {
+    aw = fw = std::max(fw, 1);
+    ah = fh = std::max(fh, 1);
+  }
+  SDL_Rect z = ziel_in(aw, ah);
+  long px = static_cast<long>(x) * aw / fw - z.x, py = static_cast<long>(y) * ah / fh - z.y;
+  long sx = z.w > 0 ? (px >= 0 ? px * GRAFIK_BREITE / z.w : -1) : 0;
+  long sy = z.h > 0 ? (py >= 0 ? py * GRAFIK_HOEHE / z.h : -1) : 0;
+  *fx = static_cast<int>(std::clamp<long>(sx, 0, GRAFIK_BREITE - 1));
+  *fy = static_cast<int>(std::clamp<long>(sy, 0, GRAFIK_HOEHE - 1));
+}
 
 void zeigen(bool sofort) {
   if (!fenster) return;
@@ -63,7 +109,8 @@ void zeigen(bool sofort) {
   SDL_UpdateTexture(textur, nullptr, pixel, GRAFIK_BREITE * 4);
   SDL_SetRenderDrawColor(maler, 0, 0, 0, 255);
   SDL_RenderClear(maler);
-  SDL_RenderCopy(maler, textur, nullptr, nullptr);
+  SDL_Rect ziel = ziel_jetzt();
+  SDL_RenderCopy(maler, textur, nullptr, &ziel);
   SDL_RenderPresent(maler);
   gezeigter_stand = grafik_stand;
   gezeigt_x = mx;
@@ -117,14 +164,41 @@ uint16_t sondertaste(const SDL_Keysym& k) {
 
 bool alt_gedrueckt(uint16_t mod) { return (mod & KMOD_LALT) && !(mod & KMOD_MODE); }
 
+// Alt-Enter. Full screen is asked of the window manager. Where there is
+// none (nothing draws a frame round the window), nobody answers and the
+// window would keep its size while SDL takes it for the display's; so then
+// the window is first laid over the whole display by itself, and on the way
+// back it gets its old place and size again.
+void vollbild_umschalten() {
+  if (!(SDL_GetWindowFlags(fenster) & SDL_WINDOW_FULLSCREEN)) {
+    int oben = 0, links = 0, unten = 0, rechts = 0;
+    bool rahmen = SDL_GetWindowBordersSize(fenster, &oben, &links, &unten, &rechts) == 0 &&
+                  (oben || links || unten || rechts);
+    vorher_w = vorher_h = 0;
+    SDL_Rect r;
+    int d = SDL_GetWindowDisplayIndex(fenster);
+    if (!rahmen && d >= 0 && SDL_GetDisplayBounds(d, &r) == 0) {
+      SDL_GetWindowPosition(fenster, &vorher_x, &vorher_y);
+      SDL_GetWindowSize(fenster, &vorher_w, &vorher_h);
+      SDL_SetWindowPosition(fenster, r.x, r.y);
+      SDL_SetWindowSize(fenster, r.w, r.h);
+    }
+    SDL_SetWindowFullscreen(fenster, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(fenster, 0);
+    if (vorher_w > 0 && vorher_h > 0) {
+      SDL_SetWindowSize(fenster, vorher_w, vorher_h);
+      SDL_SetWindowPosition(fenster, vorher_x, vorher_y);
+    }
+    vorher_w = vorher_h = 0;
+  }
+  neu_zeichnen = true;
+}
+
 void taste(const SDL_KeyboardEvent& e) {
   const SDL_Keysym& k = e.keysym;
   if ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT)) {
-    if (!e.repeat) {
-      bool voll = SDL_GetWindowFlags(fenster) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-      SDL_SetWindowFullscreen(fenster, voll ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      neu_zeichnen = true;
-    }
+    if (!e.repeat) vollbild_umschalten();
     return;
   }
   if (k.sym == SDLK_PAUSE || ((k.mod & KMOD_CTRL) && k.sym == SDLK_c)) {
@@ -174,15 +248,21 @@ void ereignis(const SDL_Event& e) {
     case SDL_TEXTINPUT:
       text(e.text.text);
       break;
-    case SDL_MOUSEMOTION:
-      maus_bewegt_nach(std::clamp(e.motion.x, 0, GRAFIK_BREITE - 1), std::clamp(e.motion.y, 0, GRAFIK_HOEHE - 1));
+    case SDL_MOUSEMOTION: {
+      int x, y;
+      auf_flaeche(e.motion.x, e.motion.y, &x, &y);
+      maus_bewegt_nach(x, y);
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONUP: {
       if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
-      maus_bewegt_nach(std::clamp(e.button.x, 0, GRAFIK_BREITE - 1), std::clamp(e.button.y, 0, GRAFIK_HOEHE - 1));
+      int x, y;
+      auf_flaeche(e.button.x, e.button.y, &x, &y);
+      maus_bewegt_nach(x, y);
       maus_knopf(e.button.button == SDL_BUTTON_LEFT ? 0 : 1, e.type == SDL_MOUSEBUTTONDOWN);
       break;
+    }
     default:
       break;
   }
@@ -237,8 +317,6 @@ int oeffnen() {
     SDL_Quit();
     return 0;
   }
-  SDL_RenderSetLogicalSize(maler, GRAFIK_BREITE, GRAFIK_HOEHE);
-  SDL_RenderSetIntegerScale(maler, SDL_TRUE);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   neu_zeichnen = true;
@@ -264,7 +342,11 @@ void taste_abwarten() {
     holen();
     uhr_ticks_ausliefern();
     if (tastatur_anzahl() > 0) break;
-    if (schliessen_gewuenscht) anzeige_beenden();
+    if (schliessen_gewuenscht) {
+      schliessen_gewuenscht = false;
+      anzeige_schliessen_gewuenscht();
+      continue;
+    }
     zeigen(true);
     schlafen(55);
   }
@@ -293,10 +375,21 @@ void nebenbei() {
 
 void ereignisse() { holen(); }
 
+// The sound drivers tried for the bell unless the user names one in
+// SDL_AUDIODRIVER (alsa, say): only the sound servers, in SDL's own order.
+// They give up without a word where no server runs; ALSA on its own prints
+// a screenful of errors on the terminal on a machine without a sound card.
+void ton_treiber_waehlen() {
+  const char* gewaehlt = SDL_getenv("SDL_AUDIODRIVER");
+  if (gewaehlt && *gewaehlt) return;
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire", SDL_HINT_OVERRIDE);
+}
+
 void ton() {
   if (!fenster) return;
   if (!ton_versucht) {
     ton_versucht = true;
+    ton_treiber_waehlen();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
       SDL_AudioSpec wunsch{}, erhalten{};
       wunsch.freq = 22050;
