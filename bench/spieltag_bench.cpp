@@ -25,17 +25,12 @@ using namespace liga_bau;
 
 namespace {
 
-// A league of 18 teams with `tage` match days in C:\LAUF.*, taken as loaded.
+// A league of 18 teams with `tage` match days in C:\LAUF.*, loaded.
 void liga(int tage) {
   datei_schreiben(laufwerk_c() + "/LAUF.STL", staffeldatei("Lauf", teams(18), "", tage));
   datei_schreiben(laufwerk_c() + "/LAUF.SPT", spieltagdatei(18, std::string(18, ' '), saison(18, tage)));
   datei_schreiben(laufwerk_c() + "/LAUF.SPR", spielerdatei(18));
-  del_sptg();
-  std::strcpy(stflname, "C:\\LAUF.STL");
-  anzman = 18;
-  anzsptg = tage;
-  stfl_flag = 1;
-  sptg_tab_bytes();
+  if (!load_stfl_pfad("C:\\LAUF.STL")) std::abort();
 }
 
 template <class F>

@@ -11,6 +11,7 @@
 #include "../../src/league/satz.h"
 #include "../../src/league/staffel.h"
 #include "../../src/league/tab_disk.h"
+#include "../../src/platform/dos.h"
 #include "../liga_bau.h"
 #include "../testhilfe.h"
 
@@ -191,17 +192,17 @@ class Verlauf : public Tabelle {
  protected:
   void SetUp() override {
     Tabelle::SetUp();
-    std::strcpy(stflname, "C:\\VERLAUF.STL");
-    liga(18);
-    stfl_flag = 1;
-    anzsptg = 0;
-    sptg_tab_bytes();
     std::string stl(stfl_groesse(18), '\0');
     stl[stfl_anzman_ab] = 18;
     datei_schreiben(laufwerk_c() + "/VERLAUF.STL", stl);
     datei_schreiben(laufwerk_c() + "/VERLAUF.SPT", "");
+    ASSERT_EQ(load_stfl_pfad("C:\\VERLAUF.STL"), 1);
+    liga(18);
   }
-  void TearDown() override { stfl_flag = 0; }
+  void TearDown() override {
+    stfl_flag = 0;
+    dos_sperre_loesen();
+  }
   void speichern(const std::vector<std::vector<spiel>>& tage) {
     for (const auto& spiele : tage) {
       ASSERT_EQ(load_l_sptg(), 1);
