@@ -375,8 +375,8 @@ int stand_unveraendert(int sptg_h) {
 
 namespace {
 
-// Writes the current match day as record anzsptg - 1 and the new count into
-// the league file, after checking that neither changed since they were
+// Writes the current match day as record anzsptg and the count one higher
+// into the league file, after checking that neither changed since they were
 // loaded; 1, or 0 after the message.
 int spieltag_anhaengen() {
   unsigned groesse = bytes_pr_sptg + bytes_pr_tab;
@@ -390,7 +390,7 @@ int spieltag_anhaengen() {
   int gut = stand_unveraendert(h);
   if (gut) {
     aktuellen_satz_schreiben(satz, anzman);
-    gut = dos_positionieren(h, static_cast<long>(anzsptg - 1) * groesse, DOS_VOM_ANFANG, nullptr) &&
+    gut = dos_positionieren(h, static_cast<long>(anzsptg) * groesse, DOS_VOM_ANFANG, nullptr) &&
           ganz_schreiben(h, satz, groesse);
     if (!gut) check_error();
     // whatever the write did, the next save compares with what is there now
@@ -405,9 +405,9 @@ int spieltag_anhaengen() {
     check_error();
     return 0;
   }
-  wort_schreiben(anzahl, anzsptg);
+  wort_schreiben(anzahl, anzsptg + 1);
   gut = dos_positionieren(h, stfl_anzsptg_ab, DOS_VOM_ANFANG, nullptr) && ganz_schreiben(h, anzahl, 2);
-  if (gut) gesehen.anzsptg = anzsptg;
+  if (gut) gesehen.anzsptg = anzsptg + 1;
   gut = dos_schliessen(h) && gut;
   if (!gut) check_error();
   return gut;
@@ -427,10 +427,10 @@ int save_new_sptg() {
     pr_message("Nicht mehr genügend Speicherplatz frei"_cp);
     p_scrinh();
   } else if (spieltag_anhaengen()) {
+    ++anzsptg;  // counted once it is stored, as the league file counts it
     p_scrinh();
     return 1;
   }
-  --anzsptg;  // not saved: memory agrees with the count in the league file
   pr_message("Spieltag nicht gespeichert");
   p_scrinh();
   return 0;

@@ -29,7 +29,9 @@ void spieltag_zeigen();
 // second program that loads the same league is refused with a message.
 int load_stfl_datei();          // 1 loaded; 0 failed or no name
 int load_stfl_pfad(const char* pfad);  // the same for a DOS path given (the command line)
-int save_new_sptg();            // 1 saved; 0 not, after saying so (the count is then as before)
+// Appends the current match day (its table computed) as record anzsptg and
+// raises anzsptg once it is stored; 0 after saying so, the count unchanged.
+int save_new_sptg();
 // Before a write: the count in the league file and the length of the
 // match-day file (open as sptg_h) are as this program last saw them
 // (`gesehen`); 0 after the message when another program has changed either.

@@ -553,7 +553,6 @@ void sptgwork() {
   tore_inp();
   titelzeile("Verwarnungen und Zeitstrafen eingeben             Beenden/Spieltag abspeichern  ");
   verwrng();
-  ++anzsptg;
   vortagsrang_uebernehmen();
   maketab();
   // only a stored match day is a new one: a refused save asks nothing more

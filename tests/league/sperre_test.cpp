@@ -59,7 +59,6 @@ TEST_F(ZweiProgramme, DieZweiteBekommtDieStaffelNicht) {
   ASSERT_EQ(load_l_sptg(), 1);
   sptginh[0] = {2, 3, 4, 0, -1, -1};
   anz_paar = 1;
-  ++anzsptg;
   maketab();
   ASSERT_EQ(save_new_sptg(), 1);
   EXPECT_EQ(datei_lesen(dir + "/LIGA.SPT").size(), 3u * satzgroesse(4));
@@ -96,7 +95,6 @@ TEST_F(ZweiProgramme, GeaenderteDateienWerdenNichtUeberschrieben) {
     ASSERT_EQ(load_l_sptg(), 1);
     sptginh[0] = {2, 3, 4, 0, -1, -1};
     anz_paar = 1;
-    ++anzsptg;
     maketab();
     int r = -1;
     auto texte = meldungsfolge([&] { r = save_new_sptg(); });

@@ -68,12 +68,11 @@ class Dateien : public MitProgramm {
     datei_schreiben(c + "/LIGA.SPR", spielerdatei(n));
     ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
   }
-  // The current match day: one game, the table computed, the count raised.
+  // The current match day: one game, the table computed.
   void neuer_spieltag() {
     ASSERT_EQ(load_l_sptg(), 1);
     sptginh[0] = {0, 1, 2, 0, -1, -1};
     anz_paar = 1;
-    ++anzsptg;
     maketab();
   }
 };
@@ -130,6 +129,7 @@ TEST_F(Dateien, EinFehlgeschlagenesSpeichernLaesstDieZahlStehen) {
     // the next save puts the match day where it belongs, over anything left behind
     neuer_spieltag();
     ASSERT_EQ(save_new_sptg(), 1) << f.was;
+    EXPECT_EQ(anzsptg, 4) << f.was;  // counted once stored
     EXPECT_EQ(datei_lesen(c + "/LIGA.SPT").size(), 4u * satzgroesse(6)) << f.was;
     EXPECT_EQ(datei_lesen(c + "/LIGA.STL").substr(37, 2), wort(4)) << f.was;
   }

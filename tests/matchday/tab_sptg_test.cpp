@@ -207,7 +207,6 @@ class Verlauf : public Tabelle {
     for (const auto& spiele : tage) {
       ASSERT_EQ(load_l_sptg(), 1);
       spieltag(spiele);
-      ++anzsptg;
       maketab();
       ASSERT_EQ(save_new_sptg(), 1);
     }
