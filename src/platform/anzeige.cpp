@@ -8,7 +8,16 @@
 int anzeige_zoom = 0;
 
 namespace {
-const anzeige_backend* backend = &anzeige_sdl;
+
+// Until a backend is chosen: a program built without the window backend
+// can only run headless.
+int kein_oeffnen() { return 0; }
+const char* kein_fehler() { return "ohne Fenster gebaut; nur --headless"; }
+void nichts() {}
+void nichts_ms(unsigned) {}
+const anzeige_backend kein_fenster = {kein_oeffnen, nichts, nichts, nichts_ms, nichts, nichts, nichts, kein_fehler};
+
+const anzeige_backend* backend = &kein_fenster;
 void (*ende_hook)() = nullptr;
 void (*schliessen_hook)() = nullptr;
 }  // namespace
@@ -37,4 +46,5 @@ void anzeige_schliessen_gewuenscht() {
 }
 
 void anzeige_headless_waehlen() { backend = &anzeige_headless; }
+void anzeige_backend_setzen(const anzeige_backend* b) { backend = b; }
 void anzeige_zoom_setzen(int zoom) { anzeige_zoom = zoom; }

@@ -35,6 +35,9 @@ void anzeige_ende_setzen(void (*ende)());
 void anzeige_schliessen_setzen(void (*hook)());
 void anzeige_schliessen_gewuenscht();
 
-// Backend selection (plattform_start does this from the command line).
+// Backend selection. The window backend lives in a library of its own that
+// only the program links (tests and benchmarks never link SDL); the program
+// chooses it first, and plattform_start chooses headless for --headless.
+void anzeige_fenster_waehlen();
 void anzeige_headless_waehlen();
 void anzeige_zoom_setzen(int zoom);  // 0: the largest that fits the display

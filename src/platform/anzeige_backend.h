@@ -12,6 +12,8 @@ struct anzeige_backend {
   const char* (*fehler)();
 };
 
-extern const anzeige_backend anzeige_sdl;
 extern const anzeige_backend anzeige_headless;
+// The backend the next anzeige_oeffnen opens (the window backend's library
+// sets itself here; without it only the headless backend is there).
+void anzeige_backend_setzen(const anzeige_backend* b);
 extern int anzeige_zoom;  // 0: choose

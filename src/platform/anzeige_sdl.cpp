@@ -408,7 +408,9 @@ void ton() {
 
 const char* fehler() { return fehlertext.c_str(); }
 
-}  // namespace
-
 const anzeige_backend anzeige_sdl = {oeffnen, schliessen, taste_abwarten, verzoegern,
                                      nebenbei, ereignisse, ton,           fehler};
+
+}  // namespace
+
+void anzeige_fenster_waehlen() { anzeige_backend_setzen(&anzeige_sdl); }

@@ -17,6 +17,7 @@
 #include "tabelle.h"
 
 int main(int argc, char** argv) {
+  anzeige_fenster_waehlen();
   if (!plattform_start(argc, argv)) return 2;
   anzeige_ende_setzen(prg_end);
 
