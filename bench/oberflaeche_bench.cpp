@@ -18,7 +18,7 @@
 
 #include "../src/platform/grafik.h"
 #include "../src/ui/tab_bdos.h"
-#include "../src/ui/window12.h"
+#include "../src/ui/fenster.h"
 #include "../tests/testhilfe.h"
 
 namespace {

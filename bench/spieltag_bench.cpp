@@ -13,10 +13,10 @@
 
 #include "../src/league/satz.h"
 #include "../src/league/staffel.h"
-#include "../src/league/tab_disk.h"
+#include "../src/league/dateien.h"
 #include "../src/matchday/tab_sptg.h"
 #include "../src/platform/dos.h"
-#include "../src/shell/tab_ext3.h"
+#include "../src/shell/untermenues.h"
 #include "../tests/liga_bau.h"
 #include "../tests/szenario/lauf.h"
 #include "../tests/testhilfe.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "../src/league/tab_disk.h"
+#include "../src/league/dateien.h"
 #include "../src/platform/anzeige.h"
 #include "../src/platform/cp437.h"
 #include "../src/platform/dos.h"
@@ -21,11 +21,11 @@
 #include "../src/platform/tastatur.h"
 #include "../src/platform/uhr.h"
 #include "../src/print/spool.h"
-#include "../src/shell/tab_in2.h"
+#include "../src/shell/start.h"
 #include "../src/ui/tab_bdos.h"
 #include "../src/ui/tab_int.h"
-#include "../src/ui/tab_maus.h"
-#include "../src/ui/window12.h"
+#include "../src/ui/mausbedienung.h"
+#include "../src/ui/fenster.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "../shell/tab_in2.h"
+#include "../shell/start.h"
 #include "../ui/tab_bdos.h"
 
 char stflb_v[31];

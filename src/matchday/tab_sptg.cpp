@@ -8,15 +8,15 @@
 
 #include "../league/satz.h"
 #include "../league/staffel.h"
-#include "../league/tab_disk.h"
+#include "../league/dateien.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../ui/tab_bdos.h"
 #include "../ui/tab_ext1.h"
-#include "../ui/tab_inp.h"
+#include "../ui/feldeingabe.h"
 #include "../ui/tasten.h"
-#include "../ui/window12.h"
-#include "tab_tore.h"
+#include "../ui/fenster.h"
+#include "tore_verwarnungen.h"
 
 // ---- the table -----------------------------------------------------------------
 

@@ -1,9 +1,9 @@
 // The process entry: the start-up sequence, then the main menu. The menus
-// themselves live in tabelle.cpp, so that tests can run them in-process.
+// themselves live in hauptmenue.cpp, so that tests can run them in-process.
 #include <cstdio>
 #include <cstdlib>
 
-#include "../league/tab_disk.h"
+#include "../league/dateien.h"
 #include "../platform/anzeige.h"
 #include "../platform/grafik.h"
 #include "../platform/plattform.h"
@@ -12,9 +12,9 @@
 #include "../ui/tab_ext1.h"
 #include "../ui/tab_ext6.h"
 #include "../ui/tab_int.h"
-#include "../ui/tab_maus.h"
-#include "tab_in2.h"
-#include "tabelle.h"
+#include "../ui/mausbedienung.h"
+#include "start.h"
+#include "hauptmenue.h"
 
 int main(int argc, char** argv) {
   anzeige_fenster_waehlen();

@@ -14,7 +14,7 @@
 #include "../platform/schirmleser.h"
 #include "../platform/tastatur.h"
 #include "tab_int.h"
-#include "tab_maus.h"
+#include "mausbedienung.h"
 
 int mldg_zl = 29;
 unsigned char chset[4096];

@@ -7,8 +7,8 @@
 #include "../platform/grafik.h"
 #include "../platform/uhr.h"
 #include "tab_bdos.h"
-#include "tab_maus.h"
-#include "window12.h"
+#include "mausbedienung.h"
+#include "fenster.h"
 #include "tasten.h"
 
 unsigned char* hlptxtptr = nullptr;

@@ -7,12 +7,12 @@
 #include <initializer_list>
 
 #include "../platform/cp437.h"
-#include "../shell/tab_in2.h"
+#include "../shell/start.h"
 #include "tab_bdos.h"
 #include "tab_ext1.h"
-#include "tab_maus.h"
+#include "mausbedienung.h"
 #include "tasten.h"
-#include "window12.h"
+#include "fenster.h"
 
 const int htxt_anzseiten[6] = {0, 1, 3, 1, 2, 3};
 

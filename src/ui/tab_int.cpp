@@ -5,7 +5,7 @@
 #include "../platform/drucker.h"
 #include "../platform/tastatur.h"
 #include "../print/spool.h"
-#include "../print/tab_br2.h"
+#include "../print/druckerstatus.h"
 #include "tab_bdos.h"
 
 tick_handler oldfunc = nullptr;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "../../src/platform/grafik.h"
-#include "../../src/shell/tab_in2.h"
+#include "../../src/shell/start.h"
 #include "../../src/ui/tab_bdos.h"
 #include "../testhilfe.h"
 

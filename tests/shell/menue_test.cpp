@@ -7,11 +7,11 @@
 #include "../../src/platform/bios.h"
 #include "../../src/platform/skript.h"
 #include "../../src/print/spool.h"
-#include "../../src/shell/tab_ext3.h"
-#include "../../src/shell/tabelle.h"
+#include "../../src/shell/untermenues.h"
+#include "../../src/shell/hauptmenue.h"
 #include "../../src/ui/tab_bdos.h"
-#include "../../src/ui/tab_maus.h"
-#include "../../src/ui/window12.h"
+#include "../../src/ui/mausbedienung.h"
+#include "../../src/ui/fenster.h"
 #include "../testhilfe.h"
 
 namespace {

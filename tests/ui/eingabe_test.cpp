@@ -8,7 +8,7 @@
 #include "../../src/platform/grafik.h"
 #include "../../src/ui/tab_bdos.h"
 #include "../../src/ui/tab_ext1.h"
-#include "../../src/ui/tab_inp.h"
+#include "../../src/ui/feldeingabe.h"
 #include "../../src/ui/tasten.h"
 #include "../testhilfe.h"
 

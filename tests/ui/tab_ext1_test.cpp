@@ -7,8 +7,8 @@
 #include "../../src/platform/cp437.h"
 #include "../../src/platform/grafik.h"
 #include "../../src/ui/tab_bdos.h"
-#include "../../src/ui/tab_maus.h"
-#include "../../src/ui/window12.h"
+#include "../../src/ui/mausbedienung.h"
+#include "../../src/ui/fenster.h"
 #include "../testhilfe.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "../../src/platform/cp437.h"
 #include "../../src/platform/grafik.h"
 #include "../../src/platform/skript.h"
-#include "../../src/shell/tab_in2.h"
+#include "../../src/shell/start.h"
 #include "../../src/ui/tab_bdos.h"
 #include "../../src/ui/tasten.h"
 #include "../testhilfe.h"

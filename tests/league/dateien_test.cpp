@@ -1,6 +1,6 @@
 // League and match-day files: paths, record places and sizes, and what a
 // failed save leaves behind.
-#include "../../src/league/tab_disk.h"
+#include "../../src/league/dateien.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "../../src/matchday/tab_sptg.h"
 #include "../../src/platform/cp437.h"
 #include "../../src/ui/tab_bdos.h"
-#include "../../src/views/tab_ext2.h"
+#include "../../src/views/uebersicht.h"
 #include "../../src/platform/dos.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"

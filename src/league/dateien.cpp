@@ -1,5 +1,5 @@
 // League file and match-day file operations, and the icon file.
-#include "tab_disk.h"
+#include "dateien.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "../ui/tab_bdos.h"
 #include "../ui/tab_ext1.h"
 #include "../ui/tab_ext6.h"
-#include "../ui/window12.h"
+#include "../ui/fenster.h"
 #include "satz.h"
 #include "staffel.h"
 

@@ -1,3 +1,4 @@
+// Old module: TAB_STFL.
 // Creating a league: the team names typed into the league panel's team list,
 // then the league name, then the path; then the league file, an empty
 // player-name file and an empty match-day file are written.

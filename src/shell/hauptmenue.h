@@ -1,3 +1,4 @@
+// Old module: TABELLE.
 // The main program: the start-up sequence (main), the main screen with its
 // icon menu and league panel, and the quit confirmation.
 #pragma once

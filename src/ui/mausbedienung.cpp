@@ -1,5 +1,5 @@
 // Mouse wrappers and the mouse-to-keyboard translation.
-#include "tab_maus.h"
+#include "mausbedienung.h"
 
 #include <cstddef>
 

@@ -1,3 +1,4 @@
+// Old module: TAB_IN2.
 // Start-up initialisation: the tick, the glyph table, the buffers kept for
 // the whole run, the window store and its texts. The buffers below are
 // allocated once here and used by the features named with them; none of

@@ -1,3 +1,4 @@
+// Old module: TAB_MAUS.
 // The mouse: the driver wrappers, and the event handler that turns clicks and
 // movements into keystrokes in the BIOS keyboard buffer, so that every screen
 // that works with keys works with the mouse. What an event means depends on

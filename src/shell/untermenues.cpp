@@ -1,15 +1,15 @@
 // The submenus.
-#include "tab_ext3.h"
+#include "untermenues.h"
 
 #include "../league/staffel.h"
-#include "../league/tab_disk.h"
+#include "../league/dateien.h"
 #include "../matchday/tab_sptg.h"
-#include "../views/tab_ext2.h"
+#include "../views/uebersicht.h"
 #include "../platform/cp437.h"
 #include "../ui/tab_bdos.h"
 #include "../ui/tab_ext1.h"
 #include "../ui/tasten.h"
-#include "../ui/window12.h"
+#include "../ui/fenster.h"
 
 namespace {
 

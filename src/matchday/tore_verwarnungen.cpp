@@ -1,17 +1,17 @@
 // Goal scorers, half-time results and cautions, team by team.
-#include "tab_tore.h"
+#include "tore_verwarnungen.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "../extras/tab_splr.h"
+#include "../extras/spielernamen.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
 #include "../ui/tab_bdos.h"
-#include "../ui/tab_inp.h"
+#include "../ui/feldeingabe.h"
 #include "../ui/tasten.h"
-#include "../ui/window12.h"
+#include "../ui/fenster.h"
 
 // Code page 437 as the screen and the printer take it: 0xE1 is the sharp s.
 const char torart_v[7][16] = {"Schuss", "Freisto\xE1", "Elfmeter", "Kopfball", "Eigentor", "", ""};

@@ -1,5 +1,5 @@
 // Fixed-width field input.
-#include "tab_inp.h"
+#include "feldeingabe.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Start-up initialisation.
-#include "tab_in2.h"
+#include "start.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include "../ui/tab_bdos.h"
 #include "../ui/tab_ext1.h"
 #include "../ui/tab_int.h"
-#include "../ui/window12.h"
+#include "../ui/fenster.h"
 
 unsigned char* t_liste_sppl = nullptr;
 unsigned char* splr_dat_v = nullptr;

@@ -1,5 +1,5 @@
 // Creating a league file.
-#include "tab_stfl.h"
+#include "neue_staffel.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,11 +9,11 @@
 #include "../platform/uhr.h"
 #include "../ui/tab_bdos.h"
 #include "../ui/tab_ext1.h"
-#include "../ui/tab_inp.h"
+#include "../ui/feldeingabe.h"
 #include "../ui/tasten.h"
-#include "../ui/window12.h"
+#include "../ui/fenster.h"
 #include "satz.h"
-#include "tab_disk.h"
+#include "dateien.h"
 
 namespace {
 

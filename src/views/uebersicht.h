@@ -1,3 +1,4 @@
+// Old module: TAB_EXT2.
 // The views of the stored match days: the overview that leafs through them,
 // and the drawing of table lines the table views share.
 #pragma once

@@ -1,6 +1,6 @@
 // A team's goal screen over stored entries that do not fit the player list:
 // what cannot be shown stays empty, and viewing changes nothing.
-#include "../../src/matchday/tab_tore.h"
+#include "../../src/matchday/tore_verwarnungen.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "../../src/extras/tab_splr.h"
+#include "../../src/extras/spielernamen.h"
 #include "../../src/league/staffel.h"
 #include "../../src/platform/dos.h"
 #include "../../src/ui/tasten.h"

@@ -1,6 +1,6 @@
 // The player file when it cannot be made: nothing is left behind, the user
 // is told why, and the entry screen starts with an empty list.
-#include "../../src/extras/tab_splr.h"
+#include "../../src/extras/spielernamen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The window store: definitions, swap files, opening and closing, screen saves.
-#include "window12.h"
+#include "fenster.h"
 
 #include <cstdlib>
 #include <cstring>

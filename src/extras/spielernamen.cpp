@@ -1,20 +1,20 @@
 // Player names: the player file and the entry screen.
-#include "tab_splr.h"
+#include "spielernamen.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "../league/satz.h"
-#include "../league/tab_disk.h"
+#include "../league/dateien.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../platform/uhr.h"
 #include "../ui/tab_bdos.h"
 #include "../ui/tab_ext1.h"
-#include "../ui/tab_inp.h"
+#include "../ui/feldeingabe.h"
 #include "../ui/tasten.h"
-#include "../ui/window12.h"
+#include "../ui/fenster.h"
 
 splr_inh splrinh[40];
 int anzsplr = 0;

@@ -1,3 +1,4 @@
+// Old module: TAB_SPLR.
 // Player names: each team's list of up to 40 names in the player file beside
 // the league file. Goals and cautions refer to players by their place in the
 // list, so the list only grows: stored names are never changed or moved.

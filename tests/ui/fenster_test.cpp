@@ -1,5 +1,5 @@
 // The window store: opening and closing, shadows, swap files, row saves, the texts.
-#include "../../src/ui/window12.h"
+#include "../../src/ui/fenster.h"
 
 #include <gtest/gtest.h>
 

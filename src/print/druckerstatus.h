@@ -1,3 +1,4 @@
+// Old module: TAB_BR2.
 // The printer's status on LPT1 and the printer tests derived from it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// Old module: TAB_TORE.
 // Goal scorers and cautions of a match day: one screen per team, walked
 // pairing by pairing, home team then away team. The entries go into the
 // scorer and caution buffers of the current match day (and the half-time

@@ -1,3 +1,4 @@
+// Old module: TAB_INP.
 // Fixed-width field input with cursor movement and an insert mode.
 #pragma once
 

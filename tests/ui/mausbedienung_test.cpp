@@ -1,5 +1,5 @@
 // The mouse translation: putkey, mode 2 movements, the click fields of modes 4, 5 and 7.
-#include "../../src/ui/tab_maus.h"
+#include "../../src/ui/mausbedienung.h"
 
 #include <gtest/gtest.h>
 

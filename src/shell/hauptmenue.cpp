@@ -1,14 +1,14 @@
 // Start-up, the main menu and the quit confirmation.
-#include "tabelle.h"
+#include "hauptmenue.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "../extras/tab_splr.h"
+#include "../extras/spielernamen.h"
 #include "../league/staffel.h"
-#include "../league/tab_disk.h"
-#include "../league/tab_stfl.h"
+#include "../league/dateien.h"
+#include "../league/neue_staffel.h"
 #include "../platform/anzeige.h"
 #include "../platform/bildformat.h"
 #include "../platform/cp437.h"
@@ -21,11 +21,11 @@
 #include "../ui/tab_ext1.h"
 #include "../ui/tab_ext6.h"
 #include "../ui/tab_int.h"
-#include "../ui/tab_maus.h"
+#include "../ui/mausbedienung.h"
 #include "../ui/tasten.h"
-#include "../ui/window12.h"
-#include "tab_ext3.h"
-#include "tab_in2.h"
+#include "../ui/fenster.h"
+#include "untermenues.h"
+#include "start.h"
 
 namespace {
 

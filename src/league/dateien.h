@@ -1,3 +1,4 @@
+// Old module: TAB_DISK.
 // The league file and the match-day file: loading a league, appending a
 // match day, reading the previous or any match day, the record sizes, the
 // free space of a drive, the error report; and the icon file read at start-up.

@@ -1,5 +1,5 @@
 // Printer status.
-#include "tab_br2.h"
+#include "druckerstatus.h"
 
 #include "../platform/drucker.h"
 

@@ -1,3 +1,4 @@
+// Old module: WINDOW12.
 // The window store. Every dialog, list and table is a text window: a cell
 // rectangle filled with a background colour, optionally framed and shadowed,
 // and printed with fixed texts from the window-text file. Opening a window

@@ -1,16 +1,16 @@
 // The match-day overview.
-#include "tab_ext2.h"
+#include "uebersicht.h"
 
 #include <cstring>
 
 #include "../league/staffel.h"
-#include "../league/tab_disk.h"
+#include "../league/dateien.h"
 #include "../matchday/tab_sptg.h"
 #include "../platform/cp437.h"
 #include "../ui/tab_bdos.h"
 #include "../ui/tab_ext1.h"
 #include "../ui/tasten.h"
-#include "../ui/window12.h"
+#include "../ui/fenster.h"
 
 namespace {
 
