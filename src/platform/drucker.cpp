@@ -77,6 +77,7 @@ int drucker_einstellen(const std::string& a) {
   } else if (a.rfind("befehl:", 0) == 0 && a.size() > 7) {
     backend = art::befehl;
     ziel = a.substr(7);
+    uhr_geraet_setzen(drucker_takt);  // a job ends after two quiet seconds
   } else if (a == "sim") {
     backend = art::sim;
     ziel.clear();

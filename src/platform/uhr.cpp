@@ -6,13 +6,13 @@
 #include <ctime>
 
 #include "anzeige.h"
-#include "drucker.h"
 
 namespace {
 
 void resident_chain() {}  // whatever ran on the tick before the program
 
 tick_handler vektor = resident_chain;
+void (*geraet)() = nullptr;  // a device of the platform that takes every tick
 int gesperrt = 0;
 unsigned long ticks = 0;          // delivered
 unsigned long faellig_bis = 0;    // ticks up to this number have been due
@@ -80,6 +80,8 @@ uint64_t uhr_jetzt_us() {
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
+void uhr_geraet_setzen(void (*g)()) { geraet = g; }
+
 uint64_t uhr_naechster_tick_us() { return tick_zeit_us(faellig_bis + 1); }
 
 void uhr_ticks_ausliefern() {
@@ -90,7 +92,7 @@ void uhr_ticks_ausliefern() {
   if (!virtuell && faellig_bis > ticks + 4) ticks = faellig_bis - 4;
   while (!gesperrt && ticks < faellig_bis) {
     ++ticks;
-    drucker_takt();
+    if (geraet) geraet();
     int_sperren();  // a handler runs with further ticks held off
     vektor();
     int_freigeben();

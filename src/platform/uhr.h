@@ -27,6 +27,10 @@ uint64_t uhr_jetzt_us();
 // Lets ms milliseconds pass (a wait point); the program's `delay`.
 void delay(unsigned ms);
 
+// A device of the platform that wants every tick besides the tick vector
+// (the printer port, to finish a command's job); one at a time, nullptr for none.
+void uhr_geraet_setzen(void (*geraet)());
+
 // Runs every tick that is due by now (called by the backends at wait points).
 void uhr_ticks_ausliefern();
 
