@@ -33,7 +33,7 @@ namespace {
 
 std::string temp_wurzel;
 
-void ende_im_test() { throw skript_zu_ende{}; }
+void ende_im_test(int) { throw skript_zu_ende{}; }
 
 std::string temp_verzeichnis() {
   if (temp_wurzel.empty()) {

@@ -18,7 +18,7 @@ void nichts_ms(unsigned) {}
 const anzeige_backend kein_fenster = {kein_oeffnen, nichts, nichts, nichts_ms, nichts, nichts, nichts, kein_fehler};
 
 const anzeige_backend* backend = &kein_fenster;
-void (*ende_hook)() = nullptr;
+void (*ende_hook)(int) = nullptr;
 void (*schliessen_hook)() = nullptr;
 }  // namespace
 
@@ -31,17 +31,17 @@ void anzeige_nebenbei() { backend->nebenbei(); }
 void anzeige_ereignisse() { backend->ereignisse(); }
 void anzeige_ton() { backend->ton(); }
 
-void anzeige_ende_setzen(void (*ende)()) { ende_hook = ende; }
+void anzeige_ende_setzen(void (*ende)(int)) { ende_hook = ende; }
 
-void anzeige_beenden() {
-  if (ende_hook) ende_hook();
-  std::exit(0);
+void anzeige_beenden(int status) {
+  if (ende_hook) ende_hook(status);
+  std::exit(status);
 }
 
 void anzeige_schliessen_setzen(void (*hook)()) { schliessen_hook = hook; }
 
 void anzeige_schliessen_gewuenscht() {
-  if (!schliessen_hook) anzeige_beenden();
+  if (!schliessen_hook) anzeige_beenden(0);
   schliessen_hook();
 }
 

@@ -22,11 +22,12 @@ void anzeige_ereignisse();
 // A short tone for the bell; nothing headless.
 void anzeige_ton();
 
-// The program's orderly shutdown, run when the script ends (at a key wait)
-// and by a close request without its own hook. It must not return; without
-// one, the process exits 0.
-void anzeige_ende_setzen(void (*ende)());
-[[noreturn]] void anzeige_beenden();
+// The program's shutdown with an exit status: 0 when the script ends (at a
+// key wait) or a close request has no hook of its own, 1 for a fatal failure
+// of the program's own layers below the one that owns the shutdown. The
+// hook must not return; without one, the process exits with the status.
+void anzeige_ende_setzen(void (*ende)(int status));
+[[noreturn]] void anzeige_beenden(int status);
 
 // A close request (the window's close button, or the script's `schliessen`)
 // reaches the program at the key wait where it arrives: through the hook set

@@ -214,7 +214,7 @@ void skript_beobachten() {
 
 void skript_taste_abwarten() {
   for (;;) {
-    if (naechste >= aktionen.size()) anzeige_beenden();
+    if (naechste >= aktionen.size()) anzeige_beenden(0);
     aktion& a = aktionen[naechste];
     bool noch_mal = (a.a == art::taste || a.a == art::abbruch) && --a.mal > 0;
     if (!noch_mal) ++naechste;
@@ -240,7 +240,7 @@ void skript_taste_abwarten() {
         uhr_virtuell_bis(uhr_jetzt_us() + static_cast<uint64_t>(a.ms) * 1000);
         break;
       case art::ende:
-        anzeige_beenden();
+        anzeige_beenden(0);
       default:
         ausfuehren(a);
         break;

@@ -19,7 +19,7 @@
 int main(int argc, char** argv) {
   anzeige_fenster_waehlen();
   if (!plattform_start(argc, argv)) return 2;
-  anzeige_ende_setzen(prg_end);
+  anzeige_ende_setzen(prg_ende_mit);
 
   mstatus(&maus_status, &buttons);
   if (maus_status) {

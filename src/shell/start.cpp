@@ -1,17 +1,20 @@
-// Start-up initialisation.
+// Start-up initialisation and the shutdown.
 #include "start.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
+#include "../platform/dos.h"
 #include "../platform/grafik.h"
 #include "../print/spool.h"
 #include "../ui/tab_bdos.h"
 #include "../ui/tab_ext1.h"
 #include "../ui/tab_int.h"
 #include "../ui/fenster.h"
+#include "../ui/mausbedienung.h"
 
 unsigned char* t_liste_sppl = nullptr;
 unsigned char* splr_dat_v = nullptr;
@@ -76,4 +79,32 @@ void init() {
   fenster_festlegen();
   VMEM();
   if (!lade_fenstertexte()) prg_abbruch();
+}
+
+namespace {
+
+void aufraeumen() {
+  if (maus_status) old_emu();
+  closegraph();
+  Def_Cur(6, 7);
+  altint_1c();
+  for (const char* name : {"shadow1", "shadow2", "winsppl", "bspptr_1", "bspptr_2"})
+    dos_loeschen(dos_arbeitsdatei(name));
+}
+
+}  // namespace
+
+void prg_end() {
+  aufraeumen();
+  std::exit(0);
+}
+
+void prg_abbruch() {
+  aufraeumen();
+  std::exit(1);
+}
+
+void prg_ende_mit(int status) {
+  if (status) prg_abbruch();
+  prg_end();
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "../platform/anzeige.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../platform/grafik.h"
@@ -386,7 +387,7 @@ void save_scr() {
     wr_str(mldg_zl, 1, 79, color0, kein_speicher);
     fehler_ausgeben("Bildschirmspeicher: Arbeitsdatei nicht schreibbar");
     delay(2000);
-    prg_abbruch();
+    anzeige_beenden(1);
   }
 }
 
@@ -408,4 +409,4 @@ void load_zl1() { putimage(0, 16, scr_v0, COPY_PUT); }
 void s_scrinh() { getimage(0, 464, GRAFIK_BREITE - 1, 479, scr_v); }
 void p_scrinh() { putimage(0, 464, scr_v, COPY_PUT); }
 
-void end_prog() { prg_abbruch(); }
+void end_prog() { anzeige_beenden(1); }

@@ -174,29 +174,6 @@ void taste_abwarten() {
   InChar(&c);
 }
 
-namespace {
-
-void aufraeumen() {
-  if (maus_status) old_emu();
-  closegraph();
-  Def_Cur(6, 7);
-  altint_1c();
-  for (const char* name : {"shadow1", "shadow2", "winsppl", "bspptr_1", "bspptr_2"})
-    dos_loeschen(dos_arbeitsdatei(name));
-}
-
-}  // namespace
-
-void prg_end() {
-  aufraeumen();
-  std::exit(0);
-}
-
-void prg_abbruch() {
-  aufraeumen();
-  std::exit(1);
-}
-
 void fehler_ausgeben(const char* text) {
   std::fprintf(stderr, "tabelle: %s\n", cp437_zu_utf8(text).c_str());
   std::fflush(stderr);

@@ -61,12 +61,6 @@ int InChar(int* chcode);
 // Waits for any key and forgets it.
 void taste_abwarten();
 
-// Restores the machine and ends the process: mouse handler, graphics, text
-// cursor, tick vector, the window store's work files.
-[[noreturn]] void prg_end();
-// The same after a fatal failure, with exit status 1 instead of 0; the
-// failure has been told on the screen and, by fehler_ausgeben, on stderr.
-[[noreturn]] void prg_abbruch();
 // What failed, for whoever started the program from a shell: "tabelle: text"
 // on stderr (text in code page 437).
 void fehler_ausgeben(const char* text);

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "../../src/platform/anzeige.h"
 #include "../../src/platform/cp437.h"
 #include "../../src/platform/dos.h"
 #include "../../src/platform/grafik.h"
+#include "../../src/shell/start.h"
 #include "../../src/ui/tab_bdos.h"
 #include "../testhilfe.h"
 
@@ -183,6 +185,7 @@ TEST_F(Fenster, EinFehlschlagBeimAuslagernBeendetGeordnetMitStatusEins) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
+        anzeige_ende_setzen(prg_ende_mit);  // the program's own shutdown, not the tests'
         dos_stoerung_setzen(DOS_STOER_SCHREIBEN, 3, 0);
         VWOPEN(window2, 0);
       },
