@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "../src/platform/grafik.h"
-#include "../src/ui/tab_bdos.h"
+#include "../src/ui/textschirm.h"
 #include "../src/ui/fenster.h"
 #include "../tests/testhilfe.h"
 

@@ -22,7 +22,7 @@
 #include "../src/platform/uhr.h"
 #include "../src/print/spool.h"
 #include "../src/shell/start.h"
-#include "../src/ui/tab_bdos.h"
+#include "../src/ui/knoepfe.h"
 #include "../src/ui/tab_int.h"
 #include "../src/ui/mausbedienung.h"
 #include "../src/ui/fenster.h"

@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../platform/bildformat.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
-#include "../ui/tab_bdos.h"
+#include "../ui/textschirm.h"
 #include "../ui/tab_ext1.h"
 #include "../ui/tab_ext6.h"
 #include "../ui/fenster.h"
@@ -541,21 +540,4 @@ int load_drsp(int sptgnr) {
     bemerkungen_uebernehmen(satz, bem_v1, bem_v2);
   }
   return 1;
-}
-
-int load_all_icons() {
-  char pfad[80];
-  int h;
-  dos_datendatei("icon1", pfad);
-  if (!dos_oeffnen(pfad, DOS_LESEN, &h)) return 0;
-  unsigned soll = anz_icons * icon_bytes, gelesen = 0;
-  int gut = dos_lesen(h, icon_ptr, soll, &gelesen) && gelesen == soll;
-  dos_schliessen(h);
-  // Each image's header decides how much of the buffer putimage reads, so a
-  // damaged file must not get that far.
-  for (int i = 0; gut && i < anz_icons; ++i) {
-    const unsigned char* bild = icon_ptr + i * icon_bytes;
-    gut = bild_breite(bild) == 32 && bild_hoehe(bild) == 32;
-  }
-  return gut;
 }

@@ -1,7 +1,7 @@
 // Old module: TAB_DISK.
 // The league file and the match-day file: loading a league, appending a
 // match day, reading the previous or any match day, the record sizes, the
-// free space of a drive, the error report; and the icon file read at start-up.
+// free space of a drive, the error report.
 #pragma once
 
 // Parts of a DOS path, as the old library's split and merge gave them.
@@ -51,7 +51,3 @@ int sicher_fehlend(const char* pfad);
 int ganz_schreiben(int h, const void* daten, unsigned n);
 // "Spieltag N der Spieltagdatei ist beschädigt" for record nr (0-based).
 void satz_beschaedigt(int nr);
-
-// Reads the 17 icons from "icon1" into icon_ptr; 0 when the file cannot be
-// opened or does not hold 17 images of 32 x 32 pixels.
-int load_all_icons();

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "../shell/start.h"
-#include "../ui/tab_bdos.h"
+#include "../ui/textschirm.h"
 
 char stflb_v[31];
 int anzman = 0;

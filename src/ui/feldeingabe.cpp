@@ -3,7 +3,8 @@
 
 #include <cstring>
 
-#include "tab_bdos.h"
+#include "textschirm.h"
+#include "tasteneingabe.h"
 
 int ins_flag = 0;
 

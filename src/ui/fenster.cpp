@@ -11,7 +11,7 @@
 #include "../platform/dos.h"
 #include "../platform/grafik.h"
 #include "../platform/uhr.h"
-#include "tab_bdos.h"
+#include "textschirm.h"
 #include "tab_ext1.h"
 
 w_struc struct1[maxfnr];

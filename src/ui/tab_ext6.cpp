@@ -8,7 +8,9 @@
 
 #include "../platform/cp437.h"
 #include "../shell/start.h"
-#include "tab_bdos.h"
+#include "textschirm.h"
+#include "knoepfe.h"
+#include "tasteneingabe.h"
 #include "tab_ext1.h"
 #include "mausbedienung.h"
 #include "tasten.h"

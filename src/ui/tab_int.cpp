@@ -6,7 +6,7 @@
 #include "../platform/tastatur.h"
 #include "../print/spool.h"
 #include "../print/druckerstatus.h"
-#include "tab_bdos.h"
+#include "textschirm.h"
 
 tick_handler oldfunc = nullptr;
 int mldg_flag = 0;

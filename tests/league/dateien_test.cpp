@@ -12,7 +12,7 @@
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/tab_sptg.h"
 #include "../../src/platform/cp437.h"
-#include "../../src/ui/tab_bdos.h"
+#include "../../src/ui/textschirm.h"
 #include "../../src/views/uebersicht.h"
 #include "../../src/platform/dos.h"
 #include "../liga_bau.h"

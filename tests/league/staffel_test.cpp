@@ -8,7 +8,7 @@
 
 #include "../../src/platform/grafik.h"
 #include "../../src/shell/start.h"
-#include "../../src/ui/tab_bdos.h"
+#include "../../src/ui/textschirm.h"
 #include "../testhilfe.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "../../src/print/spool.h"
 #include "../../src/shell/untermenues.h"
 #include "../../src/shell/hauptmenue.h"
-#include "../../src/ui/tab_bdos.h"
+#include "../../src/ui/textschirm.h"
 #include "../../src/ui/mausbedienung.h"
 #include "../../src/ui/fenster.h"
 #include "../testhilfe.h"

@@ -12,7 +12,7 @@
 #include "../../src/platform/dos.h"
 #include "../../src/platform/grafik.h"
 #include "../../src/shell/start.h"
-#include "../../src/ui/tab_bdos.h"
+#include "../../src/ui/textschirm.h"
 #include "../testhilfe.h"
 
 namespace fs = std::filesystem;

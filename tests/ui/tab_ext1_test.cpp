@@ -6,7 +6,7 @@
 #include "../../src/platform/bios.h"
 #include "../../src/platform/cp437.h"
 #include "../../src/platform/grafik.h"
-#include "../../src/ui/tab_bdos.h"
+#include "../../src/ui/textschirm.h"
 #include "../../src/ui/mausbedienung.h"
 #include "../../src/ui/fenster.h"
 #include "../testhilfe.h"

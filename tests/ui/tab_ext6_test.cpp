@@ -12,7 +12,7 @@
 #include "../../src/platform/grafik.h"
 #include "../../src/platform/skript.h"
 #include "../../src/shell/start.h"
-#include "../../src/ui/tab_bdos.h"
+#include "../../src/ui/textschirm.h"
 #include "../../src/ui/tasten.h"
 #include "../testhilfe.h"
 

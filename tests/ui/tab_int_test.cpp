@@ -8,7 +8,7 @@
 #include "../../src/platform/drucker.h"
 #include "../../src/platform/tastatur.h"
 #include "../../src/print/spool.h"
-#include "../../src/ui/tab_bdos.h"
+#include "../../src/ui/textschirm.h"
 #include "../testhilfe.h"
 
 namespace {

@@ -1,5 +1,7 @@
-// The text renderer, buttons, icons, the cursor and InChar.
-#include "../../src/ui/tab_bdos.h"
+// The text renderer, buttons and icons, the cursor, and InChar.
+#include "../../src/ui/textschirm.h"
+#include "../../src/ui/knoepfe.h"
+#include "../../src/ui/tasteneingabe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,28 +1,23 @@
-// The text renderer, buttons, icons, the input cursor, the BIOS wrappers,
-// InChar and the shutdown.
-#include "tab_bdos.h"
+// The screen model: the glyph table, text and numbers in cells, the input
+// cursor, the BIOS text wrappers and the bell.
+#include "textschirm.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #include "../platform/bios.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../platform/grafik.h"
 #include "../platform/schirmleser.h"
-#include "../platform/tastatur.h"
-#include "tab_int.h"
-#include "mausbedienung.h"
+#include "../platform/uhr.h"
 
 int mldg_zl = 29;
 unsigned char chset[4096];
 char ssatz_name[12] = "SSATZ17.SFT";
 int color0 = 0, color1 = 1, color2 = 2, color3 = 3, color4 = 4, color5 = 5, color6 = 6, color7 = 7, color8 = 8,
     color9 = 9, color10 = 10, color14 = 14, color15 = 15;
-unsigned char* icon_ptr = nullptr;
-unsigned icon_bytes = 0;
 unsigned char cursor_v[50];
 
 namespace {
@@ -94,45 +89,6 @@ void del_scr(int anf_tvzl, int end_tvzl, int anf_tvsp, int end_tvsp, int attrwer
 
 namespace {
 
-// The grey body of both button kinds: bar, black outline, white highlight.
-void knopf(int left, int top, int right, int bottom) {
-  setfillstyle(SOLID_FILL, color7);
-  bar(left, top, right, bottom);
-  setcolor(color0);
-  setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
-  rectangle(left, top, right, bottom);
-  setcolor(color15);
-  line(left + 1, top + 1, left + 1, bottom - 2);
-  line(left + 1, top + 1, right - 2, top + 1);
-}
-
-}  // namespace
-
-void write_button(int left, int bottom, const char* str, int size) {
-  int n = static_cast<int>(std::strlen(str));
-  int right = left + (n + 1) * 16, top = bottom - 32;
-  knopf(left, top, right, bottom);
-  settextstyle(TRIPLEX_FONT, HORIZ_DIR, size);
-  setcolor(color0);
-  outtextxy(left + 10, top, str);
-}
-
-void write_button8(int left, int bottom, const char* str, int size) {
-  int n = static_cast<int>(std::strlen(str));
-  int right = left + (n + 2) * 8, top = bottom - 14;
-  knopf(left, top, right, bottom);
-  settextstyle(DEFAULT_FONT, HORIZ_DIR, size);
-  setcolor(color0);
-  outtextxy(left + 10, bottom - 10, str);
-}
-
-int write_icon(int bs_pxln, int bs_pxsp, int icon_nr) {
-  putimage(bs_pxsp, bs_pxln - 31, icon_ptr + icon_nr * icon_bytes, COPY_PUT);
-  return 1;
-}
-
-namespace {
-
 void cursor_zeigen(int x, int y) {
   getimage(x, y, x + 7, y + 3, cursor_v);
   setfillstyle(SOLID_FILL, color0);
@@ -157,22 +113,6 @@ void WriteChar(unsigned char Zeichen, int Farbe, int Wdh) { bios_zeichen_schreib
 void SetPos(int Zeile, int Spalte) { bios_cursor_setzen(Zeile, Spalte); }
 void Def_Cur(int start, int end) { bios_cursor_form(start, end); }
 void trill() { bios_glocke(); }
-
-int InChar(int* chcode) {
-  uint16_t w = tastatur_lesen();
-  int zeichen = w & 0xFF;
-  if (zeichen == 0) {  // an extended key: its scan code follows the zero
-    *chcode = w >> 8;
-    return 0;
-  }
-  *chcode = zeichen;
-  return zeichen == 8 || zeichen == 9 || zeichen == 13 || zeichen == 27 ? 0 : 1;
-}
-
-void taste_abwarten() {
-  int c;
-  InChar(&c);
-}
 
 void fehler_ausgeben(const char* text) {
   std::fprintf(stderr, "tabelle: %s\n", cp437_zu_utf8(text).c_str());

@@ -1,5 +1,6 @@
-// The screen model and the text renderer, with the BIOS and DOS wrappers the
-// program uses around it. The screen is 640 x 480 pixels in 16 colours, read
+// Old module: TAB_BDOS (text renderer and BIOS wrappers).
+// The screen model and the text renderer, with the BIOS wrappers the program
+// uses around it. The screen is 640 x 480 pixels in 16 colours, read
 // as 80 columns by 30 rows of 8 x 16 cells: cell (zl, sp) starts at
 // x = sp * 8, y = zl * 16. Text is painted transparently from the program's
 // own glyph table, so a cell is cleared by painting glyph 219 in the
@@ -14,9 +15,6 @@ extern char ssatz_name[12];         // the glyph file, "SSATZ17.SFT"
 extern int color0, color1, color2, color3, color4, color5, color6, color7, color8, color9, color10,
     color14, color15;
 
-constexpr int anz_icons = 17;       // images in the icon file
-extern unsigned char* icon_ptr;     // anz_icons images of icon_bytes each
-extern unsigned icon_bytes;         // image size of 32 x 32 pixels
 extern unsigned char cursor_v[50];  // the pixels under the input cursor
 
 // Reads the glyph file into chset; on failure shows the file name and why
@@ -33,13 +31,6 @@ void wr_zahl_bis(int zl, int letzte_sp, int wert);
 // Fills the cell rectangle (rows and columns inclusive) with a colour.
 void del_scr(int anf_tvzl, int end_tvzl, int anf_tvsp, int end_tvsp, int attrwert);
 
-// Large button with a caption in the stroked font (the J/N of the quit question).
-void write_button(int left, int bottom, const char* str, int size);
-// Small key button with a caption in the 8 x 8 font ("F1", "Esc" ...).
-void write_button8(int left, int bottom, const char* str, int size);
-// Draws icon icon_nr with its bottom row at bs_pxln and its left column at bs_pxsp; returns 1.
-int write_icon(int bs_pxln, int bs_pxsp, int icon_nr);
-
 // The underline cursor of a 16-pixel cell, and of an 8-pixel row.
 void set_cursor(int zl, int sp);
 void del_cursor(int zl, int sp);
@@ -53,13 +44,6 @@ void WriteChar(unsigned char Zeichen, int Farbe, int Wdh);
 void SetPos(int Zeile, int Spalte);
 void Def_Cur(int start, int end);
 void trill();  // the bell
-
-// Waits for a key; stores its code in *chcode and returns its kind: 1 for a
-// character, 0 for Backspace, Tab, Enter, Esc (ASCII code) and the extended
-// keys (scan code).
-int InChar(int* chcode);
-// Waits for any key and forgets it.
-void taste_abwarten();
 
 // What failed, for whoever started the program from a shell: "tabelle: text"
 // on stderr (text in code page 437).
