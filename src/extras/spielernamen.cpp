@@ -13,7 +13,7 @@
 #include "../ui/textschirm.h"
 #include "../ui/knoepfe.h"
 #include "../ui/tasteneingabe.h"
-#include "../ui/tab_ext1.h"
+#include "../ui/meldungen.h"
 #include "../ui/feldeingabe.h"
 #include "../ui/tasten.h"
 #include "../ui/fenster.h"

@@ -7,7 +7,7 @@
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../ui/textschirm.h"
-#include "../ui/tab_ext1.h"
+#include "../ui/meldungen.h"
 #include "../ui/tab_ext6.h"
 #include "../ui/fenster.h"
 #include "satz.h"

@@ -10,7 +10,7 @@
 #include "../platform/uhr.h"
 #include "../ui/textschirm.h"
 #include "../ui/knoepfe.h"
-#include "../ui/tab_ext1.h"
+#include "../ui/meldungen.h"
 #include "../ui/tab_ext6.h"
 #include "../ui/tab_int.h"
 #include "../ui/mausbedienung.h"

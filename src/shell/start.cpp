@@ -12,10 +12,11 @@
 #include "../print/spool.h"
 #include "../ui/textschirm.h"
 #include "../ui/knoepfe.h"
-#include "../ui/tab_ext1.h"
+#include "../ui/meldungen.h"
 #include "../ui/tab_int.h"
 #include "../ui/fenster.h"
 #include "../ui/mausbedienung.h"
+#include "../ui/tab_ext6.h"
 
 unsigned char* t_liste_sppl = nullptr;
 unsigned char* splr_dat_v = nullptr;

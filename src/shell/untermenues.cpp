@@ -8,7 +8,8 @@
 #include "../platform/cp437.h"
 #include "../ui/textschirm.h"
 #include "../ui/tasteneingabe.h"
-#include "../ui/tab_ext1.h"
+#include "../ui/meldungen.h"
+#include "../ui/auswahl.h"
 #include "../ui/tasten.h"
 #include "../ui/fenster.h"
 

@@ -12,7 +12,7 @@
 #include "../platform/grafik.h"
 #include "../platform/uhr.h"
 #include "textschirm.h"
-#include "tab_ext1.h"
+#include "meldungen.h"
 
 w_struc struct1[maxfnr];
 int F_Nr = 1;

@@ -11,7 +11,8 @@
 #include "textschirm.h"
 #include "knoepfe.h"
 #include "tasteneingabe.h"
-#include "tab_ext1.h"
+#include "meldungen.h"
+#include "zeileneingabe.h"
 #include "mausbedienung.h"
 #include "tasten.h"
 #include "fenster.h"
@@ -23,6 +24,8 @@ char p_name[82];
 const char ext_v[2][6] = {"*.STL", "*.BRF"};
 int gr_vindex = -1;
 int o_vindex = 0, u_vindex = -1;
+
+unsigned char* hlptxtptr = nullptr;
 
 namespace {
 

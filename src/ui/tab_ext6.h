@@ -1,6 +1,8 @@
 // The help viewer and the file selector with the directory search it uses.
 #pragma once
 
+extern unsigned char* hlptxtptr;  // one page of the help text (a full-width strip buffer)
+
 #include "../platform/dos.h"
 
 // Help texts: "tabelle.hlp" holds texts 1 to 5 one after the other in pages

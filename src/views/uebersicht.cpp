@@ -10,7 +10,8 @@
 #include "../ui/textschirm.h"
 #include "../ui/knoepfe.h"
 #include "../ui/tasteneingabe.h"
-#include "../ui/tab_ext1.h"
+#include "../ui/meldungen.h"
+#include "../ui/auswahl.h"
 #include "../ui/tasten.h"
 #include "../ui/fenster.h"
 

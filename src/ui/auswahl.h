@@ -1,4 +1,5 @@
-// Messages in the message row and the submenu chooser, with the item
+// Old module: TAB_EXT1 (the question and the chooser).
+// The J/N question in the message row and the submenu chooser, with the item
 // descriptors of the submenus and of the print-option dialogs.
 #pragma once
 
@@ -26,29 +27,9 @@ struct t_ch {
   int type;         // which editor handles the field
 };
 
-extern unsigned char* hlptxtptr;  // one page of the help text (a full-width strip buffer)
-
-// A message in the message row: beep, two seconds, then the row is blank again.
-void pr_message(const char* str);
-
-constexpr int max_mldgnr = 13;       // highest entry of meldung
-extern const char* const meldung[max_mldgnr + 1];  // DOS error texts; the last serves every higher number
 // A question in the message row, saved first and restored after the
 // answer: 1 for J (or j), 0 for N (or n); every other key beeps.
 int frage_jn(const char* frage);
-
-// The DOS error text of an error number, shown like pr_message.
-void pr_error(int fcode);
-
-// Line input at the end of a text in a field of str_lgth cells at (tvzl,
-// tvsp): characters are added, BS (and Entf) take the last one away; a code
-// of tkey (a NUL-terminated set of key codes) ends it. With num = 1 only the
-// codes 48 to 59 ('0' to '9', ':' and ';') are characters. color is the
-// field's background. The buffer comes back without trailing blanks; the
-// result is the key that ended the input.
-int string_inp(int tvzl, int tvsp, char* str_buf, int str_lgth, int num, const char* tkey, int color);
-// The same on the 8-pixel grid with the 8 x 8 font.
-int string_inp8(int tvzl, int tvsp, char* str_buf, int str_lgth, int num, const char* tkey, int color);
 
 // The submenu chooser: items 0..anz of table l, *sel the key of the item to
 // start on (and, on return, of the item chosen), h_ausw a help text per item

@@ -1,5 +1,6 @@
 // The message row and the submenu chooser.
-#include "../../src/ui/tab_ext1.h"
+#include "../../src/ui/meldungen.h"
+#include "../../src/ui/auswahl.h"
 
 #include <gtest/gtest.h>
 

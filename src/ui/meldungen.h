@@ -1,0 +1,13 @@
+// Old module: TAB_EXT1 (messages).
+// Messages in the message row (row 29): a text with a beep that stands two
+// seconds, and the texts of the DOS error numbers.
+#pragma once
+
+// A message in the message row: beep, two seconds, then the row is blank again.
+void pr_message(const char* str);
+
+constexpr int max_mldgnr = 13;       // highest entry of meldung
+extern const char* const meldung[max_mldgnr + 1];  // DOS error texts; the last serves every higher number
+
+// The DOS error text of an error number, shown like pr_message.
+void pr_error(int fcode);
