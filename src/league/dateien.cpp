@@ -8,7 +8,7 @@
 #include "../platform/dos.h"
 #include "../ui/textschirm.h"
 #include "../ui/meldungen.h"
-#include "../ui/tab_ext6.h"
+#include "../ui/dateiwahl.h"
 #include "../ui/fenster.h"
 #include "satz.h"
 #include "staffel.h"

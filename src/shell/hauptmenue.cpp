@@ -21,7 +21,7 @@
 #include "../ui/knoepfe.h"
 #include "../ui/tasteneingabe.h"
 #include "../ui/meldungen.h"
-#include "../ui/tab_ext6.h"
+#include "../ui/hilfe.h"
 #include "../ui/tab_int.h"
 #include "../ui/mausbedienung.h"
 #include "../ui/tasten.h"

@@ -11,7 +11,7 @@
 #include "../ui/textschirm.h"
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"
-#include "../ui/tab_ext6.h"
+#include "../ui/dateiwahl.h"
 #include "../ui/tab_int.h"
 #include "../ui/mausbedienung.h"
 #include "start.h"

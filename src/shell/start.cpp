@@ -16,7 +16,7 @@
 #include "../ui/tab_int.h"
 #include "../ui/fenster.h"
 #include "../ui/mausbedienung.h"
-#include "../ui/tab_ext6.h"
+#include "../ui/hilfe.h"
 
 unsigned char* t_liste_sppl = nullptr;
 unsigned char* splr_dat_v = nullptr;

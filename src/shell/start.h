@@ -18,7 +18,7 @@ extern unsigned char* brf_spplatz;     // letter text
 constexpr unsigned handb_bytes = 20000;
 extern unsigned char* handb_sppl_ptr;  // manual text
 constexpr int handb_zeilen = 1200;
-extern int16_t* handb_z_przl;          // manual line table; also the file selector's sort order
+extern int16_t* handb_z_przl;          // manual line table
 
 void init();      // a failure ends the program
 

@@ -1,5 +1,6 @@
 // The help viewer and the file selector.
-#include "../../src/ui/tab_ext6.h"
+#include "../../src/ui/hilfe.h"
+#include "../../src/ui/dateiwahl.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include "../../src/platform/cp437.h"
 #include "../../src/platform/grafik.h"
 #include "../../src/platform/skript.h"
-#include "../../src/shell/start.h"
 #include "../../src/ui/textschirm.h"
 #include "../../src/ui/tasten.h"
 #include "../testhilfe.h"
@@ -246,13 +246,13 @@ TEST_F(Dateiauswahl, DieTeilungssortierungBleibtImStapel) {
     for (int i = 0; i < 500; ++i) {
       char k[6];
       unsigned n;
-      dos_positionieren(h, handb_z_przl[i] * 6L, DOS_VOM_ANFANG, nullptr);
+      dos_positionieren(h, dat_reihenfolge[i] * 6L, DOS_VOM_ANFANG, nullptr);
       dos_lesen(h, k, 6, &n);
       keys[i] = std::string(k, 6);
     }
     dos_schliessen(h);
     std::vector<int> gesehen(500, 0);
-    for (int i = 0; i < 500; ++i) ++gesehen[handb_z_przl[i]];
+    for (int i = 0; i < 500; ++i) ++gesehen[dat_reihenfolge[i]];
     EXPECT_EQ(std::count(gesehen.begin(), gesehen.end(), 1), 500);  // a permutation
     for (int i = 0; i + 1 < 500; ++i)
       ASSERT_FALSE(namen_vergl(reinterpret_cast<const unsigned char*>(keys[i].data()),

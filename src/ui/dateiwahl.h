@@ -1,16 +1,9 @@
-// The help viewer and the file selector with the directory search it uses.
+// Old module: TAB_EXT6 (file selector and directory search).
+// The file selector with the directory search it uses.
 #pragma once
-
-extern unsigned char* hlptxtptr;  // one page of the help text (a full-width strip buffer)
+#include <cstdint>
 
 #include "../platform/dos.h"
-
-// Help texts: "tabelle.hlp" holds texts 1 to 5 one after the other in pages
-// of 25 records of 78 characters with CR LF.
-constexpr int txtstr_lgth = 78;               // characters of a help line
-extern const int htxt_anzseiten[6];           // pages of help text t at index t
-// Shows help text txtnr (1-5) page by page over the whole screen.
-void h_text(int txtnr);
 
 // The file selector.
 constexpr int datlgth = 51;                   // path field: 50 characters
@@ -25,6 +18,7 @@ extern char p_name[82];                       // the third path
 extern const char ext_v[2][6];                // search masks "*.STL", "*.BRF"
 extern int gr_vindex;                         // index of the last name read, -1 when none
 extern int o_vindex, u_vindex;                // first and last index of the page shown
+extern int16_t dat_reihenfolge[max_name_nr + 1];  // the names' places in the name file, in sorted order
 
 // Lets the user choose a file: 1 with the full path in dname (at least
 // datlgth + 13 bytes), 27 on Escape.

@@ -1,5 +1,5 @@
-// The help viewer, the file selector and the directory search.
-#include "tab_ext6.h"
+// The file selector and the directory search it uses.
+#include "dateiwahl.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,76 +7,30 @@
 #include <initializer_list>
 
 #include "../platform/cp437.h"
-#include "../shell/start.h"
-#include "textschirm.h"
-#include "knoepfe.h"
-#include "tasteneingabe.h"
-#include "meldungen.h"
-#include "zeileneingabe.h"
-#include "mausbedienung.h"
-#include "tasten.h"
 #include "fenster.h"
-
-const int htxt_anzseiten[6] = {0, 1, 3, 1, 2, 3};
+#include "knoepfe.h"
+#include "mausbedienung.h"
+#include "meldungen.h"
+#include "tasteneingabe.h"
+#include "tasten.h"
+#include "textschirm.h"
+#include "zeileneingabe.h"
 
 char pfad_name[2][82];
 char p_name[82];
 const char ext_v[2][6] = {"*.STL", "*.BRF"};
 int gr_vindex = -1;
 int o_vindex = 0, u_vindex = -1;
-
-unsigned char* hlptxtptr = nullptr;
+int16_t dat_reihenfolge[max_name_nr + 1];
 
 namespace {
-
-constexpr int hilfe_satz = txtstr_lgth + 2;  // a record of the help file: the line, CR, LF
-constexpr int hilfe_zeilen = 25;
 
 dos_dta such_dta;  // the transfer area of the directory search
 
 const char* namen_datei() { return dos_arbeitsdatei("N_SPPL1"); }
 const char* schluessel_datei() { return dos_arbeitsdatei("N_SPPL2"); }
 
-// Reads one page of 25 records; 0 when a read brought nothing.
-int hilfeseite_lesen(int h) {
-  for (int k = 0; k < hilfe_zeilen; ++k) {
-    unsigned char* satz = hlptxtptr + k * hilfe_satz;
-    std::memset(satz, ' ', hilfe_satz);
-    unsigned n = 0;
-    if (!dos_lesen(h, satz, hilfe_satz, &n) || n == 0) return 0;
-  }
-  return 1;
-}
-
 }  // namespace
-
-void h_text(int txtnr) {
-  if (txtnr < 1 || txtnr > 5) return;
-  long seiten_davor = 0;
-  for (int t = 1; t < txtnr; ++t) seiten_davor += htxt_anzseiten[t];
-  char pfad[80];
-  int h;
-  dos_datendatei("tabelle.hlp", pfad);
-  if (!dos_oeffnen(pfad, DOS_LESEN | DOS_TEXT, &h)) {
-    pr_message("Hilfstext nicht gefunden");
-    return;
-  }
-  save_scr();
-  Def_Cur(-1, -1);
-  del_scr(0, 1, 0, 79, color2);
-  del_scr(2, 26, 0, 79, color15);
-  del_scr(27, 29, 0, 79, color2);
-  dos_positionieren(h, seiten_davor * hilfe_zeilen * hilfe_satz, DOS_VOM_ANFANG, nullptr);
-  for (int s = 0; s < htxt_anzseiten[txtnr]; ++s) {
-    if (!hilfeseite_lesen(h)) break;  // a help file too short ends the viewer quietly
-    for (int k = 0; k < hilfe_zeilen; ++k)
-      for (int j = 0; j < txtstr_lgth; ++j) wr_char(k + 2, j, hlptxtptr[k * hilfe_satz + j], color0, 1);
-    taste_abwarten();
-    del_scr(2, 26, 0, 79, color15);
-  }
-  dos_schliessen(h);
-  load_scr();
-}
 
 // ---- directory search --------------------------------------------------------
 
@@ -111,7 +65,7 @@ void plaetze_leeren() {
 void name_lesen(int h, int pos, char* name) {
   unsigned n = 0;
   std::memset(name, 0, name_lgth);
-  dos_positionieren(h, static_cast<long>(handb_z_przl[pos]) * name_lgth, DOS_VOM_ANFANG, nullptr);
+  dos_positionieren(h, static_cast<long>(dat_reihenfolge[pos]) * name_lgth, DOS_VOM_ANFANG, nullptr);
   dos_lesen(h, name, name_lgth, &n);
   name[name_lgth - 1] = 0;
 }
@@ -222,7 +176,7 @@ int sortiere_dateien(int anz_dnamen) {
     dos_positionieren(h, static_cast<long>(nr) * vergl_vindex1, DOS_VOM_ANFANG, nullptr);
     dos_lesen(h, k, vergl_vindex1, &n);
   };
-  int16_t* ord = handb_z_przl;
+  int16_t* ord = dat_reihenfolge;
   for (int i = 0; i < anz_dnamen; ++i) ord[i] = static_cast<int16_t>(i);
   // A partition sort with a stack of pending ranges; going on with the smaller
   // part keeps the stack below log2(500) + 1 places.
