@@ -23,7 +23,7 @@
 #include "../src/print/spool.h"
 #include "../src/shell/start.h"
 #include "../src/ui/knoepfe.h"
-#include "../src/ui/tab_int.h"
+#include "../src/shell/systemhaken.h"
 #include "../src/ui/mausbedienung.h"
 #include "../src/ui/fenster.h"
 

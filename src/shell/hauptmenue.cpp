@@ -22,7 +22,6 @@
 #include "../ui/tasteneingabe.h"
 #include "../ui/meldungen.h"
 #include "../ui/hilfe.h"
-#include "../ui/tab_int.h"
 #include "../ui/mausbedienung.h"
 #include "../ui/tasten.h"
 #include "../ui/fenster.h"

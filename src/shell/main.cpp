@@ -12,7 +12,7 @@
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"
 #include "../ui/dateiwahl.h"
-#include "../ui/tab_int.h"
+#include "systemhaken.h"
 #include "../ui/mausbedienung.h"
 #include "start.h"
 #include "hauptmenue.h"

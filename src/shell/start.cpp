@@ -13,7 +13,7 @@
 #include "../ui/textschirm.h"
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"
-#include "../ui/tab_int.h"
+#include "../print/hintergrund.h"
 #include "../ui/fenster.h"
 #include "../ui/mausbedienung.h"
 #include "../ui/hilfe.h"

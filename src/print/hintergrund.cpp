@@ -1,12 +1,10 @@
-// Timer tick, Ctrl-Break and critical-error hooks, and the background feed.
-#include "tab_int.h"
+// The timer tick's background feed of the print spool to the printer.
+#include "hintergrund.h"
 
-#include "../platform/dos.h"
 #include "../platform/drucker.h"
-#include "../platform/tastatur.h"
-#include "../print/spool.h"
-#include "../print/druckerstatus.h"
-#include "textschirm.h"
+#include "../ui/textschirm.h"
+#include "druckerstatus.h"
+#include "spool.h"
 
 tick_handler oldfunc = nullptr;
 int mldg_flag = 0;
@@ -71,13 +69,4 @@ void newfunc_1c() {
   int_sperren();
   einspeisen();
   int_freigeben();
-}
-
-int break_handler() { return 1; }
-
-int harderror_handler(int) { return 2; }
-
-void hooks_einrichten() {
-  tastatur_break_setzen(break_handler);
-  dos_kritisch_setzen(harderror_handler);
 }

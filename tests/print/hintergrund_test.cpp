@@ -1,5 +1,5 @@
-// The tick hook and the background printer feed, Ctrl-Break, critical errors.
-#include "../../src/ui/tab_int.h"
+// The tick hook and the background printer feed.
+#include "../../src/print/hintergrund.h"
 
 #include <gtest/gtest.h>
 
@@ -112,11 +112,6 @@ TEST(Haken, TickvektorNachDemEndeWieVorher) {
   EXPECT_EQ(tick_vektor_lesen(), vorher);
   newint_1c();
   EXPECT_EQ(oldfunc, vorher);
-}
-
-TEST(Haken, BreakUndKritischerFehler) {
-  EXPECT_EQ(break_handler(), 1);
-  EXPECT_EQ(harderror_handler(0), 2);
 }
 
 }  // namespace
