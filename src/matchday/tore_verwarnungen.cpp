@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../extras/spielernamen.h"
+#include "../league/spieler.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"

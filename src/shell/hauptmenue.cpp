@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "../extras/spielernamen.h"
+#include "../league/spieler.h"
 #include "../league/staffel.h"
 #include "../league/dateien.h"
 #include "../league/neue_staffel.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "../../src/extras/spielernamen.h"
+#include "../../src/league/spieler.h"
 #include "../../src/league/staffel.h"
 #include "../../src/platform/dos.h"
 #include "../../src/ui/tasten.h"
