@@ -13,6 +13,7 @@
 
 #include "../src/league/satz.h"
 #include "../src/league/staffel.h"
+#include "../src/league/pfade.h"
 #include "../src/league/dateien.h"
 #include "../src/matchday/tab_sptg.h"
 #include "../src/platform/dos.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../src/league/staffel.h"
+#include "../src/league/tafel.h"
 #include "../src/platform/dos.h"
 #include "testhilfe.h"
 

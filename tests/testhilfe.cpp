@@ -11,7 +11,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "../src/league/dateien.h"
 #include "../src/platform/anzeige.h"
 #include "../src/platform/cp437.h"
 #include "../src/platform/dos.h"

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "../league/satz.h"
+#include "../league/pfade.h"
+#include "../league/tafel.h"
 #include "../league/dateien.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"

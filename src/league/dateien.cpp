@@ -1,4 +1,4 @@
-// League file and match-day file operations, and the icon file.
+// League file and match-day file operations.
 #include "dateien.h"
 
 #include <cstdio>
@@ -10,71 +10,10 @@
 #include "../ui/meldungen.h"
 #include "../ui/dateiwahl.h"
 #include "../ui/fenster.h"
+#include "pfade.h"
 #include "satz.h"
 #include "staffel.h"
-
-// ---- paths -------------------------------------------------------------------
-
-void pfad_zerlegen(const char* pfad, pfad_teile* t) {
-  std::memset(t, 0, sizeof *t);
-  const char* p = pfad;
-  if (p[0] && p[1] == ':') {
-    t->laufwerk[0] = p[0];
-    t->laufwerk[1] = ':';
-    p += 2;
-  }
-  const char* letzter = nullptr;
-  for (const char* q = p; *q; ++q)
-    if (*q == '\\' || *q == '/') letzter = q;
-  if (letzter) {
-    size_t n = std::min<size_t>(letzter - p + 1, sizeof t->verz - 1);
-    std::memcpy(t->verz, p, n);
-    p = letzter + 1;
-  }
-  const char* punkt = std::strrchr(p, '.');
-  size_t n = punkt ? static_cast<size_t>(punkt - p) : std::strlen(p);
-  std::memcpy(t->name, p, std::min<size_t>(n, 8));
-  if (punkt) std::memcpy(t->endung, punkt, std::min<size_t>(std::strlen(punkt), 4));
-}
-
-void pfad_bilden(char* ziel, const pfad_teile& t) {
-  size_t v = std::strlen(t.verz);
-  const char* trenner = v && t.verz[v - 1] != '\\' && t.verz[v - 1] != '/' ? "\\" : "";
-  std::snprintf(ziel, 82, "%s%s%s%s%s", t.laufwerk, t.verz, trenner, t.name, t.endung);
-}
-
-void nebendatei(char* ziel, const char* endung) {
-  pfad_teile t;
-  pfad_zerlegen(stflname, &t);
-  std::snprintf(t.endung, sizeof t.endung, "%s", endung);
-  pfad_bilden(ziel, t);
-}
-
-void stfl_pfad_normen(char* pfad) {
-  for (char* p = pfad; *p; ++p) *p = static_cast<char>(cp437_gross(static_cast<unsigned char>(*p)));
-  pfad_teile t;
-  pfad_zerlegen(pfad, &t);
-  std::strcpy(t.endung, ".STL");
-  pfad_bilden(pfad, t);
-}
-
-void stfl_pfad_ergaenzen(char* pfad) {
-  pfad_teile t;
-  pfad_zerlegen(pfad, &t);
-  if (!t.laufwerk[0]) {
-    t.laufwerk[0] = static_cast<char>('A' + dos_laufwerk());
-    t.laufwerk[1] = ':';
-    if (!t.verz[0]) {
-      char vz[65] = "";
-      dos_verzeichnis(dos_laufwerk(), vz);
-      std::snprintf(t.verz, sizeof t.verz, "\\%s%s", vz, vz[0] ? "\\" : "");
-    }
-  }
-  std::strcpy(t.endung, ".STL");
-  pfad_bilden(pfad, t);
-  std::memcpy(stfldrive, t.laufwerk, sizeof stfldrive);
-  std::memcpy(stfldir, t.verz, sizeof stfldir);
-}
+#include "tafel.h"
 
 namespace {
 
@@ -198,44 +137,6 @@ int stfl_datei_lesen() {
 }
 
 }  // namespace
-
-void dateizeile_zeigen() {
-  wr_char(1, 7, 219, color6, 30);
-  if (std::strlen(stflname) < 30) {
-    wr_str(1, 7, 79, color0, stflname);
-    return;
-  }
-  pfad_teile t;
-  pfad_zerlegen(stflname, &t);
-  char kurz[16];
-  std::snprintf(kurz, sizeof kurz, "%s.STL", t.name);
-  wr_str(1, 7, 79, color0, kurz);
-}
-
-void staffel_zeigen() {
-  wr_char(stflb_zl, namen_sp, 219, color15, stflb_lgth);
-  wr_str(stflb_zl, namen_sp, stflb_lgth - 1, color0, stflb_v);
-  for (int i = 0; i < anzman; ++i) {
-    wr_char(man_minzl + i, man_minsp, 219, color15, manlength);
-    wr_str(man_minzl + i, man_minsp, manlength - 1, color0, maninh[i].feld);
-    wr_char(man_minzl + i, wertungs_sp, 219, color2, 1);
-    wr_char(man_minzl + i, wertungs_sp, static_cast<unsigned char>(wertungs_v[i]), color0, 1);
-  }
-}
-
-void spieltag_zeigen() {
-  wr_str(sptgb_zl, namen_sp, sptgb_lgth - 1, color0, sptgb_v);
-  wr_str(bem_anfzl, bem_sp[0], bem_lgth[0] - 1, color0, bem_v1);
-  wr_str(bem_anfzl + 1, bem_sp[1], bem_lgth[1] - 1, color0, bem_v2);
-  for (int i = 0; i < anz_paar; ++i) {
-    const manergb& m = sptginh[i];
-    int zl = f_sptgzl + i;
-    wr_str(zl, sptgsp[0], manlength - 1, color0, maninh[m.mannr1].feld);
-    wr_str(zl, sptgsp[1], manlength - 1, color0, maninh[m.mannr2].feld);
-    wr_zahl_bis(zl, sptgsp[2] + 1, m.ergb1);
-    wr_zahl(zl, sptgsp[3], m.ergb2);
-  }
-}
 
 int ganz_schreiben(int h, const void* daten, unsigned n) {
   unsigned geschrieben = 0;

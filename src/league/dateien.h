@@ -4,28 +4,6 @@
 // free space of a drive, the error report.
 #pragma once
 
-// Parts of a DOS path, as the old library's split and merge gave them.
-struct pfad_teile {
-  char laufwerk[3];  // "X:" or empty
-  char verz[66];     // "\LIGEN\" or empty
-  char name[9];      // base name
-  char endung[5];    // ".STL" or empty
-};
-void pfad_zerlegen(const char* pfad, pfad_teile* t);
-void pfad_bilden(char* ziel, const pfad_teile& t);  // ziel: at least 82 bytes
-// The league file's path with another extension (".SPT", ".SPR").
-void nebendatei(char* ziel, const char* endung);
-// A league path in upper case with the extension ".STL".
-void stfl_pfad_normen(char* pfad);
-// Completes a league path with the current drive, and directory when it had none.
-void stfl_pfad_ergaenzen(char* pfad);
-// The file line: the league path (or its base name when it is long).
-void dateizeile_zeigen();
-// The league name, team names and marks in the league panel.
-void staffel_zeigen();
-// The current match day (name, remarks, pairings) in the league panel.
-void spieltag_zeigen();
-
 // Loading takes the league file's lock, held while the league is open: a
 // second program that loads the same league is refused with a message.
 int load_stfl_datei();          // 1 loaded; 0 failed or no name

@@ -17,6 +17,8 @@
 #include "../ui/tasten.h"
 #include "../ui/fenster.h"
 #include "satz.h"
+#include "pfade.h"
+#include "tafel.h"
 #include "dateien.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"
+#include "pfade.h"
 #include "dateien.h"
 #include "satz.h"
 

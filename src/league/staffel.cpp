@@ -4,9 +4,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "../shell/start.h"
-#include "../ui/textschirm.h"
-
 char stflb_v[31];
 int anzman = 0;
 fld_inh maninh[18];
@@ -46,10 +43,11 @@ int new_sptg_flag = 0;
 unsigned bytes_pr_sptg = 0;
 unsigned bytes_pr_tab = 0;
 dateistand gesehen = {0, 0};
+unsigned char* adr_ptr1 = nullptr;
+unsigned char* adr_ptr2 = nullptr;
+unsigned char* termin_ptr = nullptr;
 
 namespace {
-
-void feld_leeren(int zl, int sp, int n) { wr_char(zl, sp, 219, color15, n); }
 
 // Goals and cautions: working copies reset, the buffers filled with 18 copies.
 void tore_und_verwarnungen_leeren() {
@@ -75,19 +73,6 @@ void bemerkungen_leeren() {
   }
 }
 
-// The panel fields of the match day: its name, the pairing area, the remarks.
-void spieltagfelder_leeren() {
-  feld_leeren(sptgb_zl, namen_sp, sptgb_lgth);
-  for (int zl = f_sptgzl; zl <= l_sptgzl; ++zl) {
-    feld_leeren(zl, sptgsp[0], manlength);
-    feld_leeren(zl, sptgsp[1], manlength);
-    feld_leeren(zl, sptgsp[2], 2);
-    feld_leeren(zl, sptgsp[3], 2);
-  }
-  feld_leeren(bem_anfzl, bem_sp[0], bem_lgth[0]);
-  feld_leeren(bem_anfzl + 1, bem_sp[1], bem_lgth[1]);
-}
-
 }  // namespace
 
 void tabelle_nullen(tabstr* t) {
@@ -103,7 +88,7 @@ void paare_leeren(manergb* slots) { std::memset(slots, 0xFF, sizeof sptginh); }
 static_assert(sizeof torsch_inh * 18 == torsch_bytes && sizeof verw_inh * 18 == verw_bytes,
               "18 blocks fill the buffers");
 
-void del_sptg() {
+void staffel_leeren() {
   for (manergb* slots : {sptginh, altspinh})
     for (int i = 0; i <= max_paar; ++i) slots[i].mannr1 = slots[i].mannr2 = slots[i].ergb1 = slots[i].ergb2 = -1;
   std::memset(wertungs_v, ' ', sizeof wertungs_v);
@@ -123,15 +108,9 @@ void del_sptg() {
   for (unsigned char* p : {adr_ptr1, adr_ptr2, termin_ptr})
     if (p) std::memset(p, ' ', adr_bytes);
 
-  feld_leeren(stflb_zl, namen_sp, stflb_lgth);
-  spieltagfelder_leeren();
-  for (int zl = man_minzl; zl <= man_maxzl; ++zl) {
-    feld_leeren(zl, man_minsp, manlength);
-    wr_char(zl, wertungs_sp, 219, color2, 1);
-  }
 }
 
-void del_sptg_tab() {
+void spieltage_leeren() {
   paare_leeren(sptginh);
   paare_leeren(altspinh);
   tabelle_nullen(sptgtab);
@@ -140,5 +119,4 @@ void del_sptg_tab() {
   std::memset(sptgb_v, 0, sizeof sptgb_v);
   std::memset(alt_sptgb_v, 0, sizeof alt_sptgb_v);
   bemerkungen_leeren();
-  spieltagfelder_leeren();
 }

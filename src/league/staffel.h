@@ -113,15 +113,11 @@ struct dateistand {             // the league's files as this program last saw t
 };
 extern dateistand gesehen;      // checked before every write, so that no other program's match day is overwritten
 
-// Where the league panel of the main screen shows the model.
-constexpr int f_sptgzl = 16, l_sptgzl = 24;   // rows of the pairing slots
-constexpr int sptgsp[4] = {3, 24, 43, 46};    // home team, away team, home goals, away goals
-constexpr int bem_anfzl = 26;                 // first remark row
-constexpr int bem_sp[2] = {13, 2};            // columns of the two remark lines
-constexpr int man_minzl = 10, man_maxzl = 27; // rows of the team list (team = row - 10)
-constexpr int man_minsp = 58;                 // its column
-constexpr int wertungs_sp = 53;               // column of the team marks
-constexpr int stflb_zl = 11, sptgb_zl = 12, namen_sp = 17;  // league and match-day name
+// The league's addresses and dates, blanked with it (buffers made at start-up).
+constexpr unsigned adr_bytes = 3792;   // each address or note buffer
+extern unsigned char* adr_ptr1;        // players' addresses
+extern unsigned char* adr_ptr2;        // other addresses
+extern unsigned char* termin_ptr;      // dates and notes
 
 // Side index of a team in a pairing slot, which chooses its goal and caution block.
 inline int seitenindex(int slot, int gast) { return 2 * slot + (gast ? 1 : 0); }
@@ -131,8 +127,7 @@ void tabelle_nullen(tabstr* t);
 // All six fields of the 9 slots set to -1.
 void paare_leeren(manergb* slots);
 
-// Resets the whole model before a league file is loaded or created, and
-// blanks the panel's fields.
-void del_sptg();
-// Resets the match-day part only (current and previous), and blanks its fields.
-void del_sptg_tab();
+// The model parts of the resets del_sptg and del_sptg_tab (league/tafel),
+// which also blank the panel: the whole model, or the match days only.
+void staffel_leeren();
+void spieltage_leeren();

@@ -8,6 +8,8 @@
 
 #include "../league/satz.h"
 #include "../league/staffel.h"
+#include "../league/pfade.h"
+#include "../league/tafel.h"
 #include "../league/dateien.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"

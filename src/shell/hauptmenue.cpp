@@ -8,6 +8,7 @@
 #include "../extras/spielernamen.h"
 #include "../league/spieler.h"
 #include "../league/staffel.h"
+#include "../league/tafel.h"
 #include "../league/dateien.h"
 #include "../league/neue_staffel.h"
 #include "../platform/anzeige.h"

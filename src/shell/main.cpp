@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../league/dateien.h"
 #include "../platform/anzeige.h"
 #include "../platform/grafik.h"
 #include "../platform/plattform.h"

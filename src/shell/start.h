@@ -9,10 +9,6 @@
 extern unsigned char* t_liste_sppl;    // scorer statistics list, 720 bytes
 extern unsigned char* splr_dat_v;      // player names of all teams, 40 x 21 x 18 bytes
 extern unsigned char* splr_sort_v;     // player sort index, 40 x 18 x 2 bytes
-constexpr unsigned adr_bytes = 3792;   // each address or note buffer
-extern unsigned char* adr_ptr1;        // players' addresses
-extern unsigned char* adr_ptr2;        // other addresses
-extern unsigned char* termin_ptr;      // dates and notes
 constexpr unsigned brf_bytes = (121 + 1) * (75 + 1);
 extern unsigned char* brf_spplatz;     // letter text
 constexpr unsigned handb_bytes = 20000;

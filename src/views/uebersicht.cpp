@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "../league/staffel.h"
+#include "../league/tafel.h"
 #include "../league/dateien.h"
 #include "../matchday/tab_sptg.h"
 #include "../platform/cp437.h"

@@ -1,5 +1,7 @@
 // League and match-day files: paths, record places and sizes, and what a
 // failed save leaves behind.
+#include "../../src/league/pfade.h"
+#include "../../src/league/tafel.h"
 #include "../../src/league/dateien.h"
 
 #include <gtest/gtest.h>

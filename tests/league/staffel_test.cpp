@@ -1,5 +1,6 @@
 // The league model: record layouts and the two resets.
 #include "../../src/league/staffel.h"
+#include "../../src/league/tafel.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 
 #include "../../src/league/satz.h"
 #include "../../src/league/staffel.h"
+#include "../../src/league/tafel.h"
 #include "../../src/league/dateien.h"
 #include "../../src/platform/dos.h"
 #include "../liga_bau.h"
