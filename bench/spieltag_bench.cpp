@@ -15,7 +15,7 @@
 #include "../src/league/staffel.h"
 #include "../src/league/pfade.h"
 #include "../src/league/dateien.h"
-#include "../src/matchday/tab_sptg.h"
+#include "../src/matchday/tabelle.h"
 #include "../src/platform/dos.h"
 #include "../src/shell/untermenues.h"
 #include "../tests/liga_bau.h"

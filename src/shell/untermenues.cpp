@@ -3,7 +3,7 @@
 
 #include "../league/staffel.h"
 #include "../league/dateien.h"
-#include "../matchday/tab_sptg.h"
+#include "../matchday/eingabe.h"
 #include "../views/uebersicht.h"
 #include "../platform/cp437.h"
 #include "../ui/textschirm.h"

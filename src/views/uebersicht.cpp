@@ -6,7 +6,7 @@
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../league/dateien.h"
-#include "../matchday/tab_sptg.h"
+#include "../matchday/tabellenfenster.h"
 #include "../platform/cp437.h"
 #include "../ui/textschirm.h"
 #include "../ui/knoepfe.h"

@@ -12,7 +12,7 @@
 
 #include "../../src/league/satz.h"
 #include "../../src/league/staffel.h"
-#include "../../src/matchday/tab_sptg.h"
+#include "../../src/matchday/tabelle.h"
 #include "../../src/platform/cp437.h"
 #include "../../src/ui/textschirm.h"
 #include "../../src/views/uebersicht.h"

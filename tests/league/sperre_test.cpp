@@ -9,7 +9,7 @@
 #include "../../src/league/satz.h"
 #include "../../src/league/staffel.h"
 #include "../../src/league/dateien.h"
-#include "../../src/matchday/tab_sptg.h"
+#include "../../src/matchday/tabelle.h"
 #include "../../src/platform/dos.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"

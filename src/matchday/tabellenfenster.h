@@ -1,0 +1,17 @@
+// Old module: TAB_SPTG (the table windows).
+// The windows that show the current or the previous table and the previous
+// match day.
+#pragma once
+
+constexpr int f_tabzl = 4, l_tabzl = 21;  // rows of the table lines in the table window
+constexpr int tabsp[9] = {7, 26, 30, 34, 38, 42, 46, 52, 55};
+
+struct tabstr;
+// The table lines of a ranking in the open table window: rank r from row 4
+// on, the team of rang[r] with the figures of *zeiger[r]; with minuspunkte
+// the minus points too.
+void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte);
+
+void newtab();   // the current table in the table window, until a key
+void oldtab();   // the previous table, with minus points
+void oldsptg();  // the previous match day
