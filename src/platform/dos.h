@@ -10,10 +10,20 @@
 // Every call returns 1 for success and 0 for failure, and a failure leaves
 // the DOS error number in dos_fehler. A host I/O error (a device that is not
 // ready) goes through the critical-error hook and fails the call with 2.
+////
+// This one interface is kept in five files, in the order of its sections:
+//   1. error numbers, the critical-error hook, injected faults   dos_stoerung.cpp
+//   2. start and end, the work directory and its files           dos_arbeit.cpp
+//   3. files: handles, read, write, seek, the league's lock      dos_dateien.cpp
+//   4. names and paths: drives, directories, 8.3, data files     dos_pfade.cpp
+//   5. directory search                                          dos_suche.cpp
+// (dos_intern.h is what they share among themselves.)
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+// ---- 1. errors and injected faults ----------------------------------------
 
 extern int dos_fehler;  // DOS error number of the last failed call
 
@@ -24,80 +34,11 @@ constexpr int DOSF_ZUVIELE = 4;        // too many open files
 constexpr int DOSF_SCHREIBSCHUTZ = 5;  // write-protected
 constexpr int DOSF_ZUGRIFF = 6;        // access denied (or a bad handle)
 constexpr int DOSF_SPEICHER = 8;       // not enough space
+constexpr int DOSF_LAUFWERK = 15;      // no such drive
+constexpr int DOSF_ANDERES_GERAET = 17;  // a rename to another drive
+constexpr int DOSF_KEINE_WEITEREN = 18;  // the directory search found no (more) files
 constexpr int DOSF_GETEILT = 32;       // sharing violation: another program has the file
 constexpr int DOSF_ALLGEMEIN = 31;     // any other failure
-
-// Open modes; DOS_TEXT drops carriage returns on reading (a read of n bytes
-// consumes n bytes of the file and returns the rest) and writes LF as CR LF.
-constexpr int DOS_LESEN = 0;
-constexpr int DOS_SCHREIBEN = 1;
-constexpr int DOS_LESEN_SCHREIBEN = 2;
-constexpr int DOS_TEXT = 0x100;
-
-constexpr int DOS_VOM_ANFANG = 0, DOS_VON_HIER = 1, DOS_VOM_ENDE = 2;  // seek origins
-
-constexpr int DOS_ATTR_VERZEICHNIS = 0x10;
-
-// Start-up: C: and further drives, the work directory, the data directory.
-// `programm` is argv[0]; returns 0 with a message on stderr on failure.
-int dos_start(const char* programm);
-int dos_laufwerk_zuordnen(char laufwerk, const std::string& host_verzeichnis);  // before dos_start
-std::string dos_host_laufwerk(char laufwerk);  // host directory of a drive ("" if unmapped)
-int dos_datenverzeichnis_setzen(const std::string& host_verzeichnis);  // instead of the one found beside the program
-std::string dos_arbeitsverzeichnis();          // host path of the work directory
-void dos_ende();                               // removes the work directory (also at exit)
-
-int dos_oeffnen(const char* pfad, int modus, int* handle);
-int dos_anlegen(const char* pfad, int* handle);  // create or truncate, for reading and writing
-int dos_lesen(int handle, void* puffer, unsigned n, unsigned* gelesen);
-int dos_schreiben(int handle, const void* puffer, unsigned n, unsigned* geschrieben);
-int dos_positionieren(int handle, long abstand, int woher, long* neu);
-int dos_laenge(int handle, long* laenge);
-int dos_schliessen(int handle);
-int dos_loeschen(const char* pfad);
-int dos_umbenennen(const char* alt, const char* neu);
-int dos_verzeichnis_anlegen(const char* pfad);
-
-// Whether a file is there, asked apart from opening it: a failed open does
-// not tell a missing file from one that could not be reached (a device error
-// comes back as "file not found" through the critical-error hook). 1 with *da
-// 1 or 0 when the host could tell; 0 with dos_fehler when it could not.
-int dos_vorhanden(const char* pfad, int* da);
-
-// An advisory lock on a file, held until dos_sperre_loesen, the next
-// dos_sperren or the end of the program, however it ends (the host releases
-// it). Another program asking for the same file's lock is refused with
-// DOSF_GETEILT. A file system that knows no locks gives 1 without one.
-int dos_sperren(const char* pfad);
-void dos_sperre_loesen();
-
-// Directory search (find first / find next) with the disk transfer area.
-#pragma pack(push, 1)
-struct dos_dta {
-  uint8_t reserviert[21];  // the search's own state
-  uint8_t attribut;        // of the file found
-  uint16_t zeit;           // DOS packed time
-  uint16_t datum;          // DOS packed date
-  uint32_t groesse;        // bytes
-  char name[13];           // 8.3 name, NUL-terminated, at byte 30
-};
-#pragma pack(pop)
-static_assert(sizeof(dos_dta) == 43, "the transfer area has the DOS layout");
-static_assert(offsetof(dos_dta, name) == 30, "the name lies at byte 30");
-int dos_suche_erste(const char* maske, int attribut, dos_dta* dta);  // only names that fit 8.3
-int dos_suche_naechste(dos_dta* dta);
-
-int dos_laufwerk();                   // current drive, 0 = A
-int dos_laufwerk_setzen(int laufwerk);
-int dos_verzeichnis(int laufwerk, char* puffer);  // current directory, no drive, no leading '\' (65 bytes)
-int dos_verzeichnis_wechseln(const char* pfad);
-int dos_frei(int laufwerk, unsigned long long* bytes);  // free space for the user
-
-// Names of the work files and data files, as DOS paths.
-const char* dos_arbeitsdatei(const char* name);  // in the work directory
-// A data file: in the current directory when it is there (so a user can
-// override it), else in the installed data directory. `pfad` has 80 bytes.
-void dos_datendatei(const char* name, char* pfad);
 
 // The critical-error hook; its result is ignored: the call fails with 2.
 using kritisch_hook = int (*)(int fehler);
@@ -113,6 +54,66 @@ constexpr int DOS_STOER_GERAET = 4;    // any file call meets a device that is n
 void dos_stoerung_setzen(int art, int nach, int dauerhaft);
 void dos_stoerungen_aus();
 
+// ---- 2. start and end, the work directory -----------------------------------
+
+// Start-up: C: and further drives, the work directory, the data directory.
+// `programm` is argv[0]; returns 0 with a message on stderr on failure.
+int dos_start(const char* programm);
+std::string dos_arbeitsverzeichnis();          // host path of the work directory
+void dos_ende();                               // removes the work directory (also at exit)
+// The DOS path of a work file.
+const char* dos_arbeitsdatei(const char* name);
+
+// ---- 3. files ----------------------------------------------------------------
+
+// Open modes; DOS_TEXT drops carriage returns on reading (a read of n bytes
+// consumes n bytes of the file and returns the rest) and writes LF as CR LF.
+constexpr int DOS_LESEN = 0;
+constexpr int DOS_SCHREIBEN = 1;
+constexpr int DOS_LESEN_SCHREIBEN = 2;
+constexpr int DOS_TEXT = 0x100;
+
+constexpr int DOS_VOM_ANFANG = 0, DOS_VON_HIER = 1, DOS_VOM_ENDE = 2;  // seek origins
+
+int dos_oeffnen(const char* pfad, int modus, int* handle);
+int dos_anlegen(const char* pfad, int* handle);  // create or truncate, for reading and writing
+int dos_lesen(int handle, void* puffer, unsigned n, unsigned* gelesen);
+int dos_schreiben(int handle, const void* puffer, unsigned n, unsigned* geschrieben);
+int dos_positionieren(int handle, long abstand, int woher, long* neu);
+int dos_laenge(int handle, long* laenge);
+int dos_schliessen(int handle);
+int dos_loeschen(const char* pfad);
+int dos_umbenennen(const char* alt, const char* neu);
+int dos_verzeichnis_anlegen(const char* pfad);
+
+// An advisory lock on a file, held until dos_sperre_loesen, the next
+// dos_sperren or the end of the program, however it ends (the host releases
+// it). Another program asking for the same file's lock is refused with
+// DOSF_GETEILT. A file system that knows no locks gives 1 without one.
+int dos_sperren(const char* pfad);
+void dos_sperre_loesen();
+
+// ---- 4. names and paths --------------------------------------------------------
+
+int dos_laufwerk_zuordnen(char laufwerk, const std::string& host_verzeichnis);  // before dos_start
+std::string dos_host_laufwerk(char laufwerk);  // host directory of a drive ("" if unmapped)
+int dos_datenverzeichnis_setzen(const std::string& host_verzeichnis);  // instead of the one found beside the program
+// A data file: in the current directory when it is there (so a user can
+// override it), else in the installed data directory. `pfad` has 80 bytes.
+void dos_datendatei(const char* name, char* pfad);
+
+int dos_laufwerk();                   // current drive, 0 = A
+int dos_laufwerk_setzen(int laufwerk);
+int dos_verzeichnis(int laufwerk, char* puffer);  // current directory, no drive, no leading '\' (65 bytes)
+int dos_verzeichnis_wechseln(const char* pfad);
+int dos_frei(int laufwerk, unsigned long long* bytes);  // free space for the user
+
+// Whether a file is there, asked apart from opening it: a failed open does
+// not tell a missing file from one that could not be reached (a device error
+// comes back as "file not found" through the critical-error hook). 1 with *da
+// 1 or 0 when the host could tell; 0 with dos_fehler when it could not.
+int dos_vorhanden(const char* pfad, int* da);
+
 // The DOS path of a host file (a league named on the command line): on the
 // drive whose directory holds it, else on the first free letter from D:,
 // which is mapped to its directory. 1 with the path in `dos` (80 bytes);
@@ -123,3 +124,22 @@ int dos_pfad_von_host(const std::string& host, char* dos);
 // The 8.3 form of one path component (upper case, name cut to 8, extension to
 // 3); 0 when it is no valid DOS name.
 int dos_name83(const std::string& name, std::string* kurz);
+
+// ---- 5. directory search -----------------------------------------------------
+
+constexpr int DOS_ATTR_VERZEICHNIS = 0x10;
+// Directory search (find first / find next) with the disk transfer area.
+#pragma pack(push, 1)
+struct dos_dta {
+  uint8_t reserviert[21];  // the search's own state
+  uint8_t attribut;        // of the file found
+  uint16_t zeit;           // DOS packed time
+  uint16_t datum;          // DOS packed date
+  uint32_t groesse;        // bytes
+  char name[13];           // 8.3 name, NUL-terminated, at byte 30
+};
+#pragma pack(pop)
+static_assert(sizeof(dos_dta) == 43, "the transfer area has the DOS layout");
+static_assert(offsetof(dos_dta, name) == 30, "the name lies at byte 30");
+int dos_suche_erste(const char* maske, int attribut, dos_dta* dta);  // only names that fit 8.3
+int dos_suche_naechste(dos_dta* dta);

@@ -1,0 +1,242 @@
+// Files: the handle table of 15 handles, open, create, read (text mode drops
+// CR and stops at Ctrl-Z), write, seek, length, close, delete, rename, make a
+// directory, and the one advisory lock of an open league.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "dos_intern.h"
+
+using namespace dos_intern;
+
+namespace {
+
+constexpr int MAX_HANDLES = 20;  // DOS's handle table; 0-4 are the standard devices
+constexpr int ERSTER_HANDLE = 5;
+
+struct offene_datei {
+  int fd = -1;
+  bool text = false;
+  bool text_ende = false;  // a Ctrl-Z ended the text
+};
+offene_datei handles[MAX_HANDLES];
+
+int sperre_fd = -1;  // the file whose lock this program holds, or -1
+
+int handle_nehmen(int fd, bool text) {
+  for (int h = ERSTER_HANDLE; h < MAX_HANDLES; ++h)
+    if (handles[h].fd < 0) {
+      handles[h] = offene_datei{fd, text, false};
+      return h;
+    }
+  ::close(fd);
+  return -1;
+}
+
+offene_datei* handle_pruefen(int h) {
+  if (h < ERSTER_HANDLE || h >= MAX_HANDLES || handles[h].fd < 0) {
+    fehlschlag(DOSF_ZUGRIFF);
+    return nullptr;
+  }
+  return &handles[h];
+}
+
+int oeffnen_host(const std::string& host, int flags, bool text, int* handle) {
+  int belegt = 0;
+  for (int h = ERSTER_HANDLE; h < MAX_HANDLES; ++h) belegt += handles[h].fd >= 0;
+  if (belegt == MAX_HANDLES - ERSTER_HANDLE) return fehlschlag(DOSF_ZUVIELE);
+  int fd = ::open(host.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) return aus_errno(errno);
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return fehlschlag(DOSF_ZUGRIFF);
+  }
+  *handle = handle_nehmen(fd, text);
+  return 1;
+}
+
+}  // namespace
+
+void dos_intern::handles_schliessen() {
+  for (int h = ERSTER_HANDLE; h < MAX_HANDLES; ++h)
+    if (handles[h].fd >= 0) {
+      ::close(handles[h].fd);
+      handles[h].fd = -1;
+    }
+}
+
+int dos_oeffnen(const char* pfad, int modus, int* handle) {
+  if (geraet_stoert()) return geraet_fehler();
+  if (stoert(DOS_STOER_OEFFNEN)) return fehlschlag(stoer_fehler(DOS_STOER_OEFFNEN));
+  std::string host;
+  if (!aufloesen(pfad, false, &host)) return 0;
+  int zugriff = modus & 3;
+  int flags = zugriff == DOS_SCHREIBEN ? O_WRONLY : zugriff == DOS_LESEN_SCHREIBEN ? O_RDWR : O_RDONLY;
+  return oeffnen_host(host, flags, modus & DOS_TEXT, handle);
+}
+
+int dos_anlegen(const char* pfad, int* handle) {
+  if (geraet_stoert()) return geraet_fehler();
+  if (stoert(DOS_STOER_OEFFNEN)) return fehlschlag(stoer_fehler(DOS_STOER_OEFFNEN));
+  std::string host;
+  if (!aufloesen(pfad, true, &host)) return 0;
+  return oeffnen_host(host, O_RDWR | O_CREAT | O_TRUNC, false, handle);
+}
+
+int dos_lesen(int h, void* puffer, unsigned n, unsigned* gelesen) {
+  *gelesen = 0;
+  offene_datei* d = handle_pruefen(h);
+  if (!d) return 0;
+  if (geraet_stoert()) return geraet_fehler();
+  if (stoert(DOS_STOER_LESEN)) return fehlschlag(stoer_fehler(DOS_STOER_LESEN));
+  if (d->text_ende) return 1;
+  ssize_t r;
+  do r = ::read(d->fd, puffer, n);
+  while (r < 0 && errno == EINTR);
+  if (r < 0) return aus_errno(errno);
+  unsigned anzahl = static_cast<unsigned>(r);
+  if (d->text) {  // drop carriage returns; a Ctrl-Z ends the text
+    char* p = static_cast<char*>(puffer);
+    unsigned ziel = 0;
+    for (unsigned i = 0; i < anzahl; ++i) {
+      if (p[i] == 0x1A) {
+        d->text_ende = true;
+        break;
+      }
+      if (p[i] != '\r') p[ziel++] = p[i];
+    }
+    anzahl = ziel;
+  }
+  *gelesen = anzahl;
+  return 1;
+}
+
+int dos_schreiben(int h, const void* puffer, unsigned n, unsigned* geschrieben) {
+  *geschrieben = 0;
+  offene_datei* d = handle_pruefen(h);
+  if (!d) return 0;
+  if (geraet_stoert()) return geraet_fehler();
+  if (stoert(DOS_STOER_SCHREIBEN)) return fehlschlag(stoer_fehler(DOS_STOER_SCHREIBEN));
+  if (stoert(DOS_STOER_VOLL) || platte_ist_voll()) return fehlschlag(DOSF_SPEICHER);
+  std::string text;
+  const char* quelle = static_cast<const char*>(puffer);
+  size_t menge = n;
+  if (d->text) {
+    for (unsigned i = 0; i < n; ++i) {
+      if (quelle[i] == '\n') text += '\r';
+      text += quelle[i];
+    }
+    quelle = text.data();
+    menge = text.size();
+  }
+  size_t fertig = 0;
+  while (fertig < menge) {
+    ssize_t w = ::write(d->fd, quelle + fertig, menge - fertig);
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) {
+      if (fertig) break;  // what went out counts, like a short write on a full disk
+      return aus_errno(errno);
+    }
+    if (w == 0) break;
+    fertig += static_cast<size_t>(w);
+  }
+  *geschrieben = d->text ? (fertig == menge ? n : 0) : static_cast<unsigned>(fertig);
+  return 1;
+}
+
+int dos_positionieren(int h, long abstand, int woher, long* neu) {
+  offene_datei* d = handle_pruefen(h);
+  if (!d) return 0;
+  if (geraet_stoert()) return geraet_fehler();
+  int w = woher == DOS_VON_HIER ? SEEK_CUR : woher == DOS_VOM_ENDE ? SEEK_END : SEEK_SET;
+  off_t r = ::lseek(d->fd, abstand, w);
+  if (r < 0) return aus_errno(errno);
+  d->text_ende = false;
+  if (neu) *neu = static_cast<long>(r);
+  return 1;
+}
+
+int dos_laenge(int h, long* laenge) {
+  offene_datei* d = handle_pruefen(h);
+  if (!d) return 0;
+  struct stat st;
+  if (::fstat(d->fd, &st) != 0) return aus_errno(errno);
+  *laenge = static_cast<long>(st.st_size);
+  return 1;
+}
+
+int dos_schliessen(int h) {
+  offene_datei* d = handle_pruefen(h);
+  if (!d) return 0;
+  int r = ::close(d->fd);
+  d->fd = -1;
+  if (r != 0 && errno != EINTR) return aus_errno(errno);
+  return 1;
+}
+
+int dos_sperren(const char* pfad) {
+  dos_sperre_loesen();
+  if (geraet_stoert()) return geraet_fehler();
+  std::string host;
+  if (!aufloesen(pfad, false, &host)) return 0;
+  // Read-write where allowed: file systems that lock through byte ranges want
+  // it for an exclusive lock; a read-only league is locked for reading.
+  int fd = ::open(host.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return aus_errno(errno);
+  int r;
+  do r = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (r != 0 && errno == EINTR);
+  if (r == 0) {
+    sperre_fd = fd;
+    return 1;
+  }
+  int e = errno;
+  ::close(fd);
+  if (e == EWOULDBLOCK) return fehlschlag(DOSF_GETEILT);
+  return 1;  // a file system without locks: the checks before each write still guard
+}
+
+void dos_sperre_loesen() {
+  if (sperre_fd < 0) return;
+  ::close(sperre_fd);  // closing the last descriptor lets the lock go
+  sperre_fd = -1;
+}
+
+int dos_loeschen(const char* pfad) {
+  if (geraet_stoert()) return geraet_fehler();
+  std::string host;
+  if (!aufloesen(pfad, false, &host)) return 0;
+  if (ist_verzeichnis(host)) return fehlschlag(DOSF_ZUGRIFF);
+  if (::unlink(host.c_str()) != 0) return aus_errno(errno);
+  return 1;
+}
+
+int dos_umbenennen(const char* alt, const char* neu) {
+  if (geraet_stoert()) return geraet_fehler();
+  std::string a, n;
+  if (!aufloesen(alt, false, &a)) return 0;
+  dospfad pa, pn;
+  zerlegen(alt, &pa, false);
+  if (!zerlegen(neu, &pn, false)) return 0;
+  if (pa.lw != pn.lw) return fehlschlag(DOSF_ANDERES_GERAET);
+  std::string probe;
+  if (aufloesen(neu, false, &probe)) return fehlschlag(DOSF_ZUGRIFF);  // DOS never overwrites
+  if (!aufloesen(neu, true, &n)) return 0;
+  if (::rename(a.c_str(), n.c_str()) != 0) return aus_errno(errno);
+  return 1;
+}
+
+int dos_verzeichnis_anlegen(const char* pfad) {
+  if (geraet_stoert()) return geraet_fehler();
+  std::string host, probe;
+  if (aufloesen(pfad, false, &probe)) return fehlschlag(DOSF_ZUGRIFF);
+  if (!aufloesen(pfad, true, &host)) return 0;
+  if (::mkdir(host.c_str(), 0755) != 0) return aus_errno(errno);
+  return 1;
+}
