@@ -66,8 +66,8 @@ void GroesstesFensterAufUndZu(benchmark::State& s) {
   double paar = 0, speicher = 0;
   for (auto _ : s) {
     paar = mikrosekunden_je([] {
-      VWOPEN(hwndw, wtxt1);
-      VWCLOSE(hwndw);
+      VWOPEN(fenster_hauptschirm, text_hauptschirm);
+      VWCLOSE(fenster_hauptschirm);
     });
     speicher = mikrosekunden_je([&] {  // the strips out and back, and the fill, without files
       for (int r = 0; r < 30; ++r) getimage(0, r * 16, 639, r * 16 + 15, &puffer[r * bs_bytes]);

@@ -67,8 +67,8 @@ int team_waehlen() {
 }
 
 void fenster_zu() {
-  VWCLOSE(window31);
-  VWCLOSE(window33);
+  VWCLOSE(fenster_spielernamen);
+  VWCLOSE(fenster_spielerliste);
 }
 
 // F5: 1 finished, 0 go on, -1 nothing to save.
@@ -129,8 +129,8 @@ int s_splr_dat() {
 void neue_splr(splr_inh* namen) {
   static const char tasten[] = {K_ESC, K_CR, K_UP, K_DOWN, K_ALT_E, K_ALT_L, K_F5, 0};
   liste_oder_leer(team_waehlen());
-  VWOPEN(window33, wtxt33);
-  VWOPEN(window31, wtxt31);
+  VWOPEN(fenster_spielerliste, text_spielerliste);
+  VWOPEN(fenster_spielernamen, text_spielernamen);
   struct { const char* text; int links, unten; } knopf[] = {
       {"Up", 56, 191},    {"Down", 56, 207}, {"Esc", 56, 255}, {"F5", 56, 271},
       {"Entf", 112, 239}, {"BS", 176, 239},  {"Einfg", 224, 239}, {"CR", 296, 239},

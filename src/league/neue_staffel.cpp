@@ -279,7 +279,7 @@ int neue_stfldatei() {
   anzsptg = 0;
   std::memset(stflname, 0, 51);
   wr_char(1, 7, 219, color6, 30);
-  VWOPEN(window5, wtxt5);
+  VWOPEN(fenster_neue_staffel, text_neue_staffel);
   struct { const char* text; int links, unten; } knopf[] = {
       {"Up", 56, 159},    {"Down", 56, 175}, {"Alt-E", 56, 191}, {"Alt-L", 56, 207}, {"Alt-W", 56, 223},
       {"Esc", 56, 255},   {"F5", 56, 271},   {"Entf", 112, 239}, {"BS", 168, 239},   {"Einfg", 208, 239},
@@ -288,13 +288,13 @@ int neue_stfldatei() {
   for (auto& k : knopf) write_button8(k.links, k.unten, k.text, 1);
   int r = maninp(maninh);
   if (r == K_ESC || r == 0) {
-    VWCLOSE(window5);
+    VWCLOSE(fenster_neue_staffel);
     return abgebrochen();
   }
   anzman = 0;
   for (int i = 0; i <= man_maxnr; ++i)
     if (!name_leer(maninh[i])) anzman = i + 1;
-  VWCLOSE(window5);
+  VWCLOSE(fenster_neue_staffel);
   staffelname_eingeben();
   if (!pfad_eingeben()) return abgebrochen();
   if (!dateien_anlegen()) {

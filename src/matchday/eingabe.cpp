@@ -254,7 +254,7 @@ int bem_inp() {
 }
 
 void sptg_tastenhilfe() {
-  VWOPEN(window9, wtxt9);
+  VWOPEN(fenster_eingabe_hilfe, text_eingabe_hilfe);
   struct { const char* text; int links, unten; } knopf[] = {
       {"Pg_Up", 56, 79},  {"Pg_Down", 56, 95},   {"Einfg", 56, 111}, {"A", 216, 111},    {"R", 280, 111},
       {"Alt-P", 56, 143}, {"Alt-B", 56, 159},    {"Alt-S", 56, 175}, {"Alt-F", 56, 191}, {"Tab", 56, 223},
@@ -263,7 +263,7 @@ void sptg_tastenhilfe() {
   };
   for (auto& k : knopf) write_button8(k.links, k.unten, k.text, 1);
   taste_abwarten();
-  VWCLOSE(window9);
+  VWCLOSE(fenster_eingabe_hilfe);
 }
 
 int spmask() {

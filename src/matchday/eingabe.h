@@ -8,4 +8,4 @@ int spmask();     // the pairing editor: 1 confirmed, 0 abandoned or nothing ent
 int man_ausw();   // team choice for field 0 or 1 of the current slot; the key that ended it
 int ergb_inp(int tvzl, int tvsp, char* str_buf, int str_lgth, int p_nr);  // goal input; the key that ended it
 int bem_inp();    // the two remark lines; the key that ended it
-void sptg_tastenhilfe();  // the key help of match-day entry (window9)
+void sptg_tastenhilfe();  // the key help of match-day entry (fenster_eingabe_hilfe)

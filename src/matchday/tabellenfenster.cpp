@@ -25,23 +25,23 @@ void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte) {
 }
 
 void newtab() {
-  VWOPEN(window14, wtxt14);
+  VWOPEN(fenster_tabelle, text_tabelle);
   tabelle_zeigen(tabptr, teamnr, 0);
   taste_abwarten();
-  VWCLOSE(window14);
+  VWCLOSE(fenster_tabelle);
 }
 
 void oldtab() {
-  VWOPEN(window14, wtxt14);
+  VWOPEN(fenster_tabelle, text_tabelle);
   wr_str(2, tabsp[8], 79, color0, "-Pkt");  // the heading of the one column more
   tabelle_zeigen(alt_tabptr, alt_teamnr, 1);
   taste_abwarten();
-  VWCLOSE(window14);
+  VWCLOSE(fenster_tabelle);
 }
 
 void oldsptg() {
   // Laid out inside its window: the match-day name, the pairings, the remarks.
-  VWOPEN(window15, wtxt15);
+  VWOPEN(fenster_vortag, text_vortag);
   wr_str(6, 17, sptgb_lgth - 1, color0, alt_sptgb_v);
   for (int i = 0; i < anz_alt_paar; ++i) {
     const manergb& m = altspinh[i];
@@ -54,5 +54,5 @@ void oldsptg() {
   wr_str(19, bem_sp[0], bem_lgth[0] - 1, color0, alt_bem_v1);
   wr_str(20, bem_sp[1], bem_lgth[1] - 1, color0, alt_bem_v2);
   taste_abwarten();
-  VWCLOSE(window15);
+  VWCLOSE(fenster_vortag);
 }

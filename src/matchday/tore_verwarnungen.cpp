@@ -102,7 +102,7 @@ void paarung_zeigen(int v_index) {
 
 // The key help; for cautions without the insert and delete lines.
 void tastenhilfe(bool verwarnungen) {
-  VWOPEN(window32, wtxt32);
+  VWOPEN(fenster_tore_hilfe, text_tore_hilfe);
   struct knopf {
     const char* text;
     int zl;
@@ -121,14 +121,14 @@ void tastenhilfe(bool verwarnungen) {
     for (const knopf& k : tore) write_button8(176, k.zl * 16 + 15, k.text, 1);
   }
   taste_abwarten();
-  VWCLOSE(window32);
+  VWCLOSE(fenster_tore_hilfe);
 }
 
 // ---- the goal screen ------------------------------------------------------------------
 
 void torarten_fenster_zu() {
   if (!ausw_flag) return;
-  VWCLOSE(window30);
+  VWCLOSE(fenster_torarten);
   ausw_flag = 0;
 }
 
@@ -417,7 +417,7 @@ int splr_ausw(int ausw_tvzl, int ausw_tvsp, int16_t* ausw_ptr, const char* tkey,
 
 int torart_ausw(int ausw_tvzl, int ausw_tvsp, int16_t* ausw_ptr, const char* tkey, int attr) {
   if (!ausw_flag) {
-    VWOPEN(window30, wtxt30);
+    VWOPEN(fenster_torarten, text_torarten);
     write_button8(456, 14 * 16 + 15, "Pg_Up", 1);
     write_button8(456, 15 * 16 + 15, "Pg_Down", 1);
     write_button8(456, 16 * 16 + 15, "Einfg", 1);
@@ -543,19 +543,19 @@ int verw_inp(int man_nr, int v_index) {
 }
 
 int tore_inp() {
-  VWOPEN(window28, wtxt28);
-  VWOPEN(window33, wtxt33);
+  VWOPEN(fenster_torschuetzen, text_torschuetzen);
+  VWOPEN(fenster_spielerliste, text_spielerliste);
   alle_teams(torsch_inp);
-  VWCLOSE(window33);
-  VWCLOSE(window28);
+  VWCLOSE(fenster_spielerliste);
+  VWCLOSE(fenster_torschuetzen);
   return 1;
 }
 
 int verwrng() {
-  VWOPEN(window29, wtxt29);
-  VWOPEN(window33, wtxt33);
+  VWOPEN(fenster_verwarnungen, text_verwarnungen);
+  VWOPEN(fenster_spielerliste, text_spielerliste);
   alle_teams(verw_inp);
-  VWCLOSE(window33);
-  VWCLOSE(window29);
+  VWCLOSE(fenster_spielerliste);
+  VWCLOSE(fenster_verwarnungen);
   return 1;
 }

@@ -70,13 +70,13 @@ void iconleiste() {
 }
 
 void hauptschirm() {
-  VWOPEN(hwndw, wtxt1);
+  VWOPEN(fenster_hauptschirm, text_hauptschirm);
   titelzeile();
   dateizeile();
   setfillstyle(SOLID_FILL, color3);
   bar(0, 144, 639, 463);
   iconleiste();
-  VWOPEN(window35, wtxt35);
+  VWOPEN(fenster_staffeltafel, text_staffeltafel);
   setcolor(color0);
   line(0, 144, 639, 144);
   line(0, 463, 639, 463);
@@ -94,14 +94,14 @@ void maus_im_hauptmenue(int x, int y) {
 
 // F1: the main menu's key help.
 void hilfefenster() {
-  VWOPEN(window48, wtxt48);
+  VWOPEN(fenster_hauptmenue_hilfe, text_hauptmenue_hilfe);
   taste_abwarten();
-  VWCLOSE(window48);
+  VWCLOSE(fenster_hauptmenue_hilfe);
 }
 
 // R: the printer-driver menu; only F5, F6, F7 and Esc close it.
 void treibermenue() {
-  VWOPEN(window50, wtxt50);
+  VWOPEN(fenster_treibermenue, text_treibermenue);
   write_button8(168, 96, "F5", 1);
   write_button8(168, 128, "F6", 1);
   write_button8(168, 160, "F7", 1);
@@ -109,7 +109,7 @@ void treibermenue() {
     int c;
     if (InChar(&c) == 0 && (c == K_F5 || c == K_F6 || c == K_F7 || c == K_ESC)) break;
   }
-  VWCLOSE(window50);
+  VWCLOSE(fenster_treibermenue);
 }
 
 // A question in the message row: 60 cells blanked, the text from column 1,
@@ -236,7 +236,7 @@ void schliessen_angefragt() {
 }  // namespace
 
 void abfr_ende() {
-  VWOPEN(window47, wtxt47);
+  VWOPEN(fenster_beenden, text_beenden);
   write_icon(264, 384, 14);
   settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
   setcolor(color0);
@@ -259,14 +259,14 @@ void abfr_ende() {
     if (art == 1 && (c == 'N' || c == 'n')) break;
     trill();
   }
-  VWCLOSE(window47);
+  VWCLOSE(fenster_beenden);
 }
 
 void h_menue() {
   hauptschirm();
-  VWOPEN(window17, wtxt17);
+  VWOPEN(fenster_start, text_start);
   taste_abwarten();
-  VWCLOSE(window17);
+  VWCLOSE(fenster_start);
   staffel_der_befehlszeile();
   maus_im_hauptmenue(16, 32);
   anzeige_schliessen_setzen(schliessen_angefragt);

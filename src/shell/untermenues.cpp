@@ -149,6 +149,6 @@ int untermenue(int fenster, int text, u_ch* punkte, int anz, const char* const* 
 
 }  // namespace
 
-int sptg_menue() { return untermenue(window19, wtxt19, sptg_punkte, 5, sptg_hilfen, sptg_punkt); }
-int stat_menue() { return untermenue(window22, wtxt22, stat_punkte, 10, stat_hilfen, kein_punkt); }
-int druck_menue() { return untermenue(window20, wtxt20, druck_punkte, 4, druck_hilfen, kein_punkt); }
+int sptg_menue() { return untermenue(fenster_spieltagmenue, text_spieltagmenue, sptg_punkte, 5, sptg_hilfen, sptg_punkt); }
+int stat_menue() { return untermenue(fenster_statistikmenue, text_statistikmenue, stat_punkte, 10, stat_hilfen, kein_punkt); }
+int druck_menue() { return untermenue(fenster_druckmenue, text_druckmenue, druck_punkte, 4, druck_hilfen, kein_punkt); }

@@ -286,7 +286,7 @@ void knoepfe_der_auswahl() {
 int datei_ausw(char* dname, int dflag) {
   static const char pfad_tasten[] = {K_ESC, K_CR, K_TAB, K_SHTAB, 0};
   MAUS_FLAG = MAUS_AUSWAHL;
-  VWOPEN(window43, wtxt43);
+  VWOPEN(fenster_dateiwahl, text_dateiwahl);
   knoepfe_der_auswahl();
   wr_str(3, 12, 79, color0, pfad_name[dflag]);
   lies_dat(dflag);
@@ -311,7 +311,7 @@ int datei_ausw(char* dname, int dflag) {
     }
   }
   if (maus_status) mhide();
-  VWCLOSE(window43);
+  VWCLOSE(fenster_dateiwahl);
   del_datei(namen_datei());
   del_datei(schluessel_datei());
   return ergebnis;

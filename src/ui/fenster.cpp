@@ -34,16 +34,48 @@ unsigned char* bspptr = nullptr;
 unsigned char* scr_v0 = nullptr;
 unsigned char* scr_v = nullptr;
 
-int hwndw, window2, window4, window5, window6, window7, window9, window10, window11, window14, window15, window16,
-    window17, window19, window20, window22, window23, window24, window25, window27, window28, window29, window30,
-    window31, window32, window33, window34, window35, window36, window37, window38, window39, window40, window43,
-    window45, window46, window47, window48, window49, window50, window51;
-int wtxt1 = 1, wtxt2 = 2, wtxt4 = 4, wtxt5 = 5, wtxt6 = 6, wtxt7 = 7, wtxt9 = 9, wtxt10 = 10, wtxt11 = 11,
-    wtxt14 = 14, wtxt15 = 15, wtxt16 = 16, wtxt17 = 17, wtxt19 = 19, wtxt20 = 20, wtxt22 = 22, wtxt23 = 23,
-    wtxt24 = 24, wtxt25 = 25, wtxt27 = 27, wtxt28 = 28, wtxt29 = 29, wtxt30 = 30, wtxt31 = 31, wtxt32 = 32,
-    wtxt33 = 33, wtxt34 = 34, wtxt35 = 35, wtxt36 = 36, wtxt37 = 37, wtxt38 = 38, wtxt39 = 39, wtxt40 = 40,
-    wtxt41 = 41, wtxt43 = 43, wtxt45 = 45, wtxt46 = 46, wtxt47 = 47, wtxt48 = 48, wtxt49 = 49, wtxt50 = 50,
-    wtxt51 = 51;
+int fenster_hauptschirm, text_hauptschirm = 1;
+int fenster_reserve2, text_reserve2 = 2;
+int fenster_einfuegen, text_einfuegen = 4;
+int fenster_neue_staffel, text_neue_staffel = 5;
+int fenster_blaettern_hilfe, text_blaettern_hilfe = 6;
+int fenster_reserve7, text_reserve7 = 7;
+int fenster_eingabe_hilfe, text_eingabe_hilfe = 9;
+int fenster_reserve10, text_reserve10 = 10;
+int fenster_loeschen, text_loeschen = 11;
+int fenster_tabelle, text_tabelle = 14;
+int fenster_vortag, text_vortag = 15;
+int fenster_reserve16, text_reserve16 = 16;
+int fenster_start, text_start = 17;
+int fenster_spieltagmenue, text_spieltagmenue = 19;
+int fenster_druckmenue, text_druckmenue = 20;
+int fenster_statistikmenue, text_statistikmenue = 22;
+int fenster_zeit, text_zeit = 23;
+int fenster_platzierung, text_platzierung = 24;
+int fenster_kalender, text_kalender = 25;
+int fenster_datum, text_datum = 27;
+int fenster_torschuetzen, text_torschuetzen = 28;
+int fenster_verwarnungen, text_verwarnungen = 29;
+int fenster_torarten, text_torarten = 30;
+int fenster_spielernamen, text_spielernamen = 31;
+int fenster_tore_hilfe, text_tore_hilfe = 32;
+int fenster_spielerliste, text_spielerliste = 33;
+int fenster_korrekturmenue, text_korrekturmenue = 34;
+int fenster_staffeltafel, text_staffeltafel = 35;
+int fenster_reserve36, text_reserve36 = 36;
+int fenster_reserve37, text_reserve37 = 37;
+int fenster_reserve38, text_reserve38 = 38;
+int fenster_reserve39, text_reserve39 = 39;
+int fenster_reserve40, text_reserve40 = 40;
+int fenster_dateiwahl, text_dateiwahl = 43;
+int fenster_reserve45, text_reserve45 = 45;
+int fenster_reserve46, text_reserve46 = 46;
+int fenster_beenden, text_beenden = 47;
+int fenster_hauptmenue_hilfe, text_hauptmenue_hilfe = 48;
+int fenster_reserve49, text_reserve49 = 49;
+int fenster_treibermenue, text_treibermenue = 50;
+int fenster_reserve51, text_reserve51 = 51;
+int text_reserve41 = 41;
 
 namespace {
 
@@ -141,47 +173,47 @@ void VMEM() {
 }
 
 void fenster_festlegen() {
-  hwndw = VGR(0, 29, 0, 79, color15, color0);
-  window2 = VGR(1, 23, 2, 51, color3, color0);
-  window4 = VGR(3, 23, 54, 79, color3, color0);
-  window5 = VGR(3, 18, 5, 47, color3, color0);
-  window6 = VGR(3, 14, 5, 44, color3, color0);
-  window7 = VGR(0, 12, 10, 67, color2, color0);
-  window9 = VGR(0, 22, 5, 74, color3, color0);
-  window10 = VGR(1, 9, 20, 63, color2, color0);
-  window11 = VGR(3, 21, 54, 79, color2, color0);
-  window14 = VGR(1, 22, 2, 58, color15, color0);
-  window15 = VGR(4, 22, 1, 51, color2, color0);
-  window16 = VGR(1, 13, 3, 52, color3, color0);
-  window17 = VGR(4, 18, 5, 71, color3, color0);
-  window19 = VGR(1, 13, 20, 46, color6, color0);
-  window20 = VGR(1, 9, 20, 50, color6, color0);
-  window22 = VGR(1, 21, 20, 44, color6, color0);
-  window23 = VGR(2, 16, 47, 72, color3, color0);
-  window24 = VGR(4, 13, 1, 76, color15, color0);
-  window25 = VGR(2, 12, 8, 75, color3, color0);
-  window27 = VGR(6, 17, 25, 67, color6, color0);
-  window28 = VGR(1, 22, 0, 53, color2, color0);
-  window29 = VGR(1, 19, 0, 45, color2, color0);
-  window30 = VGR(6, 19, 55, 79, color3, -1);
-  window31 = VGR(3, 18, 5, 47, color3, color0);
-  window32 = VGR(0, 22, 20, 61, color3, color0);
-  window33 = VGR(8, 29, 53, 79, color15, color0);
-  window34 = VGR(1, 11, 20, 49, color6, color0);
-  window35 = VGR(9, 28, 1, 76, color3, -1);
-  window36 = VGR(0, 29, 0, 79, color2, -1);
-  window37 = VGR(1, 19, 20, 61, color6, color0);
-  window38 = VGR(2, 21, 20, 51, color6, color0);
-  window39 = VGR(0, 29, 0, 79, color15, -1);
-  window40 = VGR(1, 14, 10, 69, color2, color0);
-  window43 = VGR(2, 21, 4, 68, color3, color0);
-  window45 = VGR(2, 9, 10, 67, color2, -1);
-  window46 = VGR(4, 21, 4, 68, color2, color0);
-  window47 = VGR(10, 17, 10, 65, color7, color0);
-  window48 = VGR(1, 14, 10, 69, color2, color0);
-  window49 = VGR(2, 9, 10, 67, color2, -1);
-  window50 = VGR(3, 11, 20, 47, color6, color0);
-  window51 = VGR(3, 10, 20, 48, color2, color0);
+  fenster_hauptschirm = VGR(0, 29, 0, 79, color15, color0);
+  fenster_reserve2 = VGR(1, 23, 2, 51, color3, color0);
+  fenster_einfuegen = VGR(3, 23, 54, 79, color3, color0);
+  fenster_neue_staffel = VGR(3, 18, 5, 47, color3, color0);
+  fenster_blaettern_hilfe = VGR(3, 14, 5, 44, color3, color0);
+  fenster_reserve7 = VGR(0, 12, 10, 67, color2, color0);
+  fenster_eingabe_hilfe = VGR(0, 22, 5, 74, color3, color0);
+  fenster_reserve10 = VGR(1, 9, 20, 63, color2, color0);
+  fenster_loeschen = VGR(3, 21, 54, 79, color2, color0);
+  fenster_tabelle = VGR(1, 22, 2, 58, color15, color0);
+  fenster_vortag = VGR(4, 22, 1, 51, color2, color0);
+  fenster_reserve16 = VGR(1, 13, 3, 52, color3, color0);
+  fenster_start = VGR(4, 18, 5, 71, color3, color0);
+  fenster_spieltagmenue = VGR(1, 13, 20, 46, color6, color0);
+  fenster_druckmenue = VGR(1, 9, 20, 50, color6, color0);
+  fenster_statistikmenue = VGR(1, 21, 20, 44, color6, color0);
+  fenster_zeit = VGR(2, 16, 47, 72, color3, color0);
+  fenster_platzierung = VGR(4, 13, 1, 76, color15, color0);
+  fenster_kalender = VGR(2, 12, 8, 75, color3, color0);
+  fenster_datum = VGR(6, 17, 25, 67, color6, color0);
+  fenster_torschuetzen = VGR(1, 22, 0, 53, color2, color0);
+  fenster_verwarnungen = VGR(1, 19, 0, 45, color2, color0);
+  fenster_torarten = VGR(6, 19, 55, 79, color3, -1);
+  fenster_spielernamen = VGR(3, 18, 5, 47, color3, color0);
+  fenster_tore_hilfe = VGR(0, 22, 20, 61, color3, color0);
+  fenster_spielerliste = VGR(8, 29, 53, 79, color15, color0);
+  fenster_korrekturmenue = VGR(1, 11, 20, 49, color6, color0);
+  fenster_staffeltafel = VGR(9, 28, 1, 76, color3, -1);
+  fenster_reserve36 = VGR(0, 29, 0, 79, color2, -1);
+  fenster_reserve37 = VGR(1, 19, 20, 61, color6, color0);
+  fenster_reserve38 = VGR(2, 21, 20, 51, color6, color0);
+  fenster_reserve39 = VGR(0, 29, 0, 79, color15, -1);
+  fenster_reserve40 = VGR(1, 14, 10, 69, color2, color0);
+  fenster_dateiwahl = VGR(2, 21, 4, 68, color3, color0);
+  fenster_reserve45 = VGR(2, 9, 10, 67, color2, -1);
+  fenster_reserve46 = VGR(4, 21, 4, 68, color2, color0);
+  fenster_beenden = VGR(10, 17, 10, 65, color7, color0);
+  fenster_hauptmenue_hilfe = VGR(1, 14, 10, 69, color2, color0);
+  fenster_reserve49 = VGR(2, 9, 10, 67, color2, -1);
+  fenster_treibermenue = VGR(3, 11, 20, 47, color6, color0);
+  fenster_reserve51 = VGR(3, 10, 20, 48, color2, color0);
 }
 
 namespace {

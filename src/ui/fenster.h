@@ -42,14 +42,52 @@ extern unsigned char* bspptr;       // strip buffer of the whole-screen save
 extern unsigned char* scr_v0;       // row 0 or row 1
 extern unsigned char* scr_v;        // row 29
 
-// The 41 predefined windows and their text blocks (each text global holds its own suffix).
-extern int hwndw, window2, window4, window5, window6, window7, window9, window10, window11, window14, window15,
-    window16, window17, window19, window20, window22, window23, window24, window25, window27, window28, window29,
-    window30, window31, window32, window33, window34, window35, window36, window37, window38, window39, window40,
-    window43, window45, window46, window47, window48, window49, window50, window51;
-extern int wtxt1, wtxt2, wtxt4, wtxt5, wtxt6, wtxt7, wtxt9, wtxt10, wtxt11, wtxt14, wtxt15, wtxt16, wtxt17, wtxt19,
-    wtxt20, wtxt22, wtxt23, wtxt24, wtxt25, wtxt27, wtxt28, wtxt29, wtxt30, wtxt31, wtxt32, wtxt33, wtxt34, wtxt35,
-    wtxt36, wtxt37, wtxt38, wtxt39, wtxt40, wtxt41, wtxt43, wtxt45, wtxt46, wtxt47, wtxt48, wtxt49, wtxt50, wtxt51;
+// The 41 predefined windows, numbered 1 to 41 in the order fenster_festlegen
+// defines them, each with its text block (a text global holds its block's
+// number); the old names are given beside them. The reserve windows are
+// defined so that the numbers of the others stay as they are.
+extern int fenster_hauptschirm, text_hauptschirm;  // the main screen (hwndw, text block 1)
+extern int fenster_reserve2, text_reserve2;  // defined in the fixed order; no feature opens it yet (window2, text block 2)
+extern int fenster_einfuegen, text_einfuegen;  // choosing the match day to insert before (window4, text block 4)
+extern int fenster_neue_staffel, text_neue_staffel;  // the keys while a league is created (window5, text block 5)
+extern int fenster_blaettern_hilfe, text_blaettern_hilfe;  // the keys of the match-day overview (F1) (window6, text block 6)
+extern int fenster_reserve7, text_reserve7;  // defined in the fixed order; no feature opens it yet (window7, text block 7)
+extern int fenster_eingabe_hilfe, text_eingabe_hilfe;  // the keys of the match-day entry (F1) (window9, text block 9)
+extern int fenster_reserve10, text_reserve10;  // defined in the fixed order; no feature opens it yet (window10, text block 10)
+extern int fenster_loeschen, text_loeschen;  // choosing the match day to delete (window11, text block 11)
+extern int fenster_tabelle, text_tabelle;  // the table window (window14, text block 14)
+extern int fenster_vortag, text_vortag;  // the previous match day (window15, text block 15)
+extern int fenster_reserve16, text_reserve16;  // defined in the fixed order; no feature opens it yet (window16, text block 16)
+extern int fenster_start, text_start;  // the start window (window17, text block 17)
+extern int fenster_spieltagmenue, text_spieltagmenue;  // the match-day menu (window19, text block 19)
+extern int fenster_druckmenue, text_druckmenue;  // the print menu (window20, text block 20)
+extern int fenster_statistikmenue, text_statistikmenue;  // the statistics menu (window22, text block 22)
+extern int fenster_zeit, text_zeit;  // setting the time (window23, text block 23)
+extern int fenster_platzierung, text_platzierung;  // placings and form (window24, text block 24)
+extern int fenster_kalender, text_kalender;  // the calendar (window25, text block 25)
+extern int fenster_datum, text_datum;  // setting the date (window27, text block 27)
+extern int fenster_torschuetzen, text_torschuetzen;  // the goals of a team (window28, text block 28)
+extern int fenster_verwarnungen, text_verwarnungen;  // the cautions of a team (window29, text block 29)
+extern int fenster_torarten, text_torarten;  // the goal types (window30, text block 30)
+extern int fenster_spielernamen, text_spielernamen;  // the keys of the player-name entry (window31, text block 31)
+extern int fenster_tore_hilfe, text_tore_hilfe;  // the keys of the goal and caution entry (F1) (window32, text block 32)
+extern int fenster_spielerliste, text_spielerliste;  // a team's player list (window33, text block 33)
+extern int fenster_korrekturmenue, text_korrekturmenue;  // the correction menu (window34, text block 34)
+extern int fenster_staffeltafel, text_staffeltafel;  // the league panel of the main screen (window35, text block 35)
+extern int fenster_reserve36, text_reserve36;  // defined in the fixed order; no feature opens it yet (window36, text block 36)
+extern int fenster_reserve37, text_reserve37;  // defined in the fixed order; no feature opens it yet (window37, text block 37)
+extern int fenster_reserve38, text_reserve38;  // defined in the fixed order; no feature opens it yet (window38, text block 38)
+extern int fenster_reserve39, text_reserve39;  // defined in the fixed order; no feature opens it yet (window39, text block 39)
+extern int fenster_reserve40, text_reserve40;  // defined in the fixed order; no feature opens it yet (window40, text block 40)
+extern int fenster_dateiwahl, text_dateiwahl;  // the file selector (window43, text block 43)
+extern int fenster_reserve45, text_reserve45;  // defined in the fixed order; no feature opens it yet (window45, text block 45)
+extern int fenster_reserve46, text_reserve46;  // defined in the fixed order; no feature opens it yet (window46, text block 46)
+extern int fenster_beenden, text_beenden;  // the quit question (window47, text block 47)
+extern int fenster_hauptmenue_hilfe, text_hauptmenue_hilfe;  // the main menu's keys (F1) (window48, text block 48)
+extern int fenster_reserve49, text_reserve49;  // defined in the fixed order; no feature opens it yet (window49, text block 49)
+extern int fenster_treibermenue, text_treibermenue;  // the printer-driver menu (window50, text block 50)
+extern int fenster_reserve51, text_reserve51;  // defined in the fixed order; no feature opens it yet (window51, text block 51)
+extern int text_reserve41;  // text block 41, of no window
 
 void W_MEM();   // text tables and shadow buffers; creates "shadow1" and "shadow2" at full size
 int VGR(int ozl, int uzl, int lsp, int rsp, int attr1, int attr2);  // defines the next window; its number

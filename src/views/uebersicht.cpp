@@ -21,12 +21,12 @@ namespace {
 int sptgnr = 0;  // the match day shown
 
 void tastenhilfe() {
-  VWOPEN(window6, wtxt6);
+  VWOPEN(fenster_blaettern_hilfe, text_blaettern_hilfe);
   const char* tasten[] = {"Pg_Up", "Pg_Down", "Alt-T", "Alt-G", "Alt-V", "F3", "Esc"};
   const int unten[] = {95, 111, 127, 143, 159, 175, 207};
   for (int i = 0; i < 7; ++i) write_button8(56, unten[i], tasten[i], 1);
   taste_abwarten();
-  VWCLOSE(window6);
+  VWCLOSE(fenster_blaettern_hilfe);
 }
 
 // Leaving: the current match day empty in memory and on the panel.

@@ -38,11 +38,11 @@ class Fenster : public ::testing::Test {
 
 TEST_F(Fenster, SiebenFensterOffenDasAchteAbgewiesen) {
   auto vorher = flaeche();
-  int fenster[] = {window2, window4, window5, window6, window7, window9, window10};
+  int fenster[] = {fenster_reserve2, fenster_einfuegen, fenster_neue_staffel, fenster_blaettern_hilfe, fenster_reserve7, fenster_eingabe_hilfe, fenster_reserve10};
   for (int f : fenster) VWOPEN(f, 0);
   for (int s = 0; s <= actfnr_max; ++s) EXPECT_EQ(actfnr_v[s], fenster[s]);
   auto mit_sieben = flaeche();
-  VWOPEN(window11, 0);
+  VWOPEN(fenster_loeschen, 0);
   EXPECT_EQ(schirmtext(29, 0, 47), "Kann kein weiteres Fenster mehr geöffnet werden");
   EXPECT_TRUE(ueber_der_meldungszeile_gleich(flaeche(), mit_sieben));
   for (int i = 6; i >= 0; --i) VWCLOSE(fenster[i]);
@@ -51,20 +51,20 @@ TEST_F(Fenster, SiebenFensterOffenDasAchteAbgewiesen) {
 
 TEST_F(Fenster, UeberlappendeFensterInUmgekehrterFolgePixelgenau) {
   auto vorher = flaeche();
-  VWOPEN(window2, wtxt2);   // rows 1-23, columns 2-51, framed, with shadow
+  VWOPEN(fenster_reserve2, text_reserve2);   // rows 1-23, columns 2-51, framed, with shadow
   auto mit_a = flaeche();
-  VWOPEN(window17, 0);      // rows 4-18, columns 5-71, over it
-  VWCLOSE(window17);
+  VWOPEN(fenster_start, 0);      // rows 4-18, columns 5-71, over it
+  VWCLOSE(fenster_start);
   EXPECT_EQ(flaeche(), mit_a);
-  VWCLOSE(window2);
+  VWCLOSE(fenster_reserve2);
   EXPECT_EQ(flaeche(), vorher);
-  VWOPEN(window5, 0);       // A's slot is free again and taken first
-  EXPECT_EQ(actfnr_v[0], window5);
-  VWCLOSE(window5);
+  VWOPEN(fenster_neue_staffel, 0);       // A's slot is free again and taken first
+  EXPECT_EQ(actfnr_v[0], fenster_neue_staffel);
+  VWCLOSE(fenster_neue_staffel);
 }
 
 TEST_F(Fenster, TextUndRahmenDesBlocks) {
-  VWOPEN(window2, wtxt2);
+  VWOPEN(fenster_reserve2, text_reserve2);
   EXPECT_EQ(schirmtext(3, 5, 12), "Fenster zwei");
   EXPECT_EQ(schirmtext(5, 5, 17), "Zweite Zeile äöüß");
   int rot = 0;  // the second line in its own colour
@@ -75,21 +75,21 @@ TEST_F(Fenster, TextUndRahmenDesBlocks) {
   EXPECT_EQ(getpixel(51 * 8 - 1, 10 * 16), 0);        // its right edge
   EXPECT_EQ(getpixel(20 * 8, 23 * 16 - 1), 0);        // its bottom
   EXPECT_EQ(getpixel(3 * 8 + 1, 2 * 16 + 5), color3);
-  VWCLOSE(window2);
-  VWOPEN(window5, wtxt5);   // a block without frame: nothing black on the window
+  VWCLOSE(fenster_reserve2);
+  VWOPEN(fenster_neue_staffel, text_neue_staffel);   // a block without frame: nothing black on the window
   for (int y = 3 * 16; y < 19 * 16; ++y)
     for (int x = 5 * 8; x < 48 * 8; ++x) ASSERT_NE(getpixel(x, y), 0) << x << "," << y;
   EXPECT_EQ(schirmtext(4, 7, 11), "Ohne Rahmen");
-  VWCLOSE(window5);
-  VWOPEN(window6, wtxt6);   // a block with no lines at all
+  VWCLOSE(fenster_neue_staffel);
+  VWOPEN(fenster_blaettern_hilfe, text_blaettern_hilfe);   // a block with no lines at all
   EXPECT_EQ(schirmtext(5, 5, 40), std::string(40, ' '));
-  VWCLOSE(window6);
+  VWCLOSE(fenster_blaettern_hilfe);
 }
 
 TEST_F(Fenster, SchattenRechtsUndUntenEineZelleVersetzt) {
   auto vorher = flaeche();
   auto alt = [&](int x, int y) { return vorher[y * 640 + x]; };
-  VWOPEN(window16, 0);  // rows 1-13, columns 3-52
+  VWOPEN(fenster_reserve16, 0);  // rows 1-13, columns 3-52
   EXPECT_EQ(getpixel(53 * 8, 2 * 16), color0);         // right strip: two columns, from one row below the top
   EXPECT_EQ(getpixel(55 * 8 - 1, 15 * 16 - 1), color0);
   EXPECT_EQ(getpixel(53 * 8, 2 * 16 - 1), alt(53 * 8, 2 * 16 - 1));  // not beside the top row
@@ -98,39 +98,39 @@ TEST_F(Fenster, SchattenRechtsUndUntenEineZelleVersetzt) {
   EXPECT_EQ(getpixel(53 * 8 - 1, 15 * 16 - 1), color0);
   EXPECT_EQ(getpixel(4 * 8 - 1, 14 * 16), alt(4 * 8 - 1, 14 * 16));
   EXPECT_EQ(getpixel(20 * 8, 15 * 16), alt(20 * 8, 15 * 16));        // one row deep only
-  VWCLOSE(window16);
+  VWCLOSE(fenster_reserve16);
   EXPECT_EQ(flaeche(), vorher);
 }
 
 TEST_F(Fenster, OhneSchattenBleibenDieSchattendateienUnberuehrt) {
-  VWOPEN(window16, 0);
-  VWCLOSE(window16);
+  VWOPEN(fenster_reserve16, 0);
+  VWCLOSE(fenster_reserve16);
   std::string s1 = datei_lesen(arbeitsdatei("SHADOW1")), s2 = datei_lesen(arbeitsdatei("SHADOW2"));
   auto vorher = flaeche();
-  VWOPEN(window30, 0);  // S_Attr -1
+  VWOPEN(fenster_torarten, 0);  // S_Attr -1
   EXPECT_EQ(getpixel(80 * 8 - 1, 20 * 16), vorher[20 * 16 * 640 + 639]);  // nothing right of it
-  VWCLOSE(window30);
+  VWCLOSE(fenster_torarten);
   EXPECT_EQ(flaeche(), vorher);
   EXPECT_EQ(datei_lesen(arbeitsdatei("SHADOW1")), s1);
   EXPECT_EQ(datei_lesen(arbeitsdatei("SHADOW2")), s2);
 }
 
 TEST_F(Fenster, SchattenAmSchirmrandWirdAbgeschnitten) {
-  struct { int* fenster; } faelle[] = {{&window4}, {&window33}, {&hwndw}, {&window36}};
+  struct { int* fenster; } faelle[] = {{&fenster_einfuegen}, {&fenster_spielerliste}, {&fenster_hauptschirm}, {&fenster_reserve36}};
   for (auto f : faelle) {
     auto vorher = flaeche();
     VWOPEN(*f.fenster, 0);
     VWCLOSE(*f.fenster);
     EXPECT_EQ(flaeche(), vorher) << *f.fenster;
   }
-  VWOPEN(window4, 0);  // columns 54-79: the right shadow lies wholly outside
+  VWOPEN(fenster_einfuegen, 0);  // columns 54-79: the right shadow lies wholly outside
   EXPECT_EQ(getpixel(639, 10 * 16), color3);
-  VWCLOSE(window4);
+  VWCLOSE(fenster_einfuegen);
 }
 
 TEST_F(Fenster, SchliessenEinesNichtOffenenFensters) {
   auto vorher = flaeche();
-  VWCLOSE(window7);
+  VWCLOSE(fenster_reserve7);
   EXPECT_EQ(schirmtext(29, 0, 28), "Fensternummer nicht gefunden");
   EXPECT_TRUE(ueber_der_meldungszeile_gleich(flaeche(), vorher));
 }
@@ -166,17 +166,17 @@ TEST_F(Fenster, AuslagerungsdateienHabenVonAnfangAnIhreVolleGroesse) {
 }
 
 TEST_F(Fenster, DieEinundvierzigFensterMitIhrenNummern) {
-  EXPECT_EQ(hwndw, 1);
-  EXPECT_EQ(window2, 2);
-  EXPECT_EQ(window17, 13);
-  EXPECT_EQ(window35, 28);
-  EXPECT_EQ(window51, 41);
+  EXPECT_EQ(fenster_hauptschirm, 1);
+  EXPECT_EQ(fenster_reserve2, 2);
+  EXPECT_EQ(fenster_start, 13);
+  EXPECT_EQ(fenster_staffeltafel, 28);
+  EXPECT_EQ(fenster_reserve51, 41);
   EXPECT_EQ(F_Nr, 42);
-  EXPECT_EQ(struct1[window30 - 1].S_Attr, -1);
-  EXPECT_EQ(struct1[window47 - 1].Attribut, color7);
-  EXPECT_EQ(struct1[window33 - 1].UZeile, 29);
-  EXPECT_EQ(wtxt41, 41);
-  EXPECT_EQ(wtxt1, 1);
+  EXPECT_EQ(struct1[fenster_torarten - 1].S_Attr, -1);
+  EXPECT_EQ(struct1[fenster_beenden - 1].Attribut, color7);
+  EXPECT_EQ(struct1[fenster_spielerliste - 1].UZeile, 29);
+  EXPECT_EQ(text_reserve41, 41);
+  EXPECT_EQ(text_hauptschirm, 1);
 }
 
 TEST_F(Fenster, EinFehlschlagBeimAuslagernBeendetGeordnetMitStatusEins) {
@@ -187,7 +187,7 @@ TEST_F(Fenster, EinFehlschlagBeimAuslagernBeendetGeordnetMitStatusEins) {
       {
         anzeige_ende_setzen(prg_ende_mit);  // the program's own shutdown, not the tests'
         dos_stoerung_setzen(DOS_STOER_SCHREIBEN, 3, 0);
-        VWOPEN(window2, 0);
+        VWOPEN(fenster_reserve2, 0);
       },
       ::testing::ExitedWithCode(1), "tabelle: Fensterspeicher: Arbeitsdateien nicht schreibbar");
 }
@@ -220,9 +220,9 @@ TEST_F(Fenstertexte, BeschaedigteDateienAendernNichts) {
       {"Blockzahl 61", [&](std::string* d) { wort(d, 0, 61); }},
       {"Zeilen ohne Text", [&](std::string* d) { wort(d, anz + 2 * 30, 1); }},
   };
-  VWOPEN(window2, wtxt2);
+  VWOPEN(fenster_reserve2, text_reserve2);
   auto mit_text = flaeche();
-  VWCLOSE(window2);
+  VWCLOSE(fenster_reserve2);
   for (auto& fall : faelle) {
     std::string d = gut;
     fall.schaden(&d);
@@ -231,9 +231,9 @@ TEST_F(Fenstertexte, BeschaedigteDateienAendernNichts) {
     std::string meldung = meldungszeile([&] { ergebnis = lade_fenstertexte(); });
     EXPECT_EQ(ergebnis, 0) << fall.was;
     EXPECT_EQ(meldung.substr(1, 27), "Fehler beim Lesen der Daten") << fall.was;
-    VWOPEN(window2, wtxt2);
+    VWOPEN(fenster_reserve2, text_reserve2);
     EXPECT_TRUE(ueber_der_meldungszeile_gleich(flaeche(), mit_text)) << fall.was;  // the old texts still stand
-    VWCLOSE(window2);
+    VWCLOSE(fenster_reserve2);
   }
 }
 

@@ -33,9 +33,9 @@ class Menue : public ::testing::Test {
   void SetUp() override {
     programm_bereit();
     frisch();
-    VWOPEN(window19, wtxt19);
+    VWOPEN(fenster_spieltagmenue, text_spieltagmenue);
   }
-  void TearDown() override { VWCLOSE(window19); }
+  void TearDown() override { VWCLOSE(fenster_spieltagmenue); }
   // Runs the chooser with a script; the key it returned and the item chosen.
   std::pair<int, int> waehlen(const std::string& tasten, int start = '1') {
     skript(tasten);
