@@ -2,10 +2,19 @@
 // match day and the one before it, in fixed-size globals sized for the
 // limits below. The records are laid out as the files hold them, byte for
 // byte: 16-bit integers without padding, texts in code page 437.
+//
+// Its divisions, in this order:
+//   1. limits
+//   2. the records: table row, pairing, team name, player name, goal, caution
+//   3. the league: name, teams, marks, count, paths
+//   4. the current match day, and 5. the previous one
+//   6. the state of an entry, the record sizes, the files as last seen
+//   7. the league's addresses and dates
+//   8. small helpers and the model's resets
 #pragma once
 #include <cstdint>
 
-// Limits.
+// ---- 1. limits
 constexpr int man_maxnr = 17;          // highest team number (18 teams)
 constexpr int max_paar = 8;            // highest pairing slot (9 slots)
 constexpr int max_sptg = 40;           // match days per league
@@ -19,6 +28,7 @@ constexpr int max_torsch_eingnr = 14;  // highest goal entry per team and match 
 constexpr int max_verw_eingnr = 12;    // highest caution entry per team and match day (13)
 constexpr int anz_torart = 7;          // goal types
 
+// ---- 2. the records
 #pragma pack(push, 1)
 struct tabstr {     // one row of a league table
   int16_t pltz;     // place: carried, never computed (the place is the rank plus one)
@@ -64,7 +74,7 @@ static_assert(sizeof(tabstr) == 18 && sizeof(manergb) == 12 && sizeof(fld_inh) =
                   sizeof(torsch_str) == 14 && sizeof(verw_str) == 6,
               "the records have the sizes the files hold");
 
-// The league.
+// ---- 3. the league
 extern char stflb_v[31];        // league name
 extern int anzman;              // teams, 1 to 18
 extern fld_inh maninh[18];      // team names; the team number is the index
@@ -77,7 +87,7 @@ extern char splrname[82];       // path of the player-name file, ".SPR"
 extern char stfldrive[3];       // drive of the league file, "X:"
 extern char stfldir[66];        // directory of the league file
 
-// The current match day.
+// ---- 4. the current match day
 extern char sptgb_v[31];        // match-day name
 extern int anz_paar;            // pairing slots in use, 0 to 9
 extern manergb sptginh[9];      // the pairings; slots from anz_paar on hold -1
@@ -93,7 +103,7 @@ extern tabstr sptgtab[18];      // the table after this match day; index team nu
 extern int teamnr[18];          // ranking: teamnr[r] is the team on rank r
 extern tabstr* tabptr[18];      // tabptr[r] points at sptgtab[teamnr[r]]
 
-// The previous match day, of the same shape (its goals and cautions are never loaded).
+// ---- 5. the previous match day, of the same shape (its goals and cautions are never loaded).
 extern char alt_sptgb_v[31];
 extern int anz_alt_paar;
 extern manergb altspinh[9];
@@ -103,6 +113,7 @@ extern tabstr alttab[18];
 extern int alt_teamnr[18];
 extern tabstr* alt_tabptr[18];
 
+// ---- 6. the state of an entry, the record sizes, the files as last seen
 extern int old_sptg_flag;       // 1 after an entry or insertion that completed
 extern int new_sptg_flag;
 extern unsigned bytes_pr_sptg;  // match-day part of a record of the match-day file
@@ -113,11 +124,13 @@ struct dateistand {             // the league's files as this program last saw t
 };
 extern dateistand gesehen;      // checked before every write, so that no other program's match day is overwritten
 
-// The league's addresses and dates, blanked with it (buffers made at start-up).
+// ---- 7. the league's addresses and dates, blanked with it (buffers made at start-up).
 constexpr unsigned adr_bytes = 3792;   // each address or note buffer
 extern unsigned char* adr_ptr1;        // players' addresses
 extern unsigned char* adr_ptr2;        // other addresses
 extern unsigned char* termin_ptr;      // dates and notes
+
+// ---- 8. helpers and resets
 
 // Side index of a team in a pairing slot, which chooses its goal and caution block.
 inline int seitenindex(int slot, int gast) { return 2 * slot + (gast ? 1 : 0); }
