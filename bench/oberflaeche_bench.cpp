@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "../src/platform/grafik.h"
-#include "../src/ui/textschirm.h"
 #include "../src/ui/fenster.h"
+#include "../src/ui/textschirm.h"
 #include "../tests/testhilfe.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <cstring>
 #include <numeric>
 
+#include "../src/league/dateien.h"
+#include "../src/league/pfade.h"
 #include "../src/league/satz.h"
 #include "../src/league/staffel.h"
-#include "../src/league/pfade.h"
-#include "../src/league/dateien.h"
 #include "../src/matchday/tabelle.h"
 #include "../src/platform/dos.h"
 #include "../src/shell/untermenues.h"

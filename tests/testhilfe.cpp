@@ -21,10 +21,10 @@
 #include "../src/platform/uhr.h"
 #include "../src/print/spool.h"
 #include "../src/shell/start.h"
-#include "../src/ui/knoepfe.h"
 #include "../src/shell/systemhaken.h"
-#include "../src/ui/mausbedienung.h"
 #include "../src/ui/fenster.h"
+#include "../src/ui/knoepfe.h"
+#include "../src/ui/mausbedienung.h"
 
 namespace fs = std::filesystem;
 

@@ -5,20 +5,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../league/satz.h"
-#include "../league/pfade.h"
-#include "../league/tafel.h"
 #include "../league/dateien.h"
+#include "../league/pfade.h"
+#include "../league/satz.h"
+#include "../league/tafel.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../platform/uhr.h"
-#include "../ui/textschirm.h"
-#include "../ui/knoepfe.h"
-#include "../ui/tasteneingabe.h"
-#include "../ui/meldungen.h"
 #include "../ui/feldeingabe.h"
-#include "../ui/tasten.h"
 #include "../ui/fenster.h"
+#include "../ui/knoepfe.h"
+#include "../ui/meldungen.h"
+#include "../ui/tasten.h"
+#include "../ui/tasteneingabe.h"
+#include "../ui/textschirm.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
-#include "../ui/textschirm.h"
-#include "../ui/meldungen.h"
 #include "../ui/dateiwahl.h"
 #include "../ui/fenster.h"
+#include "../ui/meldungen.h"
+#include "../ui/textschirm.h"
 #include "pfade.h"
 #include "satz.h"
 #include "staffel.h"

@@ -11,8 +11,8 @@
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"
-#include "pfade.h"
 #include "dateien.h"
+#include "pfade.h"
 #include "satz.h"
 
 splr_inh splrinh[40];

@@ -8,12 +8,12 @@
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
-#include "../ui/textschirm.h"
-#include "../ui/knoepfe.h"
-#include "../ui/tasteneingabe.h"
 #include "../ui/feldeingabe.h"
-#include "../ui/tasten.h"
 #include "../ui/fenster.h"
+#include "../ui/knoepfe.h"
+#include "../ui/tasten.h"
+#include "../ui/tasteneingabe.h"
+#include "../ui/textschirm.h"
 
 // Code page 437 as the screen and the printer take it: 0xE1 is the sharp s.
 const char torart_v[7][16] = {"Schuss", "Freisto\xE1", "Elfmeter", "Kopfball", "Eigentor", "", ""};

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "../extras/spielernamen.h"
+#include "../league/dateien.h"
+#include "../league/neue_staffel.h"
 #include "../league/spieler.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
-#include "../league/dateien.h"
-#include "../league/neue_staffel.h"
 #include "../platform/anzeige.h"
 #include "../platform/bildformat.h"
 #include "../platform/cp437.h"
@@ -19,16 +19,16 @@
 #include "../platform/tastatur.h"
 #include "../platform/uhr.h"
 #include "../print/spool.h"
-#include "../ui/textschirm.h"
-#include "../ui/knoepfe.h"
-#include "../ui/tasteneingabe.h"
-#include "../ui/meldungen.h"
-#include "../ui/hilfe.h"
-#include "../ui/mausbedienung.h"
-#include "../ui/tasten.h"
 #include "../ui/fenster.h"
-#include "untermenues.h"
+#include "../ui/hilfe.h"
+#include "../ui/knoepfe.h"
+#include "../ui/mausbedienung.h"
+#include "../ui/meldungen.h"
+#include "../ui/tasten.h"
+#include "../ui/tasteneingabe.h"
+#include "../ui/textschirm.h"
 #include "start.h"
+#include "untermenues.h"
 
 namespace {
 

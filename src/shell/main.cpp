@@ -7,14 +7,14 @@
 #include "../platform/grafik.h"
 #include "../platform/plattform.h"
 #include "../platform/uhr.h"
-#include "../ui/textschirm.h"
-#include "../ui/knoepfe.h"
-#include "../ui/meldungen.h"
 #include "../ui/dateiwahl.h"
-#include "systemhaken.h"
+#include "../ui/knoepfe.h"
 #include "../ui/mausbedienung.h"
-#include "start.h"
+#include "../ui/meldungen.h"
+#include "../ui/textschirm.h"
 #include "hauptmenue.h"
+#include "start.h"
+#include "systemhaken.h"
 
 int main(int argc, char** argv) {
   anzeige_fenster_waehlen();

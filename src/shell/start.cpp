@@ -9,14 +9,14 @@
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../platform/grafik.h"
-#include "../print/spool.h"
-#include "../ui/textschirm.h"
-#include "../ui/knoepfe.h"
-#include "../ui/meldungen.h"
 #include "../print/hintergrund.h"
+#include "../print/spool.h"
 #include "../ui/fenster.h"
-#include "../ui/mausbedienung.h"
 #include "../ui/hilfe.h"
+#include "../ui/knoepfe.h"
+#include "../ui/mausbedienung.h"
+#include "../ui/meldungen.h"
+#include "../ui/textschirm.h"
 
 unsigned char* t_liste_sppl = nullptr;
 unsigned char* splr_dat_v = nullptr;

@@ -1,17 +1,17 @@
 // The submenus.
 #include "untermenues.h"
 
-#include "../league/staffel.h"
 #include "../league/dateien.h"
+#include "../league/staffel.h"
 #include "../matchday/eingabe.h"
-#include "../views/uebersicht.h"
 #include "../platform/cp437.h"
-#include "../ui/textschirm.h"
-#include "../ui/tasteneingabe.h"
-#include "../ui/meldungen.h"
 #include "../ui/auswahl.h"
-#include "../ui/tasten.h"
 #include "../ui/fenster.h"
+#include "../ui/meldungen.h"
+#include "../ui/tasten.h"
+#include "../ui/tasteneingabe.h"
+#include "../ui/textschirm.h"
+#include "../views/uebersicht.h"
 
 namespace {
 

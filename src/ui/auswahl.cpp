@@ -4,8 +4,8 @@
 #include "../platform/cp437.h"
 #include "fenster.h"
 #include "mausbedienung.h"
-#include "tasteneingabe.h"
 #include "tasten.h"
+#include "tasteneingabe.h"
 #include "textschirm.h"
 
 int frage_jn(const char* frage) {

@@ -11,8 +11,8 @@
 #include "knoepfe.h"
 #include "mausbedienung.h"
 #include "meldungen.h"
-#include "tasteneingabe.h"
 #include "tasten.h"
+#include "tasteneingabe.h"
 #include "textschirm.h"
 #include "zeileneingabe.h"
 

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "textschirm.h"
 #include "tasteneingabe.h"
+#include "textschirm.h"
 
 int ins_flag = 0;
 

@@ -11,8 +11,8 @@
 #include "../platform/dos.h"
 #include "../platform/grafik.h"
 #include "../platform/uhr.h"
-#include "textschirm.h"
 #include "meldungen.h"
+#include "textschirm.h"
 
 w_struc struct1[maxfnr];
 int F_Nr = 1;

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "../platform/grafik.h"
-#include "tasteneingabe.h"
 #include "tasten.h"
+#include "tasteneingabe.h"
 #include "textschirm.h"
 
 namespace {

@@ -3,18 +3,18 @@
 
 #include <cstring>
 
+#include "../league/dateien.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
-#include "../league/dateien.h"
 #include "../matchday/tabellenfenster.h"
 #include "../platform/cp437.h"
-#include "../ui/textschirm.h"
-#include "../ui/knoepfe.h"
-#include "../ui/tasteneingabe.h"
-#include "../ui/meldungen.h"
 #include "../ui/auswahl.h"
-#include "../ui/tasten.h"
 #include "../ui/fenster.h"
+#include "../ui/knoepfe.h"
+#include "../ui/meldungen.h"
+#include "../ui/tasten.h"
+#include "../ui/tasteneingabe.h"
+#include "../ui/textschirm.h"
 
 namespace {
 

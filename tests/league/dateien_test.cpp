@@ -1,8 +1,8 @@
 // League and match-day files: paths, record places and sizes, and what a
 // failed save leaves behind.
+#include "../../src/league/dateien.h"
 #include "../../src/league/pfade.h"
 #include "../../src/league/tafel.h"
-#include "../../src/league/dateien.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/tabelle.h"
 #include "../../src/platform/cp437.h"
+#include "../../src/platform/dos.h"
 #include "../../src/ui/textschirm.h"
 #include "../../src/views/uebersicht.h"
-#include "../../src/platform/dos.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <random>
 
+#include "../../src/league/dateien.h"
 #include "../../src/league/satz.h"
 #include "../../src/league/staffel.h"
 #include "../../src/league/tafel.h"
-#include "../../src/league/dateien.h"
 #include "../../src/platform/dos.h"
 #include "../liga_bau.h"
 #include "../testhilfe.h"

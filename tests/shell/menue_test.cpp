@@ -7,11 +7,11 @@
 #include "../../src/platform/bios.h"
 #include "../../src/platform/skript.h"
 #include "../../src/print/spool.h"
-#include "../../src/shell/untermenues.h"
 #include "../../src/shell/hauptmenue.h"
-#include "../../src/ui/textschirm.h"
-#include "../../src/ui/mausbedienung.h"
+#include "../../src/shell/untermenues.h"
 #include "../../src/ui/fenster.h"
+#include "../../src/ui/mausbedienung.h"
+#include "../../src/ui/textschirm.h"
 #include "../testhilfe.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "../../src/platform/bios.h"
 #include "../../src/platform/cp437.h"
 #include "../../src/platform/grafik.h"
-#include "../../src/ui/textschirm.h"
-#include "../../src/ui/meldungen.h"
-#include "../../src/ui/zeileneingabe.h"
 #include "../../src/ui/feldeingabe.h"
+#include "../../src/ui/meldungen.h"
 #include "../../src/ui/tasten.h"
+#include "../../src/ui/textschirm.h"
+#include "../../src/ui/zeileneingabe.h"
 #include "../testhilfe.h"
 
 namespace {

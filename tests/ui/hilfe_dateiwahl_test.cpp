@@ -1,6 +1,6 @@
 // The help viewer and the file selector.
-#include "../../src/ui/hilfe.h"
 #include "../../src/ui/dateiwahl.h"
+#include "../../src/ui/hilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "../../src/platform/cp437.h"
 #include "../../src/platform/grafik.h"
 #include "../../src/platform/skript.h"
-#include "../../src/ui/textschirm.h"
 #include "../../src/ui/tasten.h"
+#include "../../src/ui/textschirm.h"
 #include "../testhilfe.h"
 
 namespace fs = std::filesystem;

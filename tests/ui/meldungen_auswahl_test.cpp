@@ -1,15 +1,15 @@
 // The message row and the submenu chooser.
-#include "../../src/ui/meldungen.h"
 #include "../../src/ui/auswahl.h"
+#include "../../src/ui/meldungen.h"
 
 #include <gtest/gtest.h>
 
 #include "../../src/platform/bios.h"
 #include "../../src/platform/cp437.h"
 #include "../../src/platform/grafik.h"
-#include "../../src/ui/textschirm.h"
-#include "../../src/ui/mausbedienung.h"
 #include "../../src/ui/fenster.h"
+#include "../../src/ui/mausbedienung.h"
+#include "../../src/ui/textschirm.h"
 #include "../testhilfe.h"
 
 namespace {

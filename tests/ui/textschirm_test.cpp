@@ -1,7 +1,7 @@
 // The text renderer, buttons and icons, the cursor, and InChar.
-#include "../../src/ui/textschirm.h"
 #include "../../src/ui/knoepfe.h"
 #include "../../src/ui/tasteneingabe.h"
+#include "../../src/ui/textschirm.h"
 
 #include <gtest/gtest.h>
 
