@@ -7,14 +7,13 @@
 // A picture is 32 lines of 32 characters, one per pixel: 0-9 and a-f for the
 // colours 0-15. Lines starting with '#' are comments.
 #include <cstdio>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "../src/platform/bildformat.h"
+#include "iconbild.h"
 
 int main(int argc, char** argv) {
-  constexpr int ANZAHL = 17, SEITE = 32;
+  constexpr int ANZAHL = 17, SEITE = ICON_SEITE;
   if (argc != 2 + ANZAHL) {
     std::fprintf(stderr, "Aufruf: icons ZIEL und 17 Bilddateien\n");
     return 2;
@@ -22,37 +21,12 @@ int main(int argc, char** argv) {
   std::vector<uint8_t> aus;
   for (int i = 0; i < ANZAHL; ++i) {
     const char* pfad = argv[2 + i];
-    std::ifstream ein(pfad);
-    if (!ein) {
-      std::fprintf(stderr, "%s: nicht lesbar\n", pfad);
-      return 1;
-    }
+    uint8_t pixel[ICON_SEITE][ICON_SEITE];
+    if (!iconbild_lesen(pfad, pixel)) return 1;
     std::vector<uint8_t> bild(bild_groesse(SEITE, SEITE), 0);
     bild_kopf_schreiben(bild.data(), SEITE, SEITE);
-    int y = 0, nr = 0;
-    for (std::string z; std::getline(ein, z);) {
-      ++nr;
-      if (!z.empty() && z.back() == '\r') z.pop_back();
-      if (z.empty() || z[0] == '#') continue;
-      if (y == SEITE || z.size() != SEITE) {
-        std::fprintf(stderr, "%s:%d: 32 Zeilen zu 32 Zeichen erwartet\n", pfad, nr);
-        return 1;
-      }
-      for (int x = 0; x < SEITE; ++x) {
-        char c = z[x];
-        int f = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        if (f < 0) {
-          std::fprintf(stderr, "%s:%d: Farbe 0-9 oder a-f erwartet, nicht '%c'\n", pfad, nr, c);
-          return 1;
-        }
-        bild_pixel_setzen(bild.data(), SEITE, x, y, f);
-      }
-      ++y;
-    }
-    if (y != SEITE) {
-      std::fprintf(stderr, "%s: %d statt 32 Zeilen\n", pfad, y);
-      return 1;
-    }
+    for (int y = 0; y < SEITE; ++y)
+      for (int x = 0; x < SEITE; ++x) bild_pixel_setzen(bild.data(), SEITE, x, y, pixel[y][x]);
     aus.insert(aus.end(), bild.begin(), bild.end());
   }
   FILE* f = std::fopen(argv[1], "wb");
