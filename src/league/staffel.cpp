@@ -91,6 +91,7 @@ static_assert(sizeof torsch_inh * 18 == torsch_bytes && sizeof verw_inh * 18 == 
 void staffel_leeren() {
   for (manergb* slots : {sptginh, altspinh})
     for (int i = 0; i <= max_paar; ++i) slots[i].mannr1 = slots[i].mannr2 = slots[i].ergb1 = slots[i].ergb2 = -1;
+  anz_paar = anz_alt_paar = 0;  // the slots in use are counted from them: none
   std::memset(wertungs_v, ' ', sizeof wertungs_v);
   tabelle_nullen(sptgtab);
   tabelle_nullen(alttab);
@@ -113,6 +114,7 @@ void staffel_leeren() {
 void spieltage_leeren() {
   paare_leeren(sptginh);
   paare_leeren(altspinh);
+  anz_paar = anz_alt_paar = 0;
   tabelle_nullen(sptgtab);
   tabelle_nullen(alttab);
   tore_und_verwarnungen_leeren();

@@ -294,6 +294,27 @@ TEST(Spieltag, GleichstandFolgtDerGespeichertenRangfolgeDesVortags) {
   }
 }
 
+TEST(Spieltag, DerVorigeSpieltagEinerStaffelOhneSpieltageIstLeer) {
+  // A league with match days was open before: its previous match day must
+  // not come back as pairings of the league that has none.
+  auto a = liga(4, saison(4, 2));
+  std::map<std::string, std::string> dateien = {{"A.STL", a["LIGA.STL"]}, {"A.SPT", a["LIGA.SPT"]},
+                                                {"A.SPR", a["LIGA.SPR"]}, {"B.STL", staffeldatei("Neu", teams(4), "", 0)},
+                                                {"B.SPT", ""}, {"B.SPR", spielerdatei(4)}};
+  auto l = laufen("text l\ntaste Tab\ntaste Enter\ntext s\ntext e\ntaste Alt-S\n" + zeige(1) +
+                      "taste Esc\ntaste Esc\ntext j\ntext z\n"
+                      "text l\ntext j\ntaste Tab\ntaste Down\ntaste Enter\ntext s\ntext e\ntaste Alt-S\n" + zeige(2) +
+                      "taste Esc\ntaste Esc\ntext j\ntext z\n",
+                  dateien);
+  EXPECT_EQ(l.e.status, 0);
+  EXPECT_EQ(l.text(1, 9, 3, 6), "Team B");  // league A: its second match day's first game
+  EXPECT_EQ(l.text(2, 1, 7, 8), "C:\\B.STL");
+  for (int zl = 9; zl < 18; ++zl) {  // league B: no teams, no goals, the window's own separators only
+    EXPECT_EQ(l.text(2, zl, 3, 18), std::string(18, ' ')) << zl;
+    EXPECT_EQ(l.text(2, zl, 22, 27), "-                      :   ") << zl;
+  }
+}
+
 TEST(Spieltag, LeerBeendetOhneSpeichernUndOhneDruckfrage) {
   auto l = laufen(eingabe + "taste F4\n" + zeige(1) + "text z\n" + zeige(2), liga(4, {}));
   EXPECT_EQ(l.text(1, 29, 0, 30), " Keine Spielpaarung eingegeben");
