@@ -292,15 +292,23 @@ int lade_fenstertexte() {
     pr_message("Fehler beim Lesen der Daten");
     return 0;
   }
+  // All blocks are copied before any is replaced, so that a failure keeps
+  // the texts in use whole; a file loaded again gives its blocks back.
+  unsigned char* neu[maxfnr] = {};
   for (int i = 0; i < maxfnr; ++i) {
     if (t.text[i].empty()) continue;
-    segadr2[i] = static_cast<unsigned char*>(std::malloc(t.text[i].size()));
-    if (!segadr2[i]) {
+    neu[i] = static_cast<unsigned char*>(std::malloc(t.text[i].size()));
+    if (!neu[i]) {
+      for (unsigned char* b : neu) std::free(b);
       fehler_ausgeben("WINDAT.WD1: Nicht mehr genügend Speicherplatz"_cp);
       pr_message("Nicht mehr genügend Speicherplatz"_cp);
       return 0;
     }
-    std::memcpy(segadr2[i], t.text[i].data(), t.text[i].size());
+    std::memcpy(neu[i], t.text[i].data(), t.text[i].size());
+  }
+  for (int i = 0; i < maxfnr; ++i) {
+    std::free(segadr2[i]);
+    segadr2[i] = neu[i];
   }
   for (size_t i = 0; i < t.z.size(); ++i) {
     z_puf[i] = t.z[i];
