@@ -2,6 +2,7 @@
 #include "grafik.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -146,6 +147,39 @@ void setlinestyle(int, unsigned, int) {}
 
 void cleardevice() {
   std::memset(grafik_flaeche, 0, sizeof grafik_flaeche);
+  ++grafik_stand;
+}
+
+namespace {
+
+// For each glyph row byte: a word with 0xFF in the bytes of the pixels it
+// sets (pixel k, the byte at address + k, is bit 7 - k).
+struct masken {
+  uint64_t m[256];
+  constexpr masken() : m() {
+    for (int b = 0; b < 256; ++b)
+      for (int k = 0; k < 8; ++k)
+        if (b & (0x80 >> k)) m[b] |= 0xFFULL << (8 * (wort_byte(k)));
+  }
+  static constexpr int wort_byte(int k) { return std::endian::native == std::endian::little ? k : 7 - k; }
+};
+constexpr masken zeilenmasken_tafel;
+const uint64_t* const zeilenmasken = zeilenmasken_tafel.m;
+
+}  // namespace
+
+void punktzeile8(int x, int y, uint8_t bits, int farbe) {
+  if (!bits) return;
+  if (x < 0 || x > GRAFIK_BREITE - 8 || static_cast<unsigned>(y) >= GRAFIK_HOEHE) {
+    for (int k = 0; k < 8; ++k)
+      if (bits & (0x80 >> k)) putpixel(x + k, y, farbe);
+    return;
+  }
+  // The whole row in one word: a glyph row is most of the program's painting.
+  uint64_t zeile, maske = zeilenmasken[bits], farben = 0x0101010101010101ULL * static_cast<uint64_t>(farbe & 0x0F);
+  std::memcpy(&zeile, &grafik_flaeche[y][x], 8);
+  zeile = (zeile & ~maske) | (farben & maske);
+  std::memcpy(&grafik_flaeche[y][x], &zeile, 8);
   ++grafik_stand;
 }
 

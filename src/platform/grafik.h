@@ -66,6 +66,10 @@ inline int getpixel(int x, int y) {
   return 0;
 }
 
+// Eight pixels from (x, y) to the right, painted where bit 7 - i of bits is
+// set (the rest stays): one row of an 8-pixel glyph, clipped like putpixel.
+void punktzeile8(int x, int y, uint8_t bits, int farbe);
+
 void line(int x1, int y1, int x2, int y2);             // both end points drawn
 void rectangle(int links, int oben, int rechts, int unten);
 void bar(int links, int oben, int rechts, int unten);  // filled, no outline

@@ -59,11 +59,7 @@ int lies_zeichensatz() {
 
 void wr_char(int bszl, int bssp, unsigned char Zeichen, int Farbe, int Wdh) {
   for (int i = 1; i <= Wdh; ++i, ++bssp)
-    for (int j = 0; j < 16; ++j) {
-      unsigned char b = chset[Zeichen * 16 + j];
-      for (int k = 0; k < 8; ++k)
-        if (b & (0x80 >> k)) putpixel(bssp * 8 + k, bszl * 16 + j, Farbe);
-    }
+    for (int j = 0; j < 16; ++j) punktzeile8(bssp * 8, bszl * 16 + j, chset[Zeichen * 16 + j], Farbe);
 }
 
 void wr_str(int zl, int sp, int m_sp, int color, const char* m) {
