@@ -1,0 +1,75 @@
+// The window-text file, loaded as at start-up; when it is taken, every
+// predefined window is opened with its own text block and closed again, which
+// paints every line the file placed there.
+#include <cstdint>
+
+#include "../../src/ui/fenster.h"
+#include "fuzzhilfe.h"
+
+namespace {
+
+struct fenster_mit_text {
+  int* fenster;
+  int* text;
+};
+const fenster_mit_text alle[] = {
+    {&fenster_hauptschirm, &text_hauptschirm},
+    {&fenster_reserve2, &text_reserve2},
+    {&fenster_einfuegen, &text_einfuegen},
+    {&fenster_neue_staffel, &text_neue_staffel},
+    {&fenster_blaettern_hilfe, &text_blaettern_hilfe},
+    {&fenster_reserve7, &text_reserve7},
+    {&fenster_eingabe_hilfe, &text_eingabe_hilfe},
+    {&fenster_reserve10, &text_reserve10},
+    {&fenster_loeschen, &text_loeschen},
+    {&fenster_tabelle, &text_tabelle},
+    {&fenster_vortag, &text_vortag},
+    {&fenster_reserve16, &text_reserve16},
+    {&fenster_start, &text_start},
+    {&fenster_spieltagmenue, &text_spieltagmenue},
+    {&fenster_druckmenue, &text_druckmenue},
+    {&fenster_statistikmenue, &text_statistikmenue},
+    {&fenster_zeit, &text_zeit},
+    {&fenster_platzierung, &text_platzierung},
+    {&fenster_kalender, &text_kalender},
+    {&fenster_datum, &text_datum},
+    {&fenster_torschuetzen, &text_torschuetzen},
+    {&fenster_verwarnungen, &text_verwarnungen},
+    {&fenster_torarten, &text_torarten},
+    {&fenster_spielernamen, &text_spielernamen},
+    {&fenster_tore_hilfe, &text_tore_hilfe},
+    {&fenster_spielerliste, &text_spielerliste},
+    {&fenster_korrekturmenue, &text_korrekturmenue},
+    {&fenster_staffeltafel, &text_staffeltafel},
+    {&fenster_reserve36, &text_reserve36},
+    {&fenster_reserve37, &text_reserve37},
+    {&fenster_reserve38, &text_reserve38},
+    {&fenster_reserve39, &text_reserve39},
+    {&fenster_reserve40, &text_reserve40},
+    {&fenster_dateiwahl, &text_dateiwahl},
+    {&fenster_reserve45, &text_reserve45},
+    {&fenster_reserve46, &text_reserve46},
+    {&fenster_beenden, &text_beenden},
+    {&fenster_hauptmenue_hilfe, &text_hauptmenue_hilfe},
+    {&fenster_reserve49, &text_reserve49},
+    {&fenster_treibermenue, &text_treibermenue},
+    {&fenster_reserve51, &text_reserve51},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz_bereit();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
+  fuzz_frisch();
+  fuzz_datei("WINDAT.WD1", daten, n);
+  if (!lade_fenstertexte()) return 0;  // refused: the texts in use stay, nothing new to paint
+  for (const fenster_mit_text& f : alle) {
+    VWOPEN(*f.fenster, *f.text);
+    VWCLOSE(*f.fenster);
+  }
+  return 0;
+}
