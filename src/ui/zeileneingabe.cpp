@@ -27,13 +27,14 @@ void zeichen8(int zl, int sp, unsigned char c, int farbe) {
   outtextxy(sp * 8, zl * 8, s);
 }
 
-// Cuts trailing blanks and NULs; the length that stays.
+// The text up to its first NUL (bytes after it are left-overs, not text),
+// cut of its trailing blanks; the length that stays.
 int stutzen(char* buf, int lgth) {
-  int i = lgth - 1;
-  while (i >= 0 && (buf[i] == ' ' || buf[i] == 0)) --i;
-  if (i == lgth - 1) return lgth;
-  buf[i + 1] = 0;
-  return static_cast<int>(std::strlen(buf));
+  int n = 0;
+  while (n < lgth && buf[n] != 0) ++n;
+  while (n > 0 && buf[n - 1] == ' ') --n;
+  if (n < lgth) buf[n] = 0;
+  return n;
 }
 
 int zeile_eingeben(const zeichenweise& z, int zl, int sp, char* buf, int lgth, int num, const char* tkey,
@@ -50,7 +51,7 @@ int zeile_eingeben(const zeichenweise& z, int zl, int sp, char* buf, int lgth, i
         z.cursor_aus(zl, sp + n);
         buf[n] = static_cast<char>(code);
         z.zeichen(zl, sp + n, static_cast<unsigned char>(code), color0);
-        ++n;
+        if (++n < lgth) buf[n] = 0;  // the text ends here, whatever stood behind it
         z.cursor_an(zl, sp + n);
       }
       continue;

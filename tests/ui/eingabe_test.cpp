@@ -87,6 +87,12 @@ TEST_F(Eingabe, StringInp8SchreibtInAchterZeilen) {
     for (int x = 96; x < 120; ++x) schwarz += getpixel(x, y) == color0;
   EXPECT_GT(schwarz, 20);
   for (int x = 96; x < 120; ++x) EXPECT_EQ(getpixel(x, 168), color3);
+  // Bytes left behind the end of a shorter text are no text: the field is
+  // empty and takes what is typed, rather than counting as full.
+  char rest[4] = {0, '5', '5', 0};
+  skript("text ##\ntaste Enter");
+  EXPECT_EQ(string_inp8(20, 12, rest, 3, 0, ende_tasten, color3), K_CR);
+  EXPECT_STREQ(rest, "##");
 }
 
 TEST_F(Eingabe, MInputFaelleAlsTabelle) {
