@@ -23,6 +23,8 @@ uint64_t letztes_byte_us = 0;
 
 int sim_status = DRUCKER_FREI | DRUCKER_GEWAEHLT;
 int sim_belegt = 0;            // status reads still busy
+int sim_nach = 0;              // bytes still taken before sim_spaeter takes effect (0: nothing pending)
+std::string sim_spaeter;       // the state that comes then
 
 std::string standard_datei() { return dos_host_laufwerk('C') + "/LPT1.OUT"; }
 
@@ -113,6 +115,7 @@ int drucker_zeichen(unsigned char c) {
       bool nimmt = (s & DRUCKER_FREI) && (s & DRUCKER_GEWAEHLT) && !(s & (DRUCKER_PAPIER | DRUCKER_EA_FEHLER));
       if (!nimmt) return s | DRUCKER_ZEITLIMIT;
       in_datei(c);
+      if (sim_nach > 0 && --sim_nach == 0) drucker_sim_zustand(sim_spaeter);
       break;
     }
   }
@@ -120,6 +123,22 @@ int drucker_zeichen(unsigned char c) {
 }
 
 int drucker_sim_zustand(const std::string& z) {
+  size_t nach = z.find(" nach ");
+  if (nach != std::string::npos) {
+    std::string spaeter = z.substr(0, nach), zahl = z.substr(nach + 6);
+    if (zahl.empty() || zahl.size() > 9 || zahl.find_first_not_of("0123456789") != std::string::npos) return 0;
+    int n = std::stoi(zahl);
+    if (n < 1) return 0;
+    // checked now, taken when the printer has taken n more bytes
+    int status = sim_status, belegt = sim_belegt;
+    if (!drucker_sim_zustand(spaeter)) return 0;
+    sim_status = status;
+    sim_belegt = belegt;
+    sim_spaeter = spaeter;
+    sim_nach = n;
+    return 1;
+  }
+  sim_nach = 0;
   if (z == "bereit") {
     sim_status = DRUCKER_FREI | DRUCKER_GEWAEHLT;
   } else if (z == "offline") {

@@ -24,7 +24,9 @@ int drucker_status();
 int drucker_zeichen(unsigned char c);
 
 // The simulated printer's state: "bereit", "offline", "papier", "fehler", or
-// "belegt N" (busy for the next N status reads). 0 for an unknown state.
+// "belegt N" (busy for the next N status reads); any of them followed by
+// "nach N" comes once the printer has taken N more bytes (a fault in the
+// middle of a job). 0 for an unknown state.
 int drucker_sim_zustand(const std::string& zustand);
 
 // Called on every tick: a command job that has had no byte for two seconds is

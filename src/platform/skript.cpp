@@ -140,11 +140,15 @@ int zeile_lesen(const std::string& roh, int nr) {
     aktionen.push_back(ak);
     return 1;
   }
-  if (befehl == "drucker" && (n == 2 || n == 3)) {
-    std::string zustand = n == 3 ? teile[1] + " " + teile[2] : teile[1];
-    bool gut = n == 2 ? (zustand == "bereit" || zustand == "offline" || zustand == "papier" || zustand == "fehler")
-                      : (teile[1] == "belegt" && zahl(teile[2], 0, 1000000, &a));
-    if (!gut) return fehler(nr, "Druckerzustand bereit, offline, papier, fehler oder belegt N erwartet");
+  if (befehl == "drucker" && n >= 2 && n <= 5) {
+    // ZUSTAND or belegt N, then optionally "nach N": after N more bytes taken
+    int m = n;
+    if (n >= 4 && teile[n - 2] == "nach" && zahl(teile[n - 1], 1, 100000000, &a)) m = n - 2;
+    bool gut = m == 2 ? (teile[1] == "bereit" || teile[1] == "offline" || teile[1] == "papier" || teile[1] == "fehler")
+                      : m == 3 && teile[1] == "belegt" && zahl(teile[2], 0, 1000000, &a);
+    if (!gut) return fehler(nr, "Druckerzustand bereit, offline, papier, fehler oder belegt N erwartet, wahlweise mit nach N");
+    std::string zustand = teile[1];
+    for (size_t i = 2; i < n; ++i) zustand += " " + teile[i];
     aktion ak = neu(art::drucker, nr);
     ak.text = zustand;
     aktionen.push_back(ak);

@@ -33,6 +33,29 @@ TEST(Drucker, SimulierteZustaendeUndWasSieAnnehmen) {
   EXPECT_EQ(datei_lesen(aus), soll);
 }
 
+TEST(Drucker, EinZustandNachNBytesKommtMittenImAuftrag) {
+  plattform_bereit();
+  std::string aus = neues_verzeichnis("sim_nach") + "/lpt.out";
+  ASSERT_EQ(drucker_einstellen("sim:" + aus), 1);
+  ASSERT_EQ(drucker_sim_zustand("bereit"), 1);
+  ASSERT_EQ(drucker_sim_zustand("papier nach 3"), 1);
+  EXPECT_EQ(drucker_status(), 0x90);  // still ready until the third byte is taken
+  std::string genommen;
+  for (char c : std::string("abcdef"))
+    if (!(drucker_zeichen(static_cast<unsigned char>(c)) & DRUCKER_ZEITLIMIT)) genommen += c;
+  EXPECT_EQ(genommen, "abc");
+  EXPECT_EQ(drucker_status(), 0x38);
+  ASSERT_EQ(drucker_sim_zustand("bereit"), 1);  // a state set now wins over one still pending
+  ASSERT_EQ(drucker_sim_zustand("offline nach 2"), 1);
+  ASSERT_EQ(drucker_sim_zustand("bereit"), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(drucker_zeichen('x') & DRUCKER_ZEITLIMIT, 0);
+  for (const char* falsch : {"papier nach 0", "nass nach 2", "papier nach", "papier nach 2 nach 3"})
+    EXPECT_EQ(drucker_sim_zustand(falsch), 0) << falsch;
+  EXPECT_EQ(drucker_status(), 0x90);  // a refused state changes nothing
+  drucker_ende();
+  EXPECT_EQ(datei_lesen(aus), "abcxxxx");
+}
+
 TEST(Drucker, EinBefehlBekommtDenAuftragNachZweiStillenSekunden) {
   plattform_bereit();
   std::string aus = neues_verzeichnis("befehl") + "/job";

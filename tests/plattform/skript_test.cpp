@@ -30,6 +30,9 @@ TEST_F(Skript, FehlerhafteZeilenNennenIhreNummer) {
       {"klick 1 2 links\n", "Zeile 1: unbekannte Zeile"},
       {"warte -5\n", "Zeile 1: Millisekunden"},
       {"drucker kaputt\n", "Zeile 1: Druckerzustand"},
+      {"drucker papier nach\n", "Zeile 1: Druckerzustand"},
+      {"drucker papier nach 0\n", "Zeile 1: Druckerzustand"},
+      {"drucker belegt 3 vor 2\n", "Zeile 1: Druckerzustand"},
       {"text a€b\n", "Zeile 1: Zeichen ohne Taste"},
       {"ende jetzt\n", "Zeile 1: unbekannte Zeile"},
   };
