@@ -85,6 +85,10 @@ int dos_schliessen(int handle);
 int dos_loeschen(const char* pfad);
 int dos_umbenennen(const char* alt, const char* neu);
 int dos_verzeichnis_anlegen(const char* pfad);
+// A whole file written anew: the bytes go to a new file beside the old one,
+// which they replace only once written whole (the old file stays as it was
+// after any failure, and no half-written file is left).
+int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n);
 
 // An advisory lock on a file, held until dos_sperre_loesen, the next
 // dos_sperren or the end of the program, however it ends (the host releases

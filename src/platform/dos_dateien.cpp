@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "dos_intern.h"
@@ -229,6 +230,52 @@ int dos_umbenennen(const char* alt, const char* neu) {
   if (aufloesen(neu, false, &probe)) return fehlschlag(DOSF_ZUGRIFF);  // DOS never overwrites
   if (!aufloesen(neu, true, &n)) return 0;
   if (::rename(a.c_str(), n.c_str()) != 0) return aus_errno(errno);
+  return 1;
+}
+
+int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n) {
+  if (geraet_stoert()) return geraet_fehler();
+  std::string ziel;
+  if (!aufloesen(pfad, true, &ziel)) return 0;
+  // The new content goes into a file of its own beside the old one, which it
+  // replaces in one step once it is written and on the disk.
+  if (stoert(DOS_STOER_OEFFNEN)) return fehlschlag(stoer_fehler(DOS_STOER_OEFFNEN));
+  std::string neu = ziel + ".neu-XXXXXX";
+  int fd = ::mkstemp(neu.data());
+  if (fd < 0) return aus_errno(errno);
+  auto aufgeben = [&](int e) {
+    ::close(fd);
+    ::unlink(neu.c_str());
+    return aus_errno(e);
+  };
+  if (stoert(DOS_STOER_SCHREIBEN)) {
+    ::close(fd);
+    ::unlink(neu.c_str());
+    return fehlschlag(stoer_fehler(DOS_STOER_SCHREIBEN));
+  }
+  if (stoert(DOS_STOER_VOLL) || platte_ist_voll()) {
+    ::close(fd);
+    ::unlink(neu.c_str());
+    return fehlschlag(DOSF_SPEICHER);
+  }
+  const char* q = static_cast<const char*>(daten);
+  for (unsigned fertig = 0; fertig < n;) {
+    ssize_t w = ::write(fd, q + fertig, n - fertig);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return aufgeben(w < 0 ? errno : ENOSPC);
+    fertig += static_cast<unsigned>(w);
+  }
+  if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) return aufgeben(errno);
+  if (::close(fd) != 0) {
+    int e = errno;
+    ::unlink(neu.c_str());
+    return aus_errno(e);
+  }
+  if (::rename(neu.c_str(), ziel.c_str()) != 0) {
+    int e = errno;
+    ::unlink(neu.c_str());
+    return aus_errno(e);
+  }
   return 1;
 }
 

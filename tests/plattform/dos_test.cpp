@@ -307,6 +307,26 @@ TEST_F(Dos, EineSperreHaeltAndereProgrammeFern) {
   dos_sperre_loesen();
 }
 
+TEST_F(Dos, GanzErsetzenLaesstNachJedemFehlerDieAlteDatei) {
+  anlegen("C:\\TREIBER.PRN", "alt");
+  ASSERT_EQ(dos_ganz_ersetzen("C:\\treiber.prn", "neu!", 4), 1);
+  EXPECT_EQ(datei_lesen(c + "/TREIBER.PRN"), "neu!");
+  ASSERT_EQ(dos_ganz_ersetzen("C:\\FRISCH.CNF", "x", 1), 1);  // a name not there yet
+  EXPECT_EQ(datei_lesen(c + "/FRISCH.CNF"), "x");
+  for (int art : {DOS_STOER_SCHREIBEN, DOS_STOER_VOLL, DOS_STOER_GERAET}) {
+    dos_stoerung_setzen(art, 1, 0);
+    EXPECT_EQ(dos_ganz_ersetzen("C:\\TREIBER.PRN", "kaputt", 6), 0) << art;
+    dos_stoerungen_aus();
+    EXPECT_EQ(datei_lesen(c + "/TREIBER.PRN"), "neu!") << art;
+  }
+  // nothing half-written is left beside it
+  int dateien = 0;
+  for (auto& e : fs::directory_iterator(c)) dateien += e.path().filename() != "WINDAT.WD1";
+  EXPECT_EQ(dateien, 2);
+  EXPECT_EQ(dos_ganz_ersetzen("C:\\KEIN\\X.PRN", "x", 1), 0);
+  EXPECT_EQ(dos_fehler, DOSF_PFAD);
+}
+
 TEST_F(Dos, ArbeitsdateienLiegenImEigenenVerzeichnis) {
   std::string arbeit = dos_arbeitsverzeichnis();
   EXPECT_NE(arbeit.find("/tabelle-"), std::string::npos);
