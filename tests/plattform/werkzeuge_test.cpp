@@ -1,8 +1,10 @@
-// The build-time compilers of window texts and icons, and the fonts they
-// derive the delivered files from.
+// The build-time compilers of window texts, icons and printer drivers, and the
+// fonts they derive the delivered files from.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 
 #include "../../src/platform/bildformat.h"
 #include "../testhilfe.h"
@@ -94,6 +96,130 @@ TEST(Icons, DerUebersetzerPrueftJedesBild) {
   EXPECT_EQ(bild_pixel(b, 32, 7, 1), 15);
   EXPECT_NE(aufruf("kurz.txt"), 0);
   EXPECT_NE(aufruf("falsch.txt"), 0);
+}
+
+// The files in a directory, by name.
+std::set<std::string> dateien_in(const std::string& v) {
+  std::set<std::string> n;
+  for (const auto& e : std::filesystem::directory_iterator(v)) n.insert(e.path().filename().string());
+  return n;
+}
+
+// Runs the driver compiler; its exit status, and what it said on standard error.
+int treiber_laufen(const std::string& argumente, const std::string& v, std::string* meldung) {
+  int status = std::system((std::string(TABELLE_TREIBER) + " " + argumente + " 2>" + v + "/meldung").c_str());
+  *meldung = datei_lesen(v + "/meldung");
+  return status;
+}
+
+TEST(Treiber, DieQuelleZelleFuerZelle) {
+  std::string v = neues_verzeichnis("tr");
+  datei_schreiben(v + "/q.txt",
+                  "# Probe\r\n\n   # eingerückter Kommentar\n"
+                  "beschreibung \"Drucker f\xC3\xBCr \\\"B\xC3\xBCro\\\"\"\r\n"
+                  "typ 3\n"
+                  "geometrie 72 63 70 1\n"
+                  "slot 0: NUL 0x1b 0XfF 255 DEL SP\n"
+                  "slot 17: ESC \"w\" 1 ESC \"W\" 1 \"a b\" 9 8 7\n"
+                  "slot 27: ESC \"&l\" # \"P\"\n"
+                  "slot 30: 1 # 2 #\n"
+                  "slot 38:\tESC \"*b\" # \"W\"\n");
+  std::string meldung;
+  ASSERT_EQ(treiber_laufen(v + "/q.txt " + v + "/w.PRN", v, &meldung), 0) << meldung;
+  std::string d = datei_lesen(v + "/w.PRN");
+  ASSERT_EQ(d.size(), 509u);
+  std::string beschreibung = "Drucker f\x81r \"B\x81ro\"";  // code page 437
+  beschreibung.resize(31, '\0');
+  EXPECT_EQ(d.substr(0, 31), beschreibung);
+  auto z = [&](int slot, int i) { return wort(d, 31 + 2 * (6 * slot + i)); };
+  const int slot0[6] = {0, 27, 255, 255, 127, 32};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(z(0, i), slot0[i]) << "Slot 0, Zelle " << i;
+  const int slot17[12] = {27, 119, 1, 27, 87, 1, 'a', ' ', 'b', 9, 8, 7};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(z(17, i), slot17[i]) << "Slot 17, Zelle " << i;
+  EXPECT_EQ(z(19, 0), 1000);
+  const int slot27[6] = {27, '&', 'l', 999, 'P', 1000};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(z(27, i), slot27[i]) << "Slot 27, Zelle " << i;
+  EXPECT_EQ(z(30, 1), 999);
+  EXPECT_EQ(z(30, 3), 999);
+  EXPECT_EQ(z(30, 4), 1000);
+  EXPECT_EQ(z(1, 0), 1000);   // an unwritten slot is empty
+  EXPECT_EQ(z(38, 3), 999);
+  EXPECT_EQ(z(38, 5), 1000);  // the table's last cell
+  EXPECT_EQ(wort(d, 499), 72);
+  EXPECT_EQ(wort(d, 501), 63);
+  EXPECT_EQ(wort(d, 503), 70);
+  EXPECT_EQ(wort(d, 505), 1);
+  EXPECT_EQ(wort(d, 507), 3);
+}
+
+TEST(Treiber, FehlerNennenDieZeileUndLassenKeineDatei) {
+  const std::string kopf = "beschreibung \"Probe\"\ntyp 1\ngeometrie 72 66 70 64\n";
+  struct fall_t {
+    std::string quelle;
+    int zeile;
+  };
+  const fall_t faelle[] = {
+      {kopf + "slot 39: 27\n", 4},
+      {kopf + "slot 1: 1 2 3 4 5 6 7\n", 4},
+      {kopf + "slot 17: 1 2 3 4 5 6 7 8 9 10 11 12 13\n", 4},
+      {kopf + "slot 1: 27 256\n", 4},
+      {kopf + "slot 1: 0x100\n", 4},
+      {kopf + "slot 27: 27 38 108 ## 80\n", 4},
+      {"beschreibung \"1234567890123456789012345678901\"\ntyp 1\ngeometrie 72 66 70 64\n", 1},
+      {"beschreibung \"12345678901234567890123456789\xE2\x82\xAC\"\ntyp 1\ngeometrie 72 66 70 64\n", 1},
+      {"beschreibung \"Probe\"\ntyp 4\ngeometrie 72 66 70 64\n", 2},
+      {"beschreibung \"Probe\"\ntyp 1\ngeometrie 72 66 70 0\n", 3},
+      {"beschreibung \"Probe\"\ntyp 1\ngeometrie 72 73 70 64\n", 3},
+      {"beschreibung \"Probe\"\ntyp 1\ngeometrie 72 66 70\n", 3},
+      {kopf + "# gut\nslott 1: 27\n", 5},
+      {kopf + "slot 1 27\n", 4},
+      {kopf + "slot 18: 27\n", 4},
+      {kopf + "slot 1: ESC \"W\n", 4},
+      {kopf + "slot 1: ESC \"\xC3\x84\"\n", 4},
+      {kopf + "slot 1: ESCAPE\n", 4},
+      {kopf + "slot 1:\n", 4},
+      {kopf + "slot 5: 27 #\n", 4},
+      {kopf + "slot 27: 27 # #\n", 4},
+      {kopf + "slot 30: 27 # # #\n", 4},
+      {kopf + "slot 1: 27\nslot 1: 27\n", 5},
+      {kopf + "typ 2\n", 4},
+      {kopf + "slot 28: 27 108\n", 4},
+      {kopf + "slot 28: 27 108\nslot 29: 27 81\nslot 30: 27 88\n", 6},
+      {kopf + "slot 38: 27 42 98 # 87\n", 4},
+      {"beschreibung \"Probe\"\ntyp 3\ngeometrie 72 66 70 64\nslot 38: 27 42 98 87\n", 4},
+      {"beschreibung \"Probe\"\ngeometrie 72 66 70 64\n", 2},
+  };
+  std::string v = neues_verzeichnis("trf");
+  for (const fall_t& f : faelle) {
+    SCOPED_TRACE(f.quelle);
+    datei_schreiben(v + "/q.txt", f.quelle);
+    std::string meldung;
+    EXPECT_NE(treiber_laufen(v + "/q.txt " + v + "/w.PRN", v, &meldung), 0);
+    EXPECT_NE(meldung.find(v + "/q.txt:" + std::to_string(f.zeile) + ": "), std::string::npos) << meldung;
+    EXPECT_EQ(dateien_in(v), (std::set<std::string>{"q.txt", "meldung"}));  // no output, no scrap
+  }
+  // A target that is there stays as it was.
+  datei_schreiben(v + "/q.txt", kopf + "slot 1: 18\n");
+  std::string meldung;
+  ASSERT_EQ(treiber_laufen(v + "/q.txt " + v + "/w.PRN", v, &meldung), 0) << meldung;
+  std::string vorher = datei_lesen(v + "/w.PRN");
+  ASSERT_EQ(vorher.size(), 509u);
+  datei_schreiben(v + "/q.txt", kopf + "slot 1: 19\nslot 2: 256\n");
+  EXPECT_NE(treiber_laufen(v + "/q.txt " + v + "/w.PRN", v, &meldung), 0);
+  EXPECT_EQ(datei_lesen(v + "/w.PRN"), vorher);
+  EXPECT_EQ(dateien_in(v), (std::set<std::string>{"q.txt", "meldung", "w.PRN"}));
+}
+
+TEST(Treiber, DruckCnfNenntDenTreiber) {
+  std::string v = neues_verzeichnis("trc");
+  std::string meldung;
+  ASSERT_EQ(treiber_laufen("--konfiguration EPSON24 " + v + "/druck.cnf", v, &meldung), 0) << meldung;
+  EXPECT_EQ(datei_lesen(v + "/druck.cnf"), std::string("EPSON24\0\0", 9));
+  for (const char* name : {"ZUWEITLANG", "ibm", "A/B", "''"}) {
+    std::filesystem::remove(v + "/x.cnf");
+    EXPECT_NE(treiber_laufen(std::string("--konfiguration ") + name + " " + v + "/x.cnf", v, &meldung), 0) << name;
+    EXPECT_FALSE(std::filesystem::exists(v + "/x.cnf")) << name;
+  }
 }
 
 TEST(Zeichensatz, GlyphenwerteAusDerKonsolenschrift) {
