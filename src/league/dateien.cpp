@@ -23,21 +23,25 @@ int stfl_laufwerk() {
   return dos_laufwerk();
 }
 
-// Reads record nr of the match-day file into satz; 1 with *gelesen bytes,
-// 0 after the error was shown.
-int satz_lesen(int nr, uint8_t* satz, unsigned* gelesen) {
-  nebendatei(sptgname, ".SPT");
+int serie_h = -1;  // the match-day file while a series of reads holds it open
+
+// Reads record nr of the match-day file into satz, its first `bis` bytes (0:
+// the whole record); 1 with *gelesen bytes, 0 after the error was shown.
+int satz_lesen(int nr, uint8_t* satz, unsigned* gelesen, unsigned bis = 0) {
   s_scrinh();
-  int h;
-  if (!dos_oeffnen(sptgname, DOS_LESEN, &h)) {
-    check_error();
-    return 0;
+  int h = serie_h;
+  if (h < 0) {
+    nebendatei(sptgname, ".SPT");
+    if (!dos_oeffnen(sptgname, DOS_LESEN, &h)) {
+      check_error();
+      return 0;
+    }
   }
   unsigned groesse = bytes_pr_sptg + bytes_pr_tab;
   int gut = dos_positionieren(h, static_cast<long>(nr) * groesse, DOS_VOM_ANFANG, nullptr) &&
-            dos_lesen(h, satz, groesse, gelesen);
+            dos_lesen(h, satz, bis && bis < groesse ? bis : groesse, gelesen);
   if (!gut) check_error();
-  dos_schliessen(h);
+  if (h != serie_h) dos_schliessen(h);
   return gut;
 }
 
@@ -417,6 +421,20 @@ int load_ausw_sptg(int sptgnr) {
   return 1;
 }
 
+int spieltage_offen_halten() {
+  spieltage_schliessen();
+  nebendatei(sptgname, ".SPT");
+  int h;
+  if (!dos_oeffnen(sptgname, DOS_LESEN, &h)) return 0;
+  serie_h = h;
+  return 1;
+}
+
+void spieltage_schliessen() {
+  if (serie_h >= 0) dos_schliessen(serie_h);
+  serie_h = -1;
+}
+
 int load_drsp(int sptgnr) {
   paare_leeren(sptginh);
   tabelle_nullen(sptgtab);
@@ -428,7 +446,7 @@ int load_drsp(int sptgnr) {
   if (sptgnr < 0 || sptgnr >= anzsptg) return 0;
   uint8_t satz[satz_max];
   unsigned gelesen = 0;
-  if (!satz_lesen(sptgnr, satz, &gelesen)) return 0;
+  if (!satz_lesen(sptgnr, satz, &gelesen, satz_tore_ab)) return 0;  // head and remarks are all it takes
   spieltag_kopf k;
   if (gelesen >= satz_tore_ab) {
     if (!kopf_lesen(satz, anzman, &k)) {

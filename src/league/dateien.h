@@ -18,6 +18,11 @@ int stand_unveraendert(int sptg_h);
 int load_l_sptg();              // the last record as the previous match day
 int load_ausw_sptg(int sptgnr); // a record as the current match day, shown in the panel
 int load_drsp(int sptgnr);      // name, pairings and remarks of a record, for printing
+// For a series of load_drsp: the match-day file stays open until
+// spieltage_schliessen (0 when it cannot be opened: each read then opens it
+// and reports its own error).
+int spieltage_offen_halten();
+void spieltage_schliessen();
 void sptg_tab_bytes();          // bytes_pr_sptg and bytes_pr_tab
 int diskfree(long* freebytes, int drive);  // 0, or -1 for a drive that cannot be asked
 void check_error();             // the DOS error text, then the saved message line back

@@ -18,6 +18,9 @@ constexpr int stflb_zl = 11, sptgb_zl = 12, namen_sp = 17;  // league and match-
 void del_sptg();
 // Resets the match-day part only (current and previous), and blanks its fields.
 void del_sptg_tab();
+// Blanks the panel's fields of the match day (its name, the pairing area, the
+// remarks); the model stays.
+void spieltagfelder_leeren();
 
 // The file line: the league path (or its base name when it is long).
 void dateizeile_zeigen();

@@ -72,6 +72,7 @@ void auftrag_abgeben() {
 }  // namespace
 
 int drucker_einstellen(const std::string& a) {
+  drucker_ende();  // what went to the old target is handed over there
   ziel_gewaehlt = true;
   if (a.rfind("datei:", 0) == 0 && a.size() > 6) {
     backend = art::datei;

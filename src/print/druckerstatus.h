@@ -13,3 +13,13 @@ int drck_zeichen(unsigned char c);
 int drck_fehler(int status);
 // Out of paper.
 int drck_papier(int status);
+// Not ready as the producers and the readiness check see it: I/O error or
+// not selected (a time-out is not tested there).
+int drck_nicht_bereit(int status);
+// May go on after a wait: not (I/O error or not selected), or out of paper.
+int drck_weiter_moeglich(int status);
+
+// The readiness check of a print the user waits for: while the printer is
+// not ready, "Drucker nicht einsatzbereit" and the prompt to mend it, then a
+// key; 1 once it is ready, 27 when the user gives up with Esc.
+int check_drucker();

@@ -44,14 +44,20 @@ void einspeisen() {
   for (int n = 0; n < 20; ++n) {
     mldg_flag = 0;
     s = drck_zeichen(SPOOL_SEG[SPOOL_OFF]);
-    if (drck_fehler(s)) return abbrechen();
-    if (drck_papier(s)) return kein_papier();  // the byte goes again later
-    SPOOL_OFF = static_cast<uint16_t>(SPOOL_OFF + 1);
-    SP_BYTES = static_cast<uint16_t>(SP_BYTES - 1);
-    if (SP_BYTES == 0) {
-      SPOOL_ST = 0;
-      return;
+    // A byte the printer took is consumed even when the status after it
+    // tells of a fault or of the paper running out; one it did not take
+    // (the time-out bit) goes again later, so none is lost or printed twice.
+    if (!(s & DRUCKER_ZEITLIMIT)) {
+      SPOOL_OFF = static_cast<uint16_t>(SPOOL_OFF + 1);
+      SP_BYTES = static_cast<uint16_t>(SP_BYTES - 1);
+      if (SP_BYTES == 0) {
+        SPOOL_ST = 0;
+        return;
+      }
     }
+    if (drck_fehler(s)) return abbrechen();
+    if (drck_papier(s)) return kein_papier();
+    if (s & DRUCKER_ZEITLIMIT) return;  // busy after all: the next tick tries again
   }
 }
 

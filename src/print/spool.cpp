@@ -4,6 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../platform/anzeige.h"
+#include "../platform/cp437.h"
+#include "../ui/meldungen.h"
+#include "druckerstatus.h"
+#include "steuercodes.h"
+
 uint16_t spoolbyte_max = 0;
 unsigned char* spool_ptr = nullptr;
 unsigned char* spool_ptr1 = nullptr;
@@ -21,4 +27,47 @@ int spool_einrichten() {
   spool_ptr1 = spool_ptr;
   SPOOL_SEG = spool_ptr;
   return 1;
+}
+
+void spool_start() { spool_ptr1 = spool_ptr; }
+
+unsigned spool_bytes() { return static_cast<unsigned>(spool_ptr1 - spool_ptr); }
+
+void spool_byte(unsigned char b) {
+  if (spool_bytes() > spoolbyte_max) return;  // a producer that skipped its fill test loses the byte, not memory
+  *spool_ptr1++ = b;
+}
+
+void spool_text(const char* text, unsigned n) {
+  for (unsigned i = 0; i < n; ++i) spool_byte(static_cast<unsigned char>(text[i]));
+}
+
+void spool_abgabe() {
+  // offset and count first, the flag last: from then on the tick owns the piece
+  SPOOL_OFF = static_cast<uint16_t>(spool_ptr - SPOOL_SEG);
+  SP_BYTES = static_cast<uint16_t>(spool_bytes());
+  if (SP_BYTES == 0) return;  // nothing to print
+  SPOOL_ST = 1;
+}
+
+int spool_leeren() {
+  spool_abgabe();
+  while (SPOOL_ST == 1) anzeige_nebenbei();
+  if (!drck_weiter_moeglich(drck_status())) return 0;
+  spool_start();
+  return 1;
+}
+
+int spool_beschaeftigt() {
+  if (SPOOL_ST != 1) return 0;
+  pr_message("Drucker ist beschäftigt"_cp);
+  return 1;
+}
+
+void lr_rand() {
+  spool_start();
+  setze_rand(1, 130);
+  spool_byte(13);
+  spool_abgabe();
+  while (SPOOL_ST == 1) anzeige_nebenbei();
 }

@@ -1,3 +1,4 @@
+// Old module: TAB_DRCK (the spool and its producers' protocol).
 // The print spool shared by the producers (the print features) and the
 // consumer in the timer tick. A producer fills the buffer from spool_ptr on,
 // then publishes SPOOL_OFF and SP_BYTES and sets SPOOL_ST to 1 last; the tick
@@ -17,3 +18,22 @@ extern volatile uint16_t SPOOL_ST;          // 1 while the consumer owns a piece
 // Allocates the spool once at start-up and fills it with blanks; 0 when
 // there is no memory.
 int spool_einrichten();
+
+// The producers' protocol: start at the buffer's beginning, append, hand the
+// piece over; a job larger than the buffer empties it on the way.
+void spool_start();            // the work pointer back to the start
+void spool_abgabe();           // hands the bytes written over to the tick (returns at once)
+// Hands the piece over and waits until it is printed; 1 when the printer can
+// go on (the next piece starts at the buffer's beginning), 0 when the job is
+// to be given up.
+int spool_leeren();
+unsigned spool_bytes();        // bytes written since spool_start
+// 1 while a job prints (SPOOL_ST), with "Drucker ist beschäftigt" shown.
+int spool_beschaeftigt();
+// Before a graphics print: the margins 1 and 130 sent through the spool, and
+// the wait until they are printed.
+void lr_rand();
+// Appends one byte, or a text of n bytes (the work pointer never passes the
+// buffer's end).
+void spool_byte(unsigned char b);
+void spool_text(const char* text, unsigned n);

@@ -7,6 +7,7 @@
 #include "../platform/grafik.h"
 #include "../platform/plattform.h"
 #include "../platform/uhr.h"
+#include "../print/treiber.h"
 #include "../ui/dateiwahl.h"
 #include "../ui/knoepfe.h"
 #include "../ui/mausbedienung.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     pr_message(text);
     prg_abbruch();
   }
+  load_anf_treiber();  // without one the program still starts: every control code then sends zero bytes
   first_dat_dir();
   h_menue();
 }

@@ -5,6 +5,8 @@
 #include "../league/staffel.h"
 #include "../matchday/eingabe.h"
 #include "../platform/cp437.h"
+#include "../print/alle_spieltage.h"
+#include "../print/spieltagdruck.h"
 #include "../ui/auswahl.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
@@ -87,7 +89,7 @@ void drucken_fragen() {
     int art = InChar(&c);
     if (art != 1 || (c != 'J' && c != 'j' && c != 'N' && c != 'n')) continue;
     wr_char(mldg_zl, 1, 219, color15, 30);
-    // J prints the match day here (the match-day print)
+    if (c == 'J' || c == 'j') drck_sptg();
     return;
   }
 }
@@ -124,6 +126,11 @@ void sptg_punkt(int sel) {
   }
 }
 
+// The print menu's entries; the prints of one team's games come with those features.
+void druck_punkt(int sel) {
+  if (sel == '1') drck_alle_sptg();
+}
+
 void kein_punkt(int) {}
 
 // The loop all three submenus share: choose, refuse without a league, else
@@ -151,4 +158,4 @@ int untermenue(int fenster, int text, u_ch* punkte, int anz, const char* const* 
 
 int sptg_menue() { return untermenue(fenster_spieltagmenue, text_spieltagmenue, sptg_punkte, 5, sptg_hilfen, sptg_punkt); }
 int stat_menue() { return untermenue(fenster_statistikmenue, text_statistikmenue, stat_punkte, 10, stat_hilfen, kein_punkt); }
-int druck_menue() { return untermenue(fenster_druckmenue, text_druckmenue, druck_punkte, 4, druck_hilfen, kein_punkt); }
+int druck_menue() { return untermenue(fenster_druckmenue, text_druckmenue, druck_punkte, 4, druck_hilfen, druck_punkt); }

@@ -27,10 +27,10 @@ namespace {
 
 dos_dta such_dta;  // the transfer area of the directory search
 
+}  // namespace
+
 const char* namen_datei() { return dos_arbeitsdatei("N_SPPL1"); }
 const char* schluessel_datei() { return dos_arbeitsdatei("N_SPPL2"); }
-
-}  // namespace
 
 // ---- directory search --------------------------------------------------------
 

@@ -34,6 +34,11 @@ int namen_vergl(const unsigned char* a, const unsigned char* b);
 // Presets the three paths to the current drive and directory.
 void first_dat_dir();
 
+// The scratch files of a list in the work directory: the names (13 bytes
+// each) and their sort keys (the first 6 bytes), which sortiere_dateien sorts.
+const char* namen_datei();
+const char* schluessel_datei();
+
 // The directory search.
 void read_dta(dos_dta** dta);        // the transfer area the search fills (the name at byte 30)
 int get_first(const char* maske);    // 0 when a normal file was found

@@ -35,17 +35,17 @@ unsigned char* scr_v0 = nullptr;
 unsigned char* scr_v = nullptr;
 
 int fenster_hauptschirm, text_hauptschirm = 1;
-int fenster_reserve2, text_reserve2 = 2;
+int fenster_spieltagdruck, text_spieltagdruck = 2;
 int fenster_einfuegen, text_einfuegen = 4;
 int fenster_neue_staffel, text_neue_staffel = 5;
 int fenster_blaettern_hilfe, text_blaettern_hilfe = 6;
-int fenster_reserve7, text_reserve7 = 7;
+int fenster_steuerzeichen3, text_steuerzeichen3 = 7;
 int fenster_eingabe_hilfe, text_eingabe_hilfe = 9;
 int fenster_reserve10, text_reserve10 = 10;
 int fenster_loeschen, text_loeschen = 11;
 int fenster_tabelle, text_tabelle = 14;
 int fenster_vortag, text_vortag = 15;
-int fenster_reserve16, text_reserve16 = 16;
+int fenster_alle_spieltage, text_alle_spieltage = 16;
 int fenster_start, text_start = 17;
 int fenster_spieltagmenue, text_spieltagmenue = 19;
 int fenster_druckmenue, text_druckmenue = 20;
@@ -62,19 +62,19 @@ int fenster_tore_hilfe, text_tore_hilfe = 32;
 int fenster_spielerliste, text_spielerliste = 33;
 int fenster_korrekturmenue, text_korrekturmenue = 34;
 int fenster_staffeltafel, text_staffeltafel = 35;
-int fenster_reserve36, text_reserve36 = 36;
+int fenster_steuerzeichen1, text_steuerzeichen1 = 36;
 int fenster_reserve37, text_reserve37 = 37;
 int fenster_reserve38, text_reserve38 = 38;
-int fenster_reserve39, text_reserve39 = 39;
+int fenster_steuerzeichen2, text_steuerzeichen2 = 39;
 int fenster_reserve40, text_reserve40 = 40;
 int fenster_dateiwahl, text_dateiwahl = 43;
-int fenster_reserve45, text_reserve45 = 45;
-int fenster_reserve46, text_reserve46 = 46;
+int fenster_druckertyp, text_druckertyp = 45;
+int fenster_treiberliste, text_treiberliste = 46;
 int fenster_beenden, text_beenden = 47;
 int fenster_hauptmenue_hilfe, text_hauptmenue_hilfe = 48;
-int fenster_reserve49, text_reserve49 = 49;
+int fenster_alle_tasten, text_alle_tasten = 49;
 int fenster_treibermenue, text_treibermenue = 50;
-int fenster_reserve51, text_reserve51 = 51;
+int fenster_druck_tasten, text_druck_tasten = 51;
 int text_reserve41 = 41;
 
 namespace {
@@ -174,17 +174,17 @@ void VMEM() {
 
 void fenster_festlegen() {
   fenster_hauptschirm = VGR(0, 29, 0, 79, color15, color0);
-  fenster_reserve2 = VGR(1, 23, 2, 51, color3, color0);
+  fenster_spieltagdruck = VGR(1, 23, 2, 51, color3, color0);
   fenster_einfuegen = VGR(3, 23, 54, 79, color3, color0);
   fenster_neue_staffel = VGR(3, 18, 5, 47, color3, color0);
   fenster_blaettern_hilfe = VGR(3, 14, 5, 44, color3, color0);
-  fenster_reserve7 = VGR(0, 12, 10, 67, color2, color0);
+  fenster_steuerzeichen3 = VGR(0, 12, 10, 67, color2, color0);
   fenster_eingabe_hilfe = VGR(0, 22, 5, 74, color3, color0);
   fenster_reserve10 = VGR(1, 9, 20, 63, color2, color0);
   fenster_loeschen = VGR(3, 21, 54, 79, color2, color0);
   fenster_tabelle = VGR(1, 22, 2, 58, color15, color0);
   fenster_vortag = VGR(4, 22, 1, 51, color2, color0);
-  fenster_reserve16 = VGR(1, 13, 3, 52, color3, color0);
+  fenster_alle_spieltage = VGR(1, 13, 3, 52, color3, color0);
   fenster_start = VGR(4, 18, 5, 71, color3, color0);
   fenster_spieltagmenue = VGR(1, 13, 20, 46, color6, color0);
   fenster_druckmenue = VGR(1, 9, 20, 50, color6, color0);
@@ -201,19 +201,19 @@ void fenster_festlegen() {
   fenster_spielerliste = VGR(8, 29, 53, 79, color15, color0);
   fenster_korrekturmenue = VGR(1, 11, 20, 49, color6, color0);
   fenster_staffeltafel = VGR(9, 28, 1, 76, color3, -1);
-  fenster_reserve36 = VGR(0, 29, 0, 79, color2, -1);
+  fenster_steuerzeichen1 = VGR(0, 29, 0, 79, color2, -1);
   fenster_reserve37 = VGR(1, 19, 20, 61, color6, color0);
   fenster_reserve38 = VGR(2, 21, 20, 51, color6, color0);
-  fenster_reserve39 = VGR(0, 29, 0, 79, color15, -1);
+  fenster_steuerzeichen2 = VGR(0, 29, 0, 79, color15, -1);
   fenster_reserve40 = VGR(1, 14, 10, 69, color2, color0);
   fenster_dateiwahl = VGR(2, 21, 4, 68, color3, color0);
-  fenster_reserve45 = VGR(2, 9, 10, 67, color2, -1);
-  fenster_reserve46 = VGR(4, 21, 4, 68, color2, color0);
+  fenster_druckertyp = VGR(2, 9, 10, 67, color2, -1);
+  fenster_treiberliste = VGR(4, 21, 4, 68, color2, color0);
   fenster_beenden = VGR(10, 17, 10, 65, color7, color0);
   fenster_hauptmenue_hilfe = VGR(1, 14, 10, 69, color2, color0);
-  fenster_reserve49 = VGR(2, 9, 10, 67, color2, -1);
+  fenster_alle_tasten = VGR(2, 9, 10, 67, color2, -1);
   fenster_treibermenue = VGR(3, 11, 20, 47, color6, color0);
-  fenster_reserve51 = VGR(3, 10, 20, 48, color2, color0);
+  fenster_druck_tasten = VGR(3, 10, 20, 48, color2, color0);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "../league/tafel.h"
 #include "../matchday/tabellenfenster.h"
 #include "../platform/cp437.h"
+#include "../print/spieltagdruck.h"
 #include "../ui/auswahl.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
@@ -83,7 +84,10 @@ void ausw_sptg() {
       case K_ESC:
         weiter = !frage_jn("Durchblättern beenden ? (J/N)"_cp);
         break;
-      default:  // Alt-G, Alt-V and F3 come with the scorer views and the print
+      case K_F3:
+        drck_sptg();
+        break;
+      default:  // Alt-G and Alt-V come with the scorer views
         break;
     }
   }

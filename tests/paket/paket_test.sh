@@ -61,9 +61,11 @@ grep -qx 'Icon=tabelle' "$eintrag" || fehler "Icon nicht tabelle (der Name des S
 
 # ---- the installed program, started elsewhere ----
 mkdir "$dir/anderswo"
-printf 'schirm start.txt\ntaste Enter\nschirm haupt.txt\n' >"$dir/anderswo/s.txt"
+# Without druck.cnf there the driver message stands before the start window.
+printf 'schirm meldung.txt\nwarte 1\nschirm start.txt\ntaste Enter\nschirm haupt.txt\n' >"$dir/anderswo/s.txt"
 (cd "$dir/anderswo" && "$wurzel/usr/bin/tabelle" --headless --skript s.txt) >"$dir/lauf.log" 2>&1 ||
   { cat "$dir/lauf.log"; fehler "das entpackte Programm endet nicht mit 0"; }
+grep -q 'DRUCK.CNF, Datei nicht gefunden' "$dir/anderswo/meldung.txt" || fehler "keine Meldung ohne druck.cnf"
 grep -q 'Version 2\.1 ' "$dir/anderswo/start.txt" || fehler "Startfenster ohne 'Version 2.1'"
 case "$version" in 2.1.*) ;; *) fehler "Paketversion $version passt nicht zu 'Version 2.1' im Startfenster" ;; esac
 sed -n 2p "$dir/anderswo/haupt.txt" | grep -q '^ DATEI: ' || fehler "kein Hauptschirm (Zeile ' DATEI:')"

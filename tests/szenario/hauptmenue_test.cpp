@@ -23,11 +23,13 @@ lauf laufen(const std::string& skript, const std::vector<std::string>& argumente
 const std::string nicht_geladen = " Keine Staffeldatei im Speicher";
 
 TEST(Hauptmenue, DerStartschirmWartetAufEineTaste) {
-  auto l = laufen("schirm s1.txt\ntaste Enter\nschirm s2.txt\n");
+  // The folder has no druck.cnf: that message stands first, then the start window.
+  auto l = laufen("schirm s1.txt\nwarte 1\nschirm s2.txt\ntaste Enter\nschirm s3.txt\n");
   EXPECT_EQ(l.e.status, 0);
-  EXPECT_EQ(zeichen_ab(l.zeile(1, 6), 24, 29), "S O R V A N T E L M A K R I S");
-  EXPECT_EQ(zeichen_ab(l.zeile(1, 16), 25, 27), "Weiter mit beliebiger Taste");
-  EXPECT_EQ(zeichen_ab(l.zeile(2, 16), 22, 24), "-                      :");  // the panel again after the key
+  EXPECT_EQ(l.zeile(1, 29), " DRUCK.CNF, Datei nicht gefunden" + std::string(48, ' '));
+  EXPECT_EQ(zeichen_ab(l.zeile(2, 6), 24, 29), "S O R V A N T E L M A K R I S");
+  EXPECT_EQ(zeichen_ab(l.zeile(2, 16), 25, 27), "Weiter mit beliebiger Taste");
+  EXPECT_EQ(zeichen_ab(l.zeile(3, 16), 22, 24), "-                      :");  // the panel again after the key
 }
 
 TEST(Hauptmenue, DerHauptschirmMitDateizeileUndStaffeltafel) {
@@ -175,9 +177,12 @@ TEST(Hauptmenue, F1ZeigtDieHilfeBisZurNaechstenTaste) {
 
 TEST(Hauptmenue, DruckertreiberMenueSchliesstNurMitSeinenTasten) {
   auto l = laufen("taste Enter\nschirm s1.txt\ntext r\nschirm s2.txt\ntext x\ntaste Enter\ntaste F1\n"
-                  "schirm s3.txt\ntaste F6\nschirm s4.txt\n");
+                  "schirm s3.txt\ntaste Esc\nschirm s4.txt\n");
   EXPECT_EQ(zeichen_ab(l.zeile(2, 3), 22, 14), "Druckertreiber");
   EXPECT_EQ(zeichen_ab(l.zeile(2, 5), 26, 13), "Treiber laden");
+  EXPECT_EQ(zeichen_ab(l.zeile(2, 6), 26, 14), "Treiber ändern");
+  EXPECT_EQ(zeichen_ab(l.zeile(2, 7), 26, 13), "Neuer Treiber");
+  EXPECT_EQ(zeichen_ab(l.zeile(2, 9), 22, 20), "kein Treiber geladen");  // no druck.cnf in its folder
   EXPECT_EQ(l.schirme[3], l.schirme[2]);  // characters, Enter, F1: still open
   EXPECT_EQ(l.schirme[4], l.schirme[1]);
 }

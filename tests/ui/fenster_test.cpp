@@ -38,7 +38,7 @@ class Fenster : public ::testing::Test {
 
 TEST_F(Fenster, SiebenFensterOffenDasAchteAbgewiesen) {
   auto vorher = flaeche();
-  int fenster[] = {fenster_reserve2, fenster_einfuegen, fenster_neue_staffel, fenster_blaettern_hilfe, fenster_reserve7, fenster_eingabe_hilfe, fenster_reserve10};
+  int fenster[] = {fenster_spieltagdruck, fenster_einfuegen, fenster_neue_staffel, fenster_blaettern_hilfe, fenster_steuerzeichen3, fenster_eingabe_hilfe, fenster_reserve10};
   for (int f : fenster) VWOPEN(f, 0);
   for (int s = 0; s <= actfnr_max; ++s) EXPECT_EQ(actfnr_v[s], fenster[s]);
   auto mit_sieben = flaeche();
@@ -51,12 +51,12 @@ TEST_F(Fenster, SiebenFensterOffenDasAchteAbgewiesen) {
 
 TEST_F(Fenster, UeberlappendeFensterInUmgekehrterFolgePixelgenau) {
   auto vorher = flaeche();
-  VWOPEN(fenster_reserve2, text_reserve2);   // rows 1-23, columns 2-51, framed, with shadow
+  VWOPEN(fenster_spieltagdruck, text_spieltagdruck);   // rows 1-23, columns 2-51, framed, with shadow
   auto mit_a = flaeche();
   VWOPEN(fenster_start, 0);      // rows 4-18, columns 5-71, over it
   VWCLOSE(fenster_start);
   EXPECT_EQ(flaeche(), mit_a);
-  VWCLOSE(fenster_reserve2);
+  VWCLOSE(fenster_spieltagdruck);
   EXPECT_EQ(flaeche(), vorher);
   VWOPEN(fenster_neue_staffel, 0);       // A's slot is free again and taken first
   EXPECT_EQ(actfnr_v[0], fenster_neue_staffel);
@@ -64,7 +64,7 @@ TEST_F(Fenster, UeberlappendeFensterInUmgekehrterFolgePixelgenau) {
 }
 
 TEST_F(Fenster, TextUndRahmenDesBlocks) {
-  VWOPEN(fenster_reserve2, text_reserve2);
+  VWOPEN(fenster_spieltagdruck, text_spieltagdruck);
   EXPECT_EQ(schirmtext(3, 5, 12), "Fenster zwei");
   EXPECT_EQ(schirmtext(5, 5, 17), "Zweite Zeile äöüß");
   int rot = 0;  // the second line in its own colour
@@ -75,7 +75,7 @@ TEST_F(Fenster, TextUndRahmenDesBlocks) {
   EXPECT_EQ(getpixel(51 * 8 - 1, 10 * 16), 0);        // its right edge
   EXPECT_EQ(getpixel(20 * 8, 23 * 16 - 1), 0);        // its bottom
   EXPECT_EQ(getpixel(3 * 8 + 1, 2 * 16 + 5), color3);
-  VWCLOSE(fenster_reserve2);
+  VWCLOSE(fenster_spieltagdruck);
   VWOPEN(fenster_neue_staffel, text_neue_staffel);   // a block without frame: nothing black on the window
   for (int y = 3 * 16; y < 19 * 16; ++y)
     for (int x = 5 * 8; x < 48 * 8; ++x) ASSERT_NE(getpixel(x, y), 0) << x << "," << y;
@@ -89,7 +89,7 @@ TEST_F(Fenster, TextUndRahmenDesBlocks) {
 TEST_F(Fenster, SchattenRechtsUndUntenEineZelleVersetzt) {
   auto vorher = flaeche();
   auto alt = [&](int x, int y) { return vorher[y * 640 + x]; };
-  VWOPEN(fenster_reserve16, 0);  // rows 1-13, columns 3-52
+  VWOPEN(fenster_alle_spieltage, 0);  // rows 1-13, columns 3-52
   EXPECT_EQ(getpixel(53 * 8, 2 * 16), color0);         // right strip: two columns, from one row below the top
   EXPECT_EQ(getpixel(55 * 8 - 1, 15 * 16 - 1), color0);
   EXPECT_EQ(getpixel(53 * 8, 2 * 16 - 1), alt(53 * 8, 2 * 16 - 1));  // not beside the top row
@@ -98,13 +98,13 @@ TEST_F(Fenster, SchattenRechtsUndUntenEineZelleVersetzt) {
   EXPECT_EQ(getpixel(53 * 8 - 1, 15 * 16 - 1), color0);
   EXPECT_EQ(getpixel(4 * 8 - 1, 14 * 16), alt(4 * 8 - 1, 14 * 16));
   EXPECT_EQ(getpixel(20 * 8, 15 * 16), alt(20 * 8, 15 * 16));        // one row deep only
-  VWCLOSE(fenster_reserve16);
+  VWCLOSE(fenster_alle_spieltage);
   EXPECT_EQ(flaeche(), vorher);
 }
 
 TEST_F(Fenster, OhneSchattenBleibenDieSchattendateienUnberuehrt) {
-  VWOPEN(fenster_reserve16, 0);
-  VWCLOSE(fenster_reserve16);
+  VWOPEN(fenster_alle_spieltage, 0);
+  VWCLOSE(fenster_alle_spieltage);
   std::string s1 = datei_lesen(arbeitsdatei("SHADOW1")), s2 = datei_lesen(arbeitsdatei("SHADOW2"));
   auto vorher = flaeche();
   VWOPEN(fenster_torarten, 0);  // S_Attr -1
@@ -116,7 +116,7 @@ TEST_F(Fenster, OhneSchattenBleibenDieSchattendateienUnberuehrt) {
 }
 
 TEST_F(Fenster, SchattenAmSchirmrandWirdAbgeschnitten) {
-  struct { int* fenster; } faelle[] = {{&fenster_einfuegen}, {&fenster_spielerliste}, {&fenster_hauptschirm}, {&fenster_reserve36}};
+  struct { int* fenster; } faelle[] = {{&fenster_einfuegen}, {&fenster_spielerliste}, {&fenster_hauptschirm}, {&fenster_steuerzeichen1}};
   for (auto f : faelle) {
     auto vorher = flaeche();
     VWOPEN(*f.fenster, 0);
@@ -130,7 +130,7 @@ TEST_F(Fenster, SchattenAmSchirmrandWirdAbgeschnitten) {
 
 TEST_F(Fenster, SchliessenEinesNichtOffenenFensters) {
   auto vorher = flaeche();
-  VWCLOSE(fenster_reserve7);
+  VWCLOSE(fenster_steuerzeichen3);
   EXPECT_EQ(schirmtext(29, 0, 28), "Fensternummer nicht gefunden");
   EXPECT_TRUE(ueber_der_meldungszeile_gleich(flaeche(), vorher));
 }
@@ -167,10 +167,10 @@ TEST_F(Fenster, AuslagerungsdateienHabenVonAnfangAnIhreVolleGroesse) {
 
 TEST_F(Fenster, DieEinundvierzigFensterMitIhrenNummern) {
   EXPECT_EQ(fenster_hauptschirm, 1);
-  EXPECT_EQ(fenster_reserve2, 2);
+  EXPECT_EQ(fenster_spieltagdruck, 2);
   EXPECT_EQ(fenster_start, 13);
   EXPECT_EQ(fenster_staffeltafel, 28);
-  EXPECT_EQ(fenster_reserve51, 41);
+  EXPECT_EQ(fenster_druck_tasten, 41);
   EXPECT_EQ(F_Nr, 42);
   EXPECT_EQ(struct1[fenster_torarten - 1].S_Attr, -1);
   EXPECT_EQ(struct1[fenster_beenden - 1].Attribut, color7);
@@ -187,7 +187,7 @@ TEST_F(Fenster, EinFehlschlagBeimAuslagernBeendetGeordnetMitStatusEins) {
       {
         anzeige_ende_setzen(prg_ende_mit);  // the program's own shutdown, not the tests'
         dos_stoerung_setzen(DOS_STOER_SCHREIBEN, 3, 0);
-        VWOPEN(fenster_reserve2, 0);
+        VWOPEN(fenster_spieltagdruck, 0);
       },
       ::testing::ExitedWithCode(1), "tabelle: Fensterspeicher: Arbeitsdateien nicht schreibbar");
 }
@@ -220,9 +220,9 @@ TEST_F(Fenstertexte, BeschaedigteDateienAendernNichts) {
       {"Blockzahl 61", [&](std::string* d) { wort(d, 0, 61); }},
       {"Zeilen ohne Text", [&](std::string* d) { wort(d, anz + 2 * 30, 1); }},
   };
-  VWOPEN(fenster_reserve2, text_reserve2);
+  VWOPEN(fenster_spieltagdruck, text_spieltagdruck);
   auto mit_text = flaeche();
-  VWCLOSE(fenster_reserve2);
+  VWCLOSE(fenster_spieltagdruck);
   for (auto& fall : faelle) {
     std::string d = gut;
     fall.schaden(&d);
@@ -231,9 +231,9 @@ TEST_F(Fenstertexte, BeschaedigteDateienAendernNichts) {
     std::string meldung = meldungszeile([&] { ergebnis = lade_fenstertexte(); });
     EXPECT_EQ(ergebnis, 0) << fall.was;
     EXPECT_EQ(meldung.substr(1, 27), "Fehler beim Lesen der Daten") << fall.was;
-    VWOPEN(fenster_reserve2, text_reserve2);
+    VWOPEN(fenster_spieltagdruck, text_spieltagdruck);
     EXPECT_TRUE(ueber_der_meldungszeile_gleich(flaeche(), mit_text)) << fall.was;  // the old texts still stand
-    VWCLOSE(fenster_reserve2);
+    VWCLOSE(fenster_spieltagdruck);
   }
 }
 

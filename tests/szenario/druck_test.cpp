@@ -1,0 +1,128 @@
+// Printing as a user does it, through the program binary: the sample league
+// and the delivered drivers in the folder, keys from the script, the bytes
+// that reach the printer file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "lauf.h"
+
+namespace {
+
+std::string daten(const std::string& name) { return datei_lesen(std::string(TABELLE_DATEN) + "/" + name); }
+
+// The folder as the run command leaves it: the sample league, the four
+// drivers and druck.cnf naming IBM.
+std::map<std::string, std::string> demo_ordner() {
+  std::map<std::string, std::string> d;
+  for (const char* e : {"STL", "SPT", "SPR"}) d[std::string("BEISPIEL.") + e] = daten(std::string("beispiel/BEISPIEL.") + e);
+  for (const char* t : {"IBM", "EPSON9", "EPSON24", "LASERJET"}) d[std::string(t) + ".PRN"] = daten(std::string(t) + ".PRN");
+  d["druck.cnf"] = daten("druck.cnf");
+  return d;
+}
+
+const std::vector<std::string> mit_liga = {"--drucker", "datei:LPT1.OUT", "BEISPIEL.STL"};
+
+// The pages of a printed stream (between form feeds), each as its lines.
+std::vector<std::vector<std::string>> seiten(const std::string& d) {
+  std::vector<std::vector<std::string>> s;
+  std::string rest = d.substr(d.find('\r') + 1);  // after the set-up
+  for (size_t a = 0, e; (e = rest.find('\x0C', a)) != std::string::npos; a = e + 1) {
+    std::vector<std::string> zeilen;
+    std::string seite = rest.substr(a, e - a);
+    for (size_t p = 0, q;; p = q + 2) {
+      q = seite.find("\n\r", p);
+      zeilen.push_back(seite.substr(p, q == std::string::npos ? std::string::npos : q - p));
+      if (q == std::string::npos) break;
+    }
+    s.push_back(zeilen);
+  }
+  return s;
+}
+
+TEST(Drucken, DerSpieltagAusDemUeberblick) {
+  // match-day menu, browse the match days, the next one, F3 and print
+  auto l = programm_laufen("taste Enter\ntext s\ntaste Down 4\ntaste Enter\ntaste PgDn\ntaste F3\n" + zeige(1) +
+                               "taste F3\nwarte 10000\n" + zeige(2),
+                           demo_ordner(), mit_liga);
+  EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+  EXPECT_EQ(l.text(1, 1, 14, 28), "Spieltag mit Tabelle drucken");
+  EXPECT_EQ(l.text(1, 3, 4, 23), "ÜBERSCHRIFT          JA");
+  std::string d = l.datei("LPT1.OUT");
+  ASSERT_FALSE(d.empty());
+  EXPECT_EQ(d.substr(0, 2), "\x12\x1B");  // the IBM driver: 10 per inch first
+  EXPECT_NE(d.find("\r2. Spieltag"), std::string::npos);
+  EXPECT_EQ(d.find("\r1. Spieltag"), std::string::npos);
+  EXPECT_NE(d.find(" 1. "), std::string::npos);  // the table
+  EXPECT_EQ(d.back(), '\x0C');
+}
+
+TEST(Drucken, AlleSpieltageDerBeispielstaffel) {
+  // print menu, first entry, F3; 12 match days in blocks of two across
+  auto l = programm_laufen("taste Enter\ntext d\ntaste Enter\n" + zeige(1) + "taste F3\nwarte 60000\n", demo_ordner(),
+                           mit_liga);
+  EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+  EXPECT_EQ(l.text(1, 1, 16, 22), "Alle Spieltage drucken");
+  auto s = seiten(l.datei("LPT1.OUT"));
+  ASSERT_EQ(s.size(), 2u);
+  // page 1: rows 1 6 / 2 7 / 3 8 / 4 9 / 5 10, each a block of ten lines
+  // under the heading line and a blank one
+  for (int q = 0; q < 5; ++q) {
+    std::string zeile = s[0][1 + 11 * q];
+    EXPECT_EQ(zeile.substr(0, 11), std::to_string(q + 1) + ". Spieltag") << q;
+    EXPECT_EQ(zeile.substr(46), std::to_string(q + 6) + ". Spieltag") << q;  // a line ends at its last character
+  }
+  // page 2: the two left, one a row
+  EXPECT_EQ(s[1][2].substr(0, 12), "11. Spieltag");
+  EXPECT_EQ(s[1][13].substr(0, 12), "12. Spieltag");
+  EXPECT_EQ(s[1][2].size(), 12u);  // nothing beside it
+}
+
+TEST(Drucken, NachDemNeuenSpieltagMitJ) {
+  // a new match day of one game, saved; the question answered with J
+  auto l = programm_laufen("taste Enter\ntext s\ntext e\n" + paarungen_tippen({{0, 1, 3, 3}}) +
+                               "taste F4\ntext j\ntaste F4 2\n" + zeige(1) + "text j\ntaste F3\nwarte 10000\n",
+                           demo_ordner(), mit_liga);
+  EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+  EXPECT_EQ(l.text(1, 29, 1, 30), "Neuer Spieltag drucken ? (J/N)");
+  std::string d = l.datei("LPT1.OUT");
+  EXPECT_NE(d.find("\rSV Auental         - FC Birkenhain      3:3\n"), std::string::npos);
+}
+
+TEST(Drucken, BeendenWaehrendEinAuftragDrucktFragtNachUndVerwirftDenRest) {
+  // the simulated printer takes its bytes slowly: busy most of the time
+  auto l = programm_laufen("taste Enter\ntext d\ntaste Enter\ntaste F3\ndrucker belegt 1000000\ntaste Up\ntaste Enter\n"
+                           "text e\nbild frage.png\ntext j\n",
+                           demo_ordner(), {"--drucker", "sim:LPT1.OUT", "BEISPIEL.STL"});
+  EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+  // the question has a second line while a job prints: dots in row 12 of the window
+  auto px = png_lesen(l.e.verzeichnis + "/frage.png");
+  ASSERT_EQ(px.size(), 640u * 480u);
+  int punkte = 0;
+  for (int y = 11 * 16 - 1 + 16; y < 11 * 16 - 1 + 24; ++y)
+    for (int x = 12 * 8; x < 40 * 8; ++x) punkte += px[static_cast<size_t>(y) * 640 + x] == 0;
+  EXPECT_GT(punkte, 50);
+  EXPECT_LT(l.datei("LPT1.OUT").size(), 2000u);  // the rest was dropped
+}
+
+TEST(Drucken, EinTreiberAusDerListe) {
+  // driver menu, F5: the list of the four; down to EPSON9 (sorted: EPSON24,
+  // EPSON9, IBM, LASERJET), Enter
+  auto l = programm_laufen("taste Enter\ntext r\n" + zeige(1) + "taste F5\n" + zeige(2) + "taste Down\n" + zeige(3) +
+                               "taste Enter\n" + zeige(4) + "taste Esc\n",
+                           demo_ordner(), mit_liga);
+  EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+  EXPECT_EQ(l.text(1, 9, 22, 7), "IBM.PRN");
+  EXPECT_EQ(l.text(2, 5, 6, 21), "Druckertreiber wählen");
+  EXPECT_EQ(l.text(2, 7, 6, 11), "EPSON24.PRN");
+  EXPECT_EQ(l.text(2, 13, 6, 24), "Epson 24-Nadel (ESC/P 2)");
+  EXPECT_EQ(l.text(3, 13, 6, 21), "Epson 9-Nadel (ESC/P)");
+  EXPECT_EQ(l.text(4, 9, 22, 10), "EPSON9.PRN");  // the menu again, with the driver now in use
+  EXPECT_EQ(l.datei("druck.cnf"), std::string("EPSON9\0\0\0", 9));
+  for (const char* f : {"N_SPPL1", "N_SPPL2", "N_SPPL3"})  // the list's scratch files are gone
+    EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/" + f)) << f;
+}
+
+}  // namespace
