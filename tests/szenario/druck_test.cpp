@@ -59,6 +59,17 @@ TEST(Drucken, DerSpieltagAusDemUeberblick) {
   EXPECT_EQ(d.back(), '\x0C');
 }
 
+TEST(Drucken, JederAuftragGehtAnDenBefehl) {
+  // the same match day to a file and, as a finished job, to a command
+  const std::string tasten = "taste Enter\ntext s\ntaste Down 4\ntaste Enter\ntaste F3\ntaste F3\nwarte 10000\n";
+  auto datei = programm_laufen(tasten, demo_ordner(), mit_liga);
+  auto befehl = programm_laufen(tasten, demo_ordner(), {"--drucker", "befehl:cat >> AUFTRAEGE", "BEISPIEL.STL"});
+  EXPECT_EQ(befehl.e.status, 0) << befehl.e.fehler;
+  std::string d = datei.datei("LPT1.OUT");
+  ASSERT_GT(d.size(), 500u);
+  EXPECT_EQ(befehl.datei("AUFTRAEGE"), d);
+}
+
 TEST(Drucken, AlleSpieltageDerBeispielstaffel) {
   // print menu, first entry, F3; 12 match days in blocks of two across
   auto l = programm_laufen("taste Enter\ntext d\ntaste Enter\n" + zeige(1) + "taste F3\nwarte 60000\n", demo_ordner(),
