@@ -49,6 +49,11 @@ for f in bin/tabelle share/tabelle/SSATZ17.SFT share/tabelle/WINDAT.WD1 share/ta
   [ -s "$wurzel/usr/$f" ] || fehler "usr/$f fehlt oder ist leer"
 done
 [ -x "$wurzel/usr/bin/tabelle" ] || fehler "usr/bin/tabelle nicht ausfuehrbar"
+# The printer drivers of 509 bytes each, and druck.cnf naming IBM.
+for t in IBM EPSON9 EPSON24 LASERJET; do
+  [ "$(wc -c <"$wurzel/usr/share/tabelle/$t.PRN")" -eq 509 ] || fehler "usr/share/tabelle/$t.PRN nicht 509 Bytes"
+done
+[ "$(od -An -c -N4 "$wurzel/usr/share/tabelle/druck.cnf" | tr -d ' ')" = 'IBM\0' ] || fehler "druck.cnf nennt nicht IBM"
 # The symbol: a PNG of 64 x 64 (signature, then the IHDR's width and height).
 kopf=$(od -An -tx1 -N24 "$wurzel/usr/share/icons/hicolor/64x64/apps/tabelle.png" | tr -d ' \n')
 [ "$kopf" = 89504e470d0a1a0a0000000d494844520000004000000040 ] || fehler "Symbol kein PNG von 64 x 64: $kopf"
