@@ -114,6 +114,8 @@ class Druck : public MitProgramm {
     std::memcpy(drck1, anfang1, sizeof anfang1);
     std::memcpy(drck2, anfang2, sizeof anfang2);
     titel_str[0] = eingnr_v1[0] = 0;
+    std::memset(drck2[1].el, 0, 41);  // the heading and the letter of the print of all match days
+    std::memset(drck2[5].el, 0, 3);
     drck_sp_max = 77;
     SPOOL_ST = 0;
     mldg_flag = 0;

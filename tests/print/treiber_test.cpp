@@ -17,6 +17,7 @@
 #include "../../src/print/spool.h"
 #include "../../src/print/steuercodes.h"
 #include "../../src/print/treibereditor.h"
+#include "../../src/print/treiberliste.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
@@ -275,6 +276,42 @@ TEST_F(Treiber, EinScheiterndesSpeichernLaesstDieAlteDatei) {
   EXPECT_EQ(drck_st_zchn[0], 99);
 }
 
+TEST_F(Treiber, DieListeDerTreiberdateien) {
+  char pfad[datlgth_treiber];
+  // none there: both messages, nothing chosen, no scratch file left
+  skript("");
+  std::vector<std::string> texte = meldungsfolge([&] { EXPECT_EQ(treiber_d_ausw(pfad), 0); });
+  EXPECT_EQ(texte, (std::vector<std::string>{" Keine Druckertreiber gefunden", " Keine Treiber -Dateien gefunden"}));
+  EXPECT_EQ(treiberdateien(), std::vector<std::string>{});
+  // 200 of them: the message, pages of 20 in sorted order; Esc chooses nothing
+  for (int i = 199; i >= 0; --i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "T%03d.PRN", i);
+    datei_schreiben(c + "/" + name, prn("Treiber " + std::to_string(i), {}));
+  }
+  skript("taste Esc\n");
+  texte = meldungsfolge([&] { EXPECT_EQ(treiber_d_ausw(pfad), 27); });
+  EXPECT_EQ(texte, std::vector<std::string>{" Zuviele Dateien"});
+  // the second page's third name, its description under the list
+  skript("taste PgDn\ntaste Down 2\nschirm " + c + "/liste.txt\ntaste Enter\n");
+  EXPECT_EQ(treiber_d_ausw(pfad), 1);
+  EXPECT_STREQ(pfad, "C:\\T022.PRN");
+  std::vector<std::string> schirm = textzeilen(datei_lesen(c + "/liste.txt"));
+  ASSERT_EQ(schirm.size(), 30u);
+  EXPECT_EQ(zeichen_ab(schirm[7], 6, 8), "T020.PRN");
+  EXPECT_EQ(zeichen_ab(schirm[9], 6, 8), "T022.PRN");
+  EXPECT_EQ(zeichen_ab(schirm[11], 54, 8), "T039.PRN");
+  EXPECT_EQ(zeichen_ab(schirm[13], 6, 11), "Treiber 22 ");
+  for (const char* n : {"N_SPPL1", "N_SPPL2", "N_SPPL3"}) EXPECT_FALSE(std::filesystem::exists(c + "/" + n)) << n;
+  for (int i = 0; i < 200; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "/T%03d.PRN", i);
+    std::filesystem::remove(c + name);
+  }
+  std::filesystem::remove(c + "/liste.txt");
+}
+
+// The page-length and margin slots with and without parameter cells.
 TEST_F(Treiber, ParameterStehenAlsZiffernOderAlsByte) {
   struct fall {
     const char* was;
