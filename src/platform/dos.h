@@ -51,8 +51,14 @@ constexpr int DOS_STOER_SCHREIBEN = 1;
 constexpr int DOS_STOER_LESEN = 2;
 constexpr int DOS_STOER_VOLL = 3;
 constexpr int DOS_STOER_GERAET = 4;    // any file call meets a device that is not ready
+// The process ends by SIGKILL at the n-th step of the file calls: the start of
+// every call, and each step of dos_ganz_ersetzen (as a power cut or a kill
+// would stop it there).
+constexpr int DOS_STOER_ABBRUCH = 5;
 void dos_stoerung_setzen(int art, int nach, int dauerhaft);
 void dos_stoerungen_aus();
+// 1 while a fault of this kind is set and has not come yet.
+int dos_stoerung_offen(int art);
 
 // ---- 2. start and end, the work directory -----------------------------------
 
@@ -89,6 +95,11 @@ int dos_verzeichnis_anlegen(const char* pfad);
 // which they replace only once written whole (the old file stays as it was
 // after any failure, and no half-written file is left).
 int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n);
+// The new files dos_ganz_ersetzen left beside pfad when the program was
+// stopped while writing one (none is left by any failure it reports).
+int dos_reste_entfernen(const char* pfad);
+// What was written to an open file is on the disk when this returns 1.
+int dos_sichern(int handle);
 
 // An advisory lock on a file, held until dos_sperre_loesen, the next
 // dos_sperren or the end of the program, however it ends (the host releases

@@ -1,6 +1,7 @@
 // Files: the handle table of 15 handles, open, create, read (text mode drops
 // CR and stops at Ctrl-Z), write, seek, length, close, delete, rename, make a
 // directory, and the one advisory lock of an open league.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -238,7 +239,8 @@ int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n) {
   std::string ziel;
   if (!aufloesen(pfad, true, &ziel)) return 0;
   // The new content goes into a file of its own beside the old one, which it
-  // replaces in one step once it is written and on the disk.
+  // replaces in one step once it is written and on the disk; then the folder
+  // is flushed so that the step itself is on the disk.
   if (stoert(DOS_STOER_OEFFNEN)) return fehlschlag(stoer_fehler(DOS_STOER_OEFFNEN));
   std::string neu = ziel + ".neu-XXXXXX";
   int fd = ::mkstemp(neu.data());
@@ -248,24 +250,34 @@ int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n) {
     ::unlink(neu.c_str());
     return aus_errno(e);
   };
-  if (stoert(DOS_STOER_SCHREIBEN)) {
+  auto gestoert = [&](int nr) {
     ::close(fd);
     ::unlink(neu.c_str());
-    return fehlschlag(stoer_fehler(DOS_STOER_SCHREIBEN));
-  }
-  if (stoert(DOS_STOER_VOLL) || platte_ist_voll()) {
-    ::close(fd);
-    ::unlink(neu.c_str());
-    return fehlschlag(DOSF_SPEICHER);
-  }
+    return fehlschlag(nr);
+  };
+  abbruchpunkt();
+  if (stoert(DOS_STOER_SCHREIBEN)) return gestoert(stoer_fehler(DOS_STOER_SCHREIBEN));
+  if (stoert(DOS_STOER_VOLL) || platte_ist_voll()) return gestoert(DOSF_SPEICHER);
   const char* q = static_cast<const char*>(daten);
   for (unsigned fertig = 0; fertig < n;) {
     ssize_t w = ::write(fd, q + fertig, n - fertig);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) return aufgeben(w < 0 ? errno : ENOSPC);
     fertig += static_cast<unsigned>(w);
+    abbruchpunkt();
   }
-  if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) return aufgeben(errno);
+  // the old file's permissions, or those a new file gets
+  struct stat alt;
+  mode_t modus = 0;
+  if (::stat(ziel.c_str(), &alt) == 0) {
+    modus = alt.st_mode & 07777;
+  } else {
+    mode_t maske = ::umask(0);
+    ::umask(maske);
+    modus = 0666 & ~maske;
+  }
+  if (::fchmod(fd, modus) != 0 || ::fsync(fd) != 0) return aufgeben(errno);
+  abbruchpunkt();
   if (::close(fd) != 0) {
     int e = errno;
     ::unlink(neu.c_str());
@@ -276,6 +288,38 @@ int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n) {
     ::unlink(neu.c_str());
     return aus_errno(e);
   }
+  abbruchpunkt();
+  std::string ordner = ziel.substr(0, ziel.rfind('/') + 1);
+  int dfd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return 1;
+}
+
+int dos_reste_entfernen(const char* pfad) {
+  if (geraet_stoert()) return geraet_fehler();
+  std::string ziel;
+  if (!aufloesen(pfad, true, &ziel)) return 0;
+  size_t schnitt = ziel.rfind('/');
+  std::string ordner = ziel.substr(0, schnitt + 1), anfang = ziel.substr(schnitt + 1) + ".neu-";
+  DIR* d = ::opendir(ordner.empty() ? "." : ordner.c_str());
+  if (!d) return aus_errno(errno);
+  while (dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name.size() == anfang.size() + 6 && name.compare(0, anfang.size(), anfang) == 0)
+      ::unlink((ordner + name).c_str());
+  }
+  ::closedir(d);
+  return 1;
+}
+
+int dos_sichern(int h) {
+  if (geraet_stoert()) return geraet_fehler();
+  offene_datei* d = handle_pruefen(h);
+  if (!d) return 0;
+  if (::fsync(d->fd) != 0) return aus_errno(errno);
   return 1;
 }
 

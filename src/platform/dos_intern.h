@@ -26,6 +26,8 @@ int geraet_fehler();
 // file call first meets an injected device fault, if one is due.
 bool stoert(int art);
 bool geraet_stoert();
+// A step of a file call where an injected end of the process may come (SIGKILL).
+void abbruchpunkt();
 int stoer_fehler(int art);  // the DOS error an injected fault of that kind gives
 bool platte_ist_voll();     // writes find a full disk
 

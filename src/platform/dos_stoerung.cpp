@@ -2,6 +2,7 @@
 // critical-error hook for a device that is not ready, and the faults tests
 // inject.
 #include <cerrno>
+#include <csignal>
 
 #include "dos_intern.h"
 
@@ -17,7 +18,7 @@ struct stoerung {
   bool dauerhaft = false;
   int fehler = 0;
 };
-stoerung stoer[5];
+stoerung stoer[6];
 bool platte_voll = false;
 
 }  // namespace
@@ -65,8 +66,15 @@ bool stoert(int art) {
   return true;
 }
 
+void abbruchpunkt() {
+  if (stoert(DOS_STOER_ABBRUCH)) ::raise(SIGKILL);
+}
+
 // Every file call first meets an injected device fault, if one is due.
-bool geraet_stoert() { return stoert(DOS_STOER_GERAET); }
+bool geraet_stoert() {
+  abbruchpunkt();
+  return stoert(DOS_STOER_GERAET);
+}
 
 int stoer_fehler(int art) { return stoer[art].fehler; }
 bool platte_ist_voll() { return platte_voll; }
@@ -78,11 +86,13 @@ using namespace dos_intern;
 void dos_kritisch_setzen(kritisch_hook h) { kritisch = h; }
 
 void dos_stoerung_setzen(int art, int nach, int dauerhaft) {
-  static const int fehler_je_art[5] = {DOSF_DATEI, DOSF_SPEICHER, DOSF_ALLGEMEIN, DOSF_SPEICHER, DOSF_DATEI};
-  if (art < 0 || art > DOS_STOER_GERAET) return;
+  static const int fehler_je_art[6] = {DOSF_DATEI, DOSF_SPEICHER, DOSF_ALLGEMEIN, DOSF_SPEICHER, DOSF_DATEI, 0};
+  if (art < 0 || art > DOS_STOER_ABBRUCH) return;
   stoer[art] = stoerung{true, std::max(nach, 1), dauerhaft != 0, fehler_je_art[art]};
   if (art == DOS_STOER_VOLL && nach <= 1) platte_voll = true;  // full from now on
 }
+
+int dos_stoerung_offen(int art) { return art >= 0 && art <= DOS_STOER_ABBRUCH && stoer[art].an; }
 
 void dos_stoerungen_aus() {
   for (stoerung& s : stoer) s = stoerung{};
