@@ -15,6 +15,7 @@
 #include "../src/league/pfade.h"
 #include "../src/league/satz.h"
 #include "../src/league/staffel.h"
+#include "../src/matchday/saison.h"
 #include "../src/matchday/tabelle.h"
 #include "../src/platform/dos.h"
 #include "../src/shell/untermenues.h"

@@ -11,6 +11,7 @@
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"
 #include "pfade.h"
+#include "saisonbild.h"
 #include "satz.h"
 #include "staffel.h"
 #include "tafel.h"
@@ -204,6 +205,8 @@ int staffel_laden() {
     return 0;
   }
   sptg_tab_bytes();
+  nebendatei(sptgname, ".SPT");
+  dos_reste_entfernen(sptgname);  // what a rewrite stopped half-way left beside the file
   if (!ganze_saetze(&ganze)) {
     del_sptg();
     dos_sperre_loesen();
@@ -220,6 +223,13 @@ int staffel_laden() {
     std::snprintf(text, sizeof text, "Spieltagdatei: nur %ld von %d Spieltagen lesbar", ganze, anzsptg);
     anzsptg = static_cast<int>(ganze);
     pr_message(text);
+  } else if (ganze > anzsptg && anzsptg < max_sptg) {
+    // A match day stored whole but not yet counted (the program was stopped
+    // between the two files): the match-day file decides, and the count
+    // follows it.
+    int alle = ganze > max_sptg ? max_sptg : static_cast<int>(ganze);
+    if (!spieltagzahl_schreiben(alle)) gesehen.anzsptg = anzsptg;  // the next save compares with what is there
+    anzsptg = alle;
   }
   return 1;
 }
@@ -281,40 +291,16 @@ namespace {
 
 // Writes the current match day as record anzsptg and the count one higher
 // into the league file, after checking that neither changed since they were
-// loaded; 1, or 0 after the message.
+// loaded; 1, or 0 after the message (the files as they were).
 int spieltag_anhaengen() {
-  unsigned groesse = bytes_pr_sptg + bytes_pr_tab;
-  uint8_t satz[satz_max];
-  uint8_t anzahl[2];
-  int h;
-  if (!dos_oeffnen(sptgname, DOS_SCHREIBEN, &h)) {
-    check_error();
-    return 0;
-  }
-  int gut = stand_unveraendert(h);
-  if (gut) {
-    aktuellen_satz_schreiben(satz, anzman);
-    gut = dos_positionieren(h, static_cast<long>(anzsptg) * groesse, DOS_VOM_ANFANG, nullptr) &&
-          ganz_schreiben(h, satz, groesse);
-    if (!gut) check_error();
-    // whatever the write did, the next save compares with what is there now
-    if (!dos_laenge(h, &gesehen.sptg_laenge)) gesehen.sptg_laenge = -1;
-  }
-  if (!dos_schliessen(h) && gut) {
-    check_error();
-    gut = 0;
-  }
-  if (!gut) return 0;
-  if (!dos_oeffnen(stflname, DOS_SCHREIBEN, &h)) {
-    check_error();
-    return 0;
-  }
-  wort_schreiben(anzahl, anzsptg + 1);
-  gut = dos_positionieren(h, stfl_anzsptg_ab, DOS_VOM_ANFANG, nullptr) && ganz_schreiben(h, anzahl, 2);
-  if (gut) gesehen.anzsptg = anzsptg + 1;
-  gut = dos_schliessen(h) && gut;
-  if (!gut) check_error();
-  return gut;
+  saisonbild b;
+  if (!saison_lesen(&b)) return 0;
+  satz_einfuegen(b, b.anz);
+  if (!saison_schreiben(b)) return 0;
+  // The record is in the match-day file, and the league loads with it even
+  // when the count cannot follow now (the error is shown): it is stored.
+  spieltagzahl_schreiben(anzsptg + 1);
+  return 1;
 }
 
 }  // namespace
@@ -340,23 +326,28 @@ int save_new_sptg() {
   return 0;
 }
 
-int load_l_sptg() {
-  del_sptg_tab();
+int vortag_laden(int nr) {
+  paare_leeren(altspinh);
+  anz_alt_paar = 0;
+  tabelle_nullen(alttab);
+  std::memset(alt_sptgb_v, 0, sizeof alt_sptgb_v);
+  std::memset(alt_bem_v1, ' ', bem_lgth[0]);
+  std::memset(alt_bem_v2, ' ', bem_lgth[1]);
   for (int r = 0; r < 18; ++r) {  // before the first match day: team-number order
     alt_teamnr[r] = r;
     alt_tabptr[r] = &alttab[r];
   }
-  if (anzsptg == 0) return 1;
+  if (nr <= 0 || nr > anzsptg) return 1;
   uint8_t satz[satz_max];
   unsigned gelesen = 0;
-  if (!satz_lesen(anzsptg - 1, satz, &gelesen)) return 0;
+  if (!satz_lesen(nr - 1, satz, &gelesen)) return 0;
   spieltag_kopf k;
   int tab_rang[18];
   tabstr tab[18];
   bool kopf_da = gelesen >= satz_bem1_ab, tabelle_da = gelesen >= bytes_pr_sptg + bytes_pr_tab;
   if ((kopf_da && !kopf_lesen(satz, anzman, &k)) ||
       (tabelle_da && !tabelle_lesen(satz + satz_spieltagteil, anzman, tab, tab_rang))) {
-    satz_beschaedigt(anzsptg - 1);
+    satz_beschaedigt(nr - 1);
     return 0;
   }
   if (kopf_da) {
@@ -375,6 +366,11 @@ int load_l_sptg() {
   }
   for (int r = 0; r < 18; ++r) alt_tabptr[r] = &alttab[alt_teamnr[r]];
   return 1;
+}
+
+int load_l_sptg() {
+  del_sptg_tab();
+  return vortag_laden(anzsptg);
 }
 
 int load_ausw_sptg(int sptgnr) {
@@ -418,6 +414,26 @@ int load_ausw_sptg(int sptgnr) {
   }
   for (int r = 0; r < 18; ++r) tabptr[r] = &sptgtab[teamnr[r]];
   spieltag_zeigen();
+  return 1;
+}
+
+int spieltagzahl_schreiben(int n) {
+  int h;
+  if (!dos_oeffnen(stflname, DOS_SCHREIBEN, &h)) {
+    check_error();
+    return 0;
+  }
+  // One 16-bit word in the file's first sector: the disk writes it whole or not at all.
+  uint8_t anzahl[2];
+  wort_schreiben(anzahl, n);
+  int gut = dos_positionieren(h, stfl_anzsptg_ab, DOS_VOM_ANFANG, nullptr) && ganz_schreiben(h, anzahl, 2) &&
+            dos_sichern(h);
+  gut = dos_schliessen(h) && gut;
+  if (!gut) {
+    check_error();
+    return 0;
+  }
+  gesehen.anzsptg = n;
   return 1;
 }
 

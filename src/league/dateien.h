@@ -15,7 +15,14 @@ int save_new_sptg();
 // match-day file (open as sptg_h) are as this program last saw them
 // (`gesehen`); 0 after the message when another program has changed either.
 int stand_unveraendert(int sptg_h);
+// The count of match days n into the league file and onto the disk; 0 after
+// the DOS error text. A league loads with as many match days as its
+// match-day file holds whole records, the count following it.
+int spieltagzahl_schreiben(int n);
 int load_l_sptg();              // the last record as the previous match day
+// Record nr - 1 as the previous match day (nr 0: an empty one, all-zero table
+// in team-number order); the current match day stays. 0 after the message.
+int vortag_laden(int nr);
 int load_ausw_sptg(int sptgnr); // a record as the current match day, shown in the panel
 int load_drsp(int sptgnr);      // name, pairings and remarks of a record, for printing
 // For a series of load_drsp: the match-day file stays open until

@@ -47,6 +47,22 @@ unsigned char* adr_ptr1 = nullptr;
 unsigned char* adr_ptr2 = nullptr;
 unsigned char* termin_ptr = nullptr;
 
+void torblock_leeren(int k) {
+  if (!torsch_sppl_ptr || k < 0 || k >= 18) return;
+  torsch_str leer[15];
+  std::memset(leer, 0, sizeof leer);
+  for (torsch_str& t : leer) t.tor_sch = t.torart = -1;
+  std::memcpy(torsch_sppl_ptr + k * sizeof leer, leer, sizeof leer);
+}
+
+void verwblock_leeren(int k) {
+  if (!verw_sppl_ptr || k < 0 || k >= 18) return;
+  verw_str leer[13];
+  std::memset(leer, 0, sizeof leer);
+  for (verw_str& v : leer) v.name = -1;
+  std::memcpy(verw_sppl_ptr + k * sizeof leer, leer, sizeof leer);
+}
+
 namespace {
 
 // Goals and cautions: working copies reset, the buffers filled with 18 copies.
@@ -56,8 +72,8 @@ void tore_und_verwarnungen_leeren() {
   std::memset(verw_inh, 0, sizeof verw_inh);
   for (verw_str& v : verw_inh) v.name = -1;
   for (int k = 0; k < 18; ++k) {
-    if (torsch_sppl_ptr) std::memcpy(torsch_sppl_ptr + k * sizeof torsch_inh, torsch_inh, sizeof torsch_inh);
-    if (verw_sppl_ptr) std::memcpy(verw_sppl_ptr + k * sizeof verw_inh, verw_inh, sizeof verw_inh);
+    torblock_leeren(k);
+    verwblock_leeren(k);
   }
 }
 

@@ -139,6 +139,10 @@ inline int seitenindex(int slot, int gast) { return 2 * slot + (gast ? 1 : 0); }
 void tabelle_nullen(tabstr* t);
 // All six fields of the 9 slots set to -1.
 void paare_leeren(manergb* slots);
+// Block k (side 2 x slot + field) of the goal or the caution buffer emptied:
+// every entry zero, with player -1 (and goal type -1).
+void torblock_leeren(int k);
+void verwblock_leeren(int k);
 
 // The model parts of the resets del_sptg and del_sptg_tab (league/tafel),
 // which also blank the panel: the whole model, or the match days only.

@@ -1,6 +1,6 @@
 // Old module: TAB_SPTG (the table).
 // The table after a match day: one step from the previous table and the
-// results, and the recomputation of every later stored table after a change.
+// results.
 #pragma once
 
 // The table after the current match day: alttab plus the counted results of
@@ -11,8 +11,3 @@ void maketab();
 // (team-number order before the first), so that a stored table never depends
 // on what was shown before it was computed.
 void vortagsrang_uebernehmen();
-
-// After a change to match day `ab` (0-based), the tables of it and every
-// later record are computed again in turn and written back in place; their
-// names, pairings, remarks, goals and cautions stay. 1, or 0 after an error.
-int tabellen_nachrechnen(int ab);

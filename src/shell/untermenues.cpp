@@ -4,6 +4,9 @@
 #include "../league/dateien.h"
 #include "../league/staffel.h"
 #include "../matchday/eingabe.h"
+#include "../matchday/einfuegen.h"
+#include "../matchday/korrektur.h"
+#include "../matchday/loeschen.h"
 #include "../platform/cp437.h"
 #include "../print/alle_spieltage.h"
 #include "../print/spieltagdruck.h"
@@ -106,8 +109,7 @@ void neuer_spieltag() {
   if (old_sptg_flag || new_sptg_flag) drucken_fragen();
 }
 
-// The match-day menu's entries; what insertion, correction and deletion do
-// comes with those features.
+// The match-day menu's entries.
 void sptg_punkt(int sel) {
   switch (sel) {
     case '1':
@@ -118,8 +120,12 @@ void sptg_punkt(int sel) {
       break;
     case '2':
     case '3':
+      old_sptg_flag = new_sptg_flag = 0;
+      if ((sel == '2' ? insert_sptg() : korrekt_sptg()) == 1) new_sptg_flag = 1;
+      break;
     case '4':
       old_sptg_flag = new_sptg_flag = 0;
+      delete_sptg();
       break;
     default:
       break;

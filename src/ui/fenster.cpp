@@ -76,6 +76,7 @@ int fenster_alle_tasten, text_alle_tasten = 49;
 int fenster_treibermenue, text_treibermenue = 50;
 int fenster_druck_tasten, text_druck_tasten = 51;
 int text_reserve41 = 41;
+int text_einfuegen_vor = 12;
 
 namespace {
 

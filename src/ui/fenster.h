@@ -88,6 +88,7 @@ extern int fenster_alle_tasten, text_alle_tasten;  // the keys of the options of
 extern int fenster_treibermenue, text_treibermenue;  // the printer-driver menu (window50, text block 50)
 extern int fenster_druck_tasten, text_druck_tasten;  // the keys of the match-day print's options (F1) (window51, text block 51)
 extern int text_reserve41;  // text block 41, of no window
+extern int text_einfuegen_vor;  // text block 12: fenster_einfuegen as it chooses where to insert
 
 void W_MEM();   // text tables and shadow buffers; creates "shadow1" and "shadow2" at full size
 int VGR(int ozl, int uzl, int lsp, int rsp, int attr1, int attr2);  // defines the next window; its number

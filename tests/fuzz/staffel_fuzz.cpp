@@ -19,6 +19,7 @@
 #include "../../src/league/dateien.h"
 #include "../../src/league/spieler.h"
 #include "../../src/league/staffel.h"
+#include "../../src/matchday/saison.h"
 #include "../../src/matchday/tabelle.h"
 #include "../../src/matchday/tabellenfenster.h"
 #include "../../src/matchday/tore_verwarnungen.h"

@@ -106,10 +106,8 @@ TEST_F(Dateien, EinFehlgeschlagenesSpeichernLaesstDieZahlStehen) {
     const char* meldung;  // the message row while the first message stands
   } faelle[] = {
       {"der Satz", DOS_STOER_SCHREIBEN, 1, " Ungenügend Speicherplatz"},
-      {"die Zahl in der Staffeldatei", DOS_STOER_SCHREIBEN, 2, " Ungenügend Speicherplatz"},
       {"Spieltagdatei nicht zu öffnen", DOS_STOER_OEFFNEN, 1, " Datei nicht gefunden"},
       {"Staffeldatei zum Prüfen nicht zu öffnen", DOS_STOER_OEFFNEN, 2, " Datei nicht gefunden"},
-      {"Staffeldatei zum Schreiben nicht zu öffnen", DOS_STOER_OEFFNEN, 3, " Datei nicht gefunden"},
       {"volle Platte", DOS_STOER_VOLL, 1, " Nicht mehr genügend Speicherplatz frei"},
   };
   for (const fall& f : faelle) {
@@ -134,6 +132,43 @@ TEST_F(Dateien, EinFehlgeschlagenesSpeichernLaesstDieZahlStehen) {
     EXPECT_EQ(anzsptg, 4) << f.was;  // counted once stored
     EXPECT_EQ(datei_lesen(c + "/LIGA.SPT").size(), 4u * satzgroesse(6)) << f.was;
     EXPECT_EQ(datei_lesen(c + "/LIGA.STL").substr(37, 2), wort(4)) << f.was;
+  }
+}
+
+// The match-day file decides how many match days a league has: a record
+// stored whole counts even when the count in the league file could not
+// follow, and the next load raises the count to it.
+TEST_F(Dateien, EinGanzGespeicherterSpieltagZaehltAuchOhneDieZahl) {
+  struct fall {
+    const char* was;
+    int art, nach;
+    const char* meldung;
+  } faelle[] = {
+      {"die Zahl nicht zu schreiben", DOS_STOER_SCHREIBEN, 2, " Ungenügend Speicherplatz"},
+      {"die Staffeldatei zum Schreiben nicht zu öffnen", DOS_STOER_OEFFNEN, 4, " Datei nicht gefunden"},
+  };
+  for (const fall& f : faelle) {
+    liga(6, 3);
+    std::string stl = datei_lesen(c + "/LIGA.STL");
+    neuer_spieltag();
+    dos_stoerung_setzen(f.art, f.nach, 0);  // the record is written, then the count fails
+    int ergebnis = -1;
+    auto texte = meldungsfolge([&] { ergebnis = save_new_sptg(); });
+    dos_stoerungen_aus();
+    EXPECT_EQ(ergebnis, 1) << f.was;
+    EXPECT_EQ(anzsptg, 4) << f.was;
+    EXPECT_EQ(texte, std::vector<std::string>{f.meldung}) << f.was;
+    EXPECT_EQ(datei_lesen(c + "/LIGA.STL"), stl) << f.was;
+    EXPECT_EQ(datei_lesen(c + "/LIGA.SPT").size(), 4u * satzgroesse(6)) << f.was;
+    // the next match day follows it, and the count with it
+    neuer_spieltag();
+    ASSERT_EQ(save_new_sptg(), 1) << f.was;
+    EXPECT_EQ(datei_lesen(c + "/LIGA.STL").substr(37, 2), wort(5)) << f.was;
+    // a league whose count stayed behind loads with every whole record and mends the count
+    datei_schreiben(c + "/LIGA.STL", stl);
+    ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1) << f.was;
+    EXPECT_EQ(anzsptg, 5) << f.was;
+    EXPECT_EQ(datei_lesen(c + "/LIGA.STL").substr(37, 2), wort(5)) << f.was;
   }
 }
 

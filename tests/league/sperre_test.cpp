@@ -9,6 +9,7 @@
 #include "../../src/league/dateien.h"
 #include "../../src/league/satz.h"
 #include "../../src/league/staffel.h"
+#include "../../src/matchday/saison.h"
 #include "../../src/matchday/tabelle.h"
 #include "../../src/platform/dos.h"
 #include "../liga_bau.h"

@@ -1,5 +1,6 @@
 // The table after a match day: the points, the ranking, a whole season, and
 // the tables of later match days brought up to date in the file.
+#include "../../src/matchday/saison.h"
 #include "../../src/matchday/tabelle.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,60 @@
+// Deleting a stored match day.
+#include "loeschen.h"
+
+#include "../league/dateien.h"
+#include "../league/staffel.h"
+#include "../league/tafel.h"
+#include "../platform/cp437.h"
+#include "../platform/uhr.h"
+#include "../ui/auswahl.h"
+#include "../ui/fenster.h"
+#include "../ui/meldungen.h"
+#include "../ui/textschirm.h"
+#include "saison.h"
+#include "spieltagwahl.h"
+
+int del_sptgnr = 0;
+
+int make_new_tab(saisonbild& b) { return tabellen_im_bild(b, del_sptgnr); }
+
+int del_ausw_sptg() {
+  saisonbild b;
+  if (!saison_lesen(&b)) return 0;
+  satz_entfernen(b, del_sptgnr);
+  if (!make_new_tab(b)) return 0;
+  // The count first: stopped before the match-day file follows, the league
+  // loads with every record the file still holds, as before the deletion.
+  if (!spieltagzahl_schreiben(anzsptg - 1)) return 0;
+  if (!saison_schreiben(b)) {
+    spieltagzahl_schreiben(anzsptg);  // the old file stays: so does its count
+    return 0;
+  }
+  --anzsptg;
+  p_scrinh();
+  wr_str(mldg_zl, 1, 79, color0, "OK");
+  delay(1000);
+  wr_char(mldg_zl, 1, 219, color15, 2);
+  return 1;
+}
+
+int delete_sptg() {
+  if (anzsptg == 0) {
+    pr_message("Noch kein Spieltag eingegeben");
+    return 0;
+  }
+  int nr = spieltag_waehlen({fenster_loeschen, text_loeschen, 239, 303});
+  if (nr < 0) return 0;
+  del_sptgnr = nr;
+  if (!frage_jn("Diesen Spieltag löschen ? (J/N)"_cp)) {
+    del_sptg_tab();
+    VWCLOSE(fenster_loeschen);
+    return 0;
+  }
+  VWCLOSE(fenster_loeschen);
+  wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
+  if (del_ausw_sptg()) wr_str(mldg_zl, 1, 79, color0, "Spieltag gelöscht und nachfolgende Tabellen korrigiert"_cp);
+  delay(2000);
+  wr_char(mldg_zl, 1, 219, color15, 61);
+  del_sptg_tab();
+  return 1;
+}

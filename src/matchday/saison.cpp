@@ -1,0 +1,56 @@
+// The tables of the match days computed again in the image of the match-day file.
+#include "saison.h"
+
+#include <cstring>
+
+#include "../league/dateien.h"
+#include "../league/satz.h"
+#include "../league/staffel.h"
+#include "../ui/fenster.h"
+#include "tabelle.h"
+
+int tabellen_im_bild(saisonbild& b, int ab) {
+  tabelle_nullen(alttab);
+  for (int t = 0; t < 18; ++t) alt_teamnr[t] = t;
+  tabstr tab[18];
+  int rang[18];
+  if (ab > 0 && ab <= b.anz) {
+    if (!tabelle_lesen(b.satz(ab - 1) + satz_spieltagteil, anzman, tab, rang)) {
+      satz_beschaedigt(ab - 1);
+      return 0;
+    }
+    for (int t = 0; t < anzman; ++t) {
+      alttab[t] = tab[t];
+      alt_teamnr[t] = rang[t];
+    }
+  }
+  for (int nr = ab; nr < b.anz; ++nr) {
+    uint8_t* satz = b.satz(nr);
+    spieltag_kopf k;
+    if (!kopf_lesen(satz, anzman, &k)) {
+      satz_beschaedigt(nr);
+      return 0;
+    }
+    std::memcpy(sptgb_v, k.name, 31);
+    anz_paar = k.anz_paar;
+    std::memcpy(sptginh, k.paare, sizeof sptginh);
+    for (int t = 0; t < anzman; ++t) sptgtab[t].pltz = wort_lesen(satz + satz_spieltagteil + 18 * t);
+    vortagsrang_uebernehmen();  // each record starts from the ranking stored before it
+    maketab();
+    tabelle_schreiben(satz + satz_spieltagteil, anzman, sptgtab, teamnr);
+    for (int t = 0; t < anzman; ++t) {
+      alttab[t] = sptgtab[t];
+      alt_teamnr[t] = teamnr[t];
+    }
+  }
+  for (int r = 0; r < 18; ++r) alt_tabptr[r] = &alttab[alt_teamnr[r]];
+  return 1;
+}
+
+int tabellen_nachrechnen(int ab) {
+  if (ab < 0 || ab >= anzsptg) return 1;
+  saisonbild b;
+  if (!saison_lesen(&b) || !tabellen_im_bild(b, ab) || !saison_schreiben(b)) return 0;
+  p_scrinh();
+  return 1;
+}

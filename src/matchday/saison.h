@@ -1,0 +1,19 @@
+// Old module: TAB_KOR, TAB_INS, TAB_DEL (the tables after a rewrite).
+// The tables of the match days computed again in the image of the
+// match-day file (league/saisonbild), from the changed record on.
+#pragma once
+
+#include "../league/saisonbild.h"
+
+// The tables of records ab to the last computed again, each from the table
+// and ranking stored in the record before it (all zero and team-number order
+// before the first); a stored place field stays as it is. The working
+// match-day variables are used on the way. 0 after the message for a
+// damaged record.
+int tabellen_im_bild(saisonbild& b, int ab);
+
+// After a change to match day `ab` (0-based), the tables of it and every
+// later record computed again and the match-day file written anew; their
+// names, pairings, remarks, goals and cautions stay. 1, or 0 after an error
+// (the file as it was).
+int tabellen_nachrechnen(int ab);

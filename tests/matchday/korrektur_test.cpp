@@ -1,0 +1,255 @@
+// Correcting, inserting and deleting match days through their screens: each
+// leaves exactly the files of the season as it would have been entered in
+// its corrected form (byte for byte, tables included).
+#include "../../src/matchday/korrektur.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../src/league/dateien.h"
+#include "../../src/league/staffel.h"
+#include "../../src/matchday/einfuegen.h"
+#include "../../src/matchday/loeschen.h"
+#include "../../src/platform/dos.h"
+#include "../liga_bau.h"
+#include "../mit_programm.h"
+#include "../szenario/lauf.h"
+#include "../testhilfe.h"
+
+using namespace liga_bau;
+
+namespace {
+
+// The season in files: name, teams, match days (goals and cautions as given).
+struct saison_t {
+  int n;
+  std::vector<spieltag> tage;
+  std::string tore, karten;  // extra goal and caution areas, per match day, or empty
+};
+
+std::string stl(const saison_t& s) { return staffeldatei("Korrektur", teams(s.n), "", static_cast<int>(s.tage.size())); }
+
+// The match-day file with the goal and caution areas of match day `mit` replaced.
+std::string spt(const saison_t& s, int mit = -1, const std::string& tore = "", const std::string& karten = "") {
+  std::string d = spieltagdatei(s.n, std::string(static_cast<size_t>(s.n), ' '), s.tage);
+  if (mit >= 0) {
+    size_t ab = static_cast<size_t>(mit) * satzgroesse(s.n);
+    if (!tore.empty()) d.replace(ab + 226, tore.size(), tore);
+    if (!karten.empty()) d.replace(ab + 4006, karten.size(), karten);
+  }
+  return d;
+}
+
+class Korrektur : public MitProgramm {
+ protected:
+  void ablegen(const std::string& stl_, const std::string& spt_, int n) {
+    dos_sperre_loesen();
+    stfl_flag = 0;
+    datei_schreiben(c + "/LIGA.STL", stl_);
+    datei_schreiben(c + "/LIGA.SPT", spt_);
+    datei_schreiben(c + "/LIGA.SPR", spielerdatei(n));
+    ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
+  }
+  void ablegen(const saison_t& s) { ablegen(stl(s), spt(s), s.n); }
+  std::string datei(const char* name) { return datei_lesen(c + "/" + name); }
+  std::vector<std::string> reste() {
+    std::vector<std::string> r;
+    for (auto& e : std::filesystem::directory_iterator(c)) {
+      std::string n = e.path().filename();
+      if (n.find(".neu-") != std::string::npos) r.push_back(n);
+    }
+    return r;
+  }
+};
+
+// One correction of each kind through the correction screens.
+TEST_F(Korrektur, JedeKorrekturGibtDieDateienDerKorrigiertenSaison) {
+  const saison_t grund{6, saison(6, 5), "", ""};
+  struct fall {
+    const char* was;
+    std::string tasten;
+    void (*aendern)(std::vector<spieltag>&);
+  } faelle[] = {
+      {"Ergebnis von Spieltag 2 von 5", "taste PgDn\ntaste F1\ntext e\ntaste Del\ntext 7\ntaste F4\n",
+       [](std::vector<spieltag>& t) { t[1].spiele[0].t1 = 7; }},
+      {"Auswärtstore korrigiert", "taste PgDn 2\ntaste F1\ntext e\ntaste Down 2\ntaste Del\ntaste Tab\ntext 12\ntaste F4\n",
+       [](std::vector<spieltag>& t) { t[2].spiele[2].t2 = 12; }},
+      {"eine Paarung gelöscht", "taste PgDn 2\ntaste F1\ntext b\ntaste Down\ntaste Del\n",
+       [](std::vector<spieltag>& t) { t[2].spiele.erase(t[2].spiele.begin() + 1); }},
+      {"eine Paarung hinzugefügt",
+       "taste F1\ntext s\ntext a\ntaste Tab\ntext c\ntaste Tab\ntext 2\ntaste Tab\ntext 2\ntaste F4\n",
+       [](std::vector<spieltag>& t) { t[0].spiele.push_back({0, 2, 2, 2}); }},
+      {"die Gastmannschaft von Paarung 1 ausgetauscht", "taste PgDn 3\ntaste F1\ntext m\ntaste Right\ntaste Del\ntext f\ntaste F4\n",
+       [](std::vector<spieltag>& t) { t[3].spiele[0].gast = 5; }},
+      {"ein Buchstabe hinter der letzten Mannschaft zählt nicht",
+       "taste PgDn 3\ntaste F1\ntext m\ntaste Del\ntext q\ntaste F4\n", [](std::vector<spieltag>&) {}},
+      {"nur Name und Bemerkung", "taste F1\ntext n\ntaste BS 11\ntext Auftakt\ntaste Esc\ntext Regen\ntaste F4\ntext j\n",
+       [](std::vector<spieltag>& t) {
+         t[0].name = "Auftakt";
+         t[0].bem1 = "Regen";
+       }},
+  };
+  for (const fall& f : faelle) {
+    ablegen(grund);
+    saison_t soll = grund;
+    f.aendern(soll.tage);
+    skript(f.tasten);
+    int r = -1;
+    meldungsfolge([&] { r = korrekt_sptg(); });
+    EXPECT_EQ(r, 1) << f.was;
+    EXPECT_EQ(datei("LIGA.SPT"), spt(soll)) << f.was;
+    EXPECT_EQ(datei("LIGA.STL"), stl(soll)) << f.was;
+    EXPECT_EQ(reste(), std::vector<std::string>{}) << f.was;
+  }
+}
+
+TEST_F(Korrektur, DieTorschuetzenFolgenIhrenPaarungen) {
+  // 18 teams, one match day of 9 pairings, each side with a scorer whose
+  // player number tells the side, each side with a caution the same way
+  saison_t s{18, {{"1. Spieltag", "", "", {}}}, "", ""};
+  for (int i = 0; i < 9; ++i) s.tage[0].spiele.push_back({2 * i, 2 * i + 1, 1, 1});
+  std::vector<std::pair<int, std::vector<std::string>>> tore, karten;
+  for (int k = 0; k < 18; ++k) {
+    tore.push_back({k, {tor(k, "1", "0", minute("10"), 0)}});
+    karten.push_back({k, {karte(k, 1, 0, 0, 0)}});
+  }
+  auto mit = [&](const std::vector<std::pair<int, std::vector<std::string>>>& b, bool als_tore) {
+    return als_tore ? torbereich(b) : kartenbereich(b);
+  };
+  ablegen(stl(s), spt(s, 0, mit(tore, true), mit(karten, false)), 18);
+  // slot 3 deleted: the blocks of slots 4 to 8 move up, the last two are empty
+  skript("taste F1\ntext b\ntaste Down 3\ntaste Del\n");
+  ASSERT_EQ(korrekt_sptg(), 1);
+  saison_t soll = s;
+  soll.tage[0].spiele.erase(soll.tage[0].spiele.begin() + 3);
+  std::vector<std::pair<int, std::vector<std::string>>> t2, k2;
+  for (int k = 0; k < 16; ++k) {
+    int von = k < 6 ? k : k + 2;
+    t2.push_back({k, {tor(von, "1", "0", minute("10"), 0)}});
+    k2.push_back({k, {karte(von, 1, 0, 0, 0)}});
+  }
+  EXPECT_EQ(datei("LIGA.SPT"), spt(soll, 0, mit(t2, true), mit(k2, false)));
+  // the away team of slot 0 exchanged: its scorers go, its cautions stay
+  skript("taste F1\ntext m\ntaste Right\ntaste Del\ntext r\ntaste F4\n");
+  ASSERT_EQ(korrekt_sptg(), 1);
+  soll.tage[0].spiele[0].gast = 17;
+  t2[1].second.clear();
+  EXPECT_EQ(datei("LIGA.SPT"), spt(soll, 0, mit(t2, true), mit(k2, false)));
+}
+
+TEST_F(Korrektur, WasNichtGehtAendertNichts) {
+  saison_t s{18, {{"1. Spieltag", "", "", {}}}, "", ""};
+  for (int i = 0; i < 9; ++i) s.tage[0].spiele.push_back({2 * i, 2 * i + 1, 0, 0});
+  s.tage.push_back({"2. Spieltag", "", "", {}});  // a match day without pairings
+  struct fall {
+    const char* was;
+    std::string tasten;
+    const char* meldung;
+  } faelle[] = {
+      {"eine zehnte Paarung", "taste F1\ntext s\n", " Lässt sich kein Spiel mehr einfügen"},
+      {"keine Paarung zum Löschen", "taste PgDn\ntaste F1\ntext b\n", " Keine Spielpaarung vorhanden"},
+      {"kein Ergebnis zum Korrigieren", "taste PgDn\ntaste F1\ntext e\n", " Keine Spielpaarung vorhanden"},
+      {"Esc im Menü", "taste F1\ntaste Esc\n", nullptr},
+      {"Auswahl abgebrochen", "taste Esc\ntext j\n", nullptr},
+  };
+  for (const fall& f : faelle) {
+    ablegen(s);
+    std::string vorher = datei("LIGA.SPT");
+    skript(f.tasten);
+    std::vector<std::string> texte = meldungsfolge([] { korrekt_sptg(); });
+    if (f.meldung) {
+      ASSERT_FALSE(texte.empty()) << f.was;
+      EXPECT_EQ(texte[0], f.meldung) << f.was;
+    }
+    EXPECT_EQ(datei("LIGA.SPT"), vorher) << f.was;
+  }
+}
+
+TEST_F(Korrektur, DieEinzigePaarungGeloeschtLaesstDieTabelleDesVortags) {
+  saison_t s{4, {{"1. Spieltag", "", "", {{0, 1, 2, 0}}}, {"2. Spieltag", "", "", {{2, 3, 1, 0}}}}, "", ""};
+  ablegen(s);
+  skript("taste PgDn\ntaste F1\ntext b\ntaste Del\n");
+  ASSERT_EQ(korrekt_sptg(), 1);
+  s.tage[1].spiele.clear();
+  EXPECT_EQ(datei("LIGA.SPT"), spt(s));
+  // its table is the one before it
+  std::string d = datei("LIGA.SPT");
+  unsigned g = satzgroesse(4);
+  EXPECT_EQ(d.substr(g + 5410, 80), d.substr(5410, 80));
+}
+
+TEST_F(Korrektur, EinfuegenUndLoeschen) {
+  const saison_t grund{6, saison(6, 5), "", ""};
+  const std::vector<spiel> neu = {{0, 5, 3, 0}, {1, 4, 1, 1}, {2, 3, 0, 2}};
+  const std::string eingeben = paarungen_tippen(neu) + "taste F4\ntext j\ntaste F4 2\n";
+  struct fall {
+    const char* was;
+    bool einfuegen;
+    std::string tasten;
+    void (*aendern)(std::vector<spieltag>&, const std::vector<spiel>&);
+  } faelle[] = {
+      {"vor Spieltag 1 eingefügt", true, "taste F1\n" + eingeben,
+       [](std::vector<spieltag>& t, const std::vector<spiel>& n) { t.insert(t.begin(), spieltag{"", "", "", n}); }},
+      {"vor dem letzten eingefügt", true, "taste PgDn 4\ntaste F1\n" + eingeben,
+       [](std::vector<spieltag>& t, const std::vector<spiel>& n) { t.insert(t.begin() + 4, spieltag{"", "", "", n}); }},
+      {"Spieltag 3 von 5 gelöscht", false, "taste PgDn 2\ntaste F1\ntext j\n",
+       [](std::vector<spieltag>& t, const std::vector<spiel>&) { t.erase(t.begin() + 2); }},
+      {"den letzten gelöscht", false, "taste PgDn 4\ntaste F1\ntext j\n",
+       [](std::vector<spieltag>& t, const std::vector<spiel>&) { t.pop_back(); }},
+      {"N zur Frage", false, "taste F1\ntext n\n", [](std::vector<spieltag>&, const std::vector<spiel>&) {}},
+      {"die Eingabe abgebrochen", true, "taste F1\ntaste Esc\ntext j\n",
+       [](std::vector<spieltag>&, const std::vector<spiel>&) {}},
+  };
+  for (const fall& f : faelle) {
+    ablegen(grund);
+    saison_t soll = grund;
+    f.aendern(soll.tage, neu);
+    skript(f.tasten);
+    meldungsfolge([&] { f.einfuegen ? insert_sptg() : delete_sptg(); });
+    EXPECT_EQ(datei("LIGA.SPT"), spt(soll)) << f.was;
+    EXPECT_EQ(datei("LIGA.STL"), stl(soll)) << f.was;
+    EXPECT_EQ(anzsptg, static_cast<int>(soll.tage.size())) << f.was;
+    EXPECT_EQ(reste(), std::vector<std::string>{}) << f.was;
+  }
+  // the only match day deleted: an empty match-day file, the count 0
+  saison_t einer{6, saison(6, 1), "", ""};
+  ablegen(einer);
+  skript("taste F1\ntext j\n");
+  meldungsfolge([] { delete_sptg(); });
+  EXPECT_EQ(datei("LIGA.SPT"), "");
+  EXPECT_EQ(datei("LIGA.STL").substr(37, 2), wort(0));
+}
+
+TEST_F(Korrektur, EineVollePlatteLaesstDieAlteDatei) {
+  const saison_t grund{6, saison(6, 5), "", ""};
+  struct fall {
+    const char* was;
+    int art;
+    int (*tun)();
+  } faelle[] = {
+      {"Einfügen, Platte voll", DOS_STOER_VOLL, [] { ins_sptgnr = 1; return s_ins_sptg(); }},
+      {"Löschen, Platte voll", DOS_STOER_VOLL, [] { del_sptgnr = 1; return del_ausw_sptg(); }},
+      {"Korrektur, Schreibfehler", DOS_STOER_SCHREIBEN, [] { kor_sptgnr = 1; load_ausw_sptg(1); return save_kor_tab(); }},
+  };
+  for (const fall& f : faelle) {
+    ablegen(grund);
+    std::string stl_alt = datei("LIGA.STL"), spt_alt = datei("LIGA.SPT");
+    dos_stoerung_setzen(f.art, 1, 0);
+    int r = -1;
+    std::vector<std::string> texte = meldungsfolge([&] { r = f.tun(); });
+    dos_stoerungen_aus();
+    EXPECT_EQ(r, 0) << f.was;
+    ASSERT_FALSE(texte.empty()) << f.was;
+    EXPECT_EQ(texte[0], " Ungenügend Speicherplatz") << f.was;
+    EXPECT_EQ(datei("LIGA.SPT"), spt_alt) << f.was;
+    EXPECT_EQ(datei("LIGA.STL"), stl_alt) << f.was;
+    EXPECT_EQ(reste(), std::vector<std::string>{}) << f.was;
+    EXPECT_EQ(anzsptg, 5) << f.was;
+  }
+}
+
+}  // namespace
