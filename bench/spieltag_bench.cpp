@@ -1,7 +1,7 @@
 // Speed of the match-day work:
-//  - recomputing the tables of the 39 later match days of an 18-team league
-//    (the history function), against only reading and writing the same
-//    bytes the same way;
+//  - correcting a result of match day 1 of an 18-team league of 40 match
+//    days (its record and all 40 tables written anew, durably), against
+//    writing the same bytes once with the same flushes;
 //  - entering one match day of 9 pairings through the headless script, one
 //    match day after the other over a season of 34: the time per match day
 //    at the start and at the end of the season.
@@ -15,6 +15,7 @@
 #include "../src/league/pfade.h"
 #include "../src/league/satz.h"
 #include "../src/league/staffel.h"
+#include "../src/matchday/korrektur.h"
 #include "../src/matchday/saison.h"
 #include "../src/matchday/tabelle.h"
 #include "../src/platform/dos.h"
@@ -42,45 +43,43 @@ double ms(F tun) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
 }
 
-// What the history function must at least do: for each later record read
-// its head and write its table part, plus the previous table once.
-void nur_lesen_und_schreiben() {
+// The floor of a correction: the same bytes of the whole match-day file
+// written once with the same flushes (a new file, synced, renamed over the
+// old one, the folder synced).
+void nur_schreiben(const std::string& bytes) {
   nebendatei(sptgname, ".SPT");
-  int h;
-  dos_oeffnen(sptgname, DOS_LESEN_SCHREIBEN, &h);
-  long groesse = bytes_pr_sptg + bytes_pr_tab;
-  uint8_t satz[satz_max];
-  unsigned n;
-  dos_positionieren(h, bytes_pr_sptg, DOS_VOM_ANFANG, nullptr);
-  dos_lesen(h, satz, bytes_pr_tab, &n);
-  for (int nr = 1; nr < anzsptg; ++nr) {
-    dos_positionieren(h, nr * groesse, DOS_VOM_ANFANG, nullptr);
-    dos_lesen(h, satz, satz_bem1_ab, &n);
-    dos_positionieren(h, nr * groesse + bytes_pr_sptg, DOS_VOM_ANFANG, nullptr);
-    dos_schreiben(h, satz, bytes_pr_tab, &n);
-  }
-  dos_schliessen(h);
+  if (!dos_ganz_ersetzen(sptgname, bytes.data(), static_cast<unsigned>(bytes.size()))) std::abort();
 }
 
-void TabellenNachrechnen(benchmark::State& s) {
+// Correcting the result of match day 1 of 40: the record rewritten, the
+// tables of all 40 computed again, the match-day file replaced durably.
+void ErgebnisVonSpieltag1Korrigieren(benchmark::State& s) {
   programm_bereit();
   frisch();
   liga(40);
-  std::vector<double> rechnen, boden;
+  std::vector<double> korrigieren, boden;
+  int tore = 0;
   for (auto _ : s) {
-    for (int i = 0; i < 50; ++i) {
-      rechnen.push_back(ms([] { tabellen_nachrechnen(1); }));
-      boden.push_back(ms(nur_lesen_und_schreiben));
+    for (int i = 0; i < 30; ++i) {
+      kor_sptgnr = 0;
+      load_ausw_sptg(0);
+      vortag_laden(0);
+      sptginh[0].ergb1 = static_cast<int16_t>(++tore % 10);
+      korrigieren.push_back(ms([] {
+        if (!save_kor_tab()) std::abort();
+      }));
+      std::string bytes = datei_lesen(laufwerk_c() + "/LAUF.SPT");
+      boden.push_back(ms([&] { nur_schreiben(bytes); }));
     }
   }
-  std::sort(rechnen.begin(), rechnen.end());
+  std::sort(korrigieren.begin(), korrigieren.end());
   std::sort(boden.begin(), boden.end());
-  s.counters["ms_39_tabellen"] = rechnen[rechnen.size() / 2];
-  s.counters["ms_nur_lesen_schreiben"] = boden[boden.size() / 2];
-  s.counters["verhaeltnis"] = rechnen[rechnen.size() / 2] / boden[boden.size() / 2];
+  s.counters["ms_korrektur"] = korrigieren[korrigieren.size() / 2];
+  s.counters["ms_nur_schreiben"] = boden[boden.size() / 2];
+  s.counters["verhaeltnis"] = korrigieren[korrigieren.size() / 2] / boden[boden.size() / 2];
   stfl_flag = 0;
 }
-BENCHMARK(TabellenNachrechnen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ErgebnisVonSpieltag1Korrigieren)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The keys of one match day of 9 pairings, from the submenu's choice to its end.
 std::string spieltag_tasten(int k) {

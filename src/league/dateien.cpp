@@ -397,9 +397,7 @@ int load_ausw_sptg(int sptgnr) {
     return 0;
   }
   if (ganz) {  // a record cut short leaves the reset values
-    std::memcpy(sptgb_v, k.name, 31);
-    anz_paar = k.anz_paar;
-    std::memcpy(sptginh, k.paare, sizeof sptginh);
+    kopf_uebernehmen(k);
     bemerkungen_uebernehmen(satz, bem_v1, bem_v2);
     std::memcpy(torsch_sppl_ptr, satz + satz_tore_ab, torsch_bytes);
     std::memcpy(verw_sppl_ptr, satz + satz_verw_ab, verw_bytes);
@@ -469,9 +467,7 @@ int load_drsp(int sptgnr) {
       satz_beschaedigt(sptgnr);
       return 0;
     }
-    std::memcpy(sptgb_v, k.name, 31);
-    anz_paar = k.anz_paar;
-    std::memcpy(sptginh, k.paare, sizeof sptginh);
+    kopf_uebernehmen(k);
     bemerkungen_uebernehmen(satz, bem_v1, bem_v2);
   }
   return 1;

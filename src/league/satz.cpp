@@ -51,6 +51,12 @@ int kopf_lesen(const uint8_t* satz, int n, spieltag_kopf* k) {
   return 1;
 }
 
+void kopf_uebernehmen(const spieltag_kopf& k) {
+  std::memcpy(sptgb_v, k.name, 31);
+  anz_paar = k.anz_paar;
+  std::memcpy(sptginh, k.paare, sizeof sptginh);
+}
+
 void tabelle_schreiben(uint8_t* teil, int n, const tabstr* tab, const int* rang) {
   for (int t = 0; t < n; ++t) {
     const int16_t f[9] = {tab[t].pltz,   tab[t].plpoint, tab[t].ngpoint, tab[t].plgoal, tab[t].nggoal,

@@ -38,6 +38,8 @@ struct spieltag_kopf {          // name, pairings in use, the 9 slots
   manergb paare[9];
 };
 void kopf_schreiben(uint8_t* satz, const char* name, int anz_paar, const manergb* paare);
+// A head read into the current match day (sptgb_v, anz_paar, sptginh).
+void kopf_uebernehmen(const spieltag_kopf& k);
 int kopf_lesen(const uint8_t* satz, int n, spieltag_kopf* k);
 void tabelle_schreiben(uint8_t* teil, int n, const tabstr* tab, const int* rang);
 int tabelle_lesen(const uint8_t* teil, int n, tabstr* tab, int* rang);

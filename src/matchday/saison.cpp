@@ -31,9 +31,7 @@ int tabellen_im_bild(saisonbild& b, int ab) {
       satz_beschaedigt(nr);
       return 0;
     }
-    std::memcpy(sptgb_v, k.name, 31);
-    anz_paar = k.anz_paar;
-    std::memcpy(sptginh, k.paare, sizeof sptginh);
+    kopf_uebernehmen(k);
     for (int t = 0; t < anzman; ++t) sptgtab[t].pltz = wort_lesen(satz + satz_spieltagteil + 18 * t);
     vortagsrang_uebernehmen();  // each record starts from the ranking stored before it
     maketab();

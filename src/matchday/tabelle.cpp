@@ -1,15 +1,10 @@
-// The table after a match day and the recomputation of later tables.
+// The table after a match day.
 #include "tabelle.h"
 
 #include <cstring>
 #include <utility>
 
-#include "../league/dateien.h"
-#include "../league/pfade.h"
-#include "../league/satz.h"
 #include "../league/staffel.h"
-#include "../platform/dos.h"
-#include "../ui/fenster.h"
 
 namespace {
 

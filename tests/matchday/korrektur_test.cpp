@@ -224,6 +224,59 @@ TEST_F(Korrektur, EinfuegenUndLoeschen) {
   EXPECT_EQ(datei("LIGA.STL").substr(37, 2), wort(0));
 }
 
+// A season of 18 teams, 39 match days and 40 after the insertion, worked on
+// through the screens in every way, ends as the files of the same season
+// entered in its final form.
+TEST_F(Korrektur, EineGanzeSaisonNachAllenKorrekturenWieGleichRichtigEingegeben) {
+  saison_t s{18, saison(18, 39), "", ""};
+  ablegen(s);
+  std::vector<spieltag>& t = s.tage;
+  std::vector<spiel> nachtrag;
+  for (int i = 0; i < 9; ++i) nachtrag.push_back({17 - i, i, i % 3, (i + 1) % 4});
+  struct schritt {
+    std::string tasten;
+    int (*tun)();
+  };
+  std::vector<schritt> schritte = {
+      // match day 1: a result
+      {"taste F1\ntext e\ntaste Del\ntext 9\ntaste F4\n", korrekt_sptg},
+      // a match day inserted before match day 10, all nine pairings typed
+      {"taste PgDn 9\ntaste F1\n" + paarungen_tippen(nachtrag) + "taste F4\ntext j\ntaste F4 2\n", insert_sptg},
+      // the 20th match day deleted
+      {"taste PgDn 19\ntaste F1\ntext j\n", delete_sptg},
+      // match day 30: the home team of the third pairing exchanged
+      {"taste PgDn 29\ntaste F1\ntext m\ntaste Down 2\ntaste Del\ntext r\ntaste F4\n", korrekt_sptg},
+      // match day 5: a pairing deleted, then one added
+      {"taste PgDn 4\ntaste F1\ntext b\ntaste Down 5\ntaste Del\n", korrekt_sptg},
+      {"taste PgDn 4\ntaste F1\ntext s\ntext a\ntaste Tab\ntext b\ntaste Tab\ntext 1\ntaste Tab\ntext 0\ntaste F4\n",
+       korrekt_sptg},
+      // the last match day's name and remark
+      {"taste PgDn 38\ntaste F1\ntext n\ntaste BS 12\ntext Saisonende\ntaste Esc\ntext Meister: A\ntaste F4\ntext j\n",
+       korrekt_sptg},
+  };
+  for (const schritt& sch : schritte) {
+    skript(sch.tasten);
+    meldungsfolge([&] { sch.tun(); });
+  }
+  t[0].spiele[0].t1 = 9;
+  t.insert(t.begin() + 9, spieltag{"", "", "", nachtrag});
+  t.erase(t.begin() + 19);
+  t[29].spiele[2].heim = 17;
+  t[4].spiele.erase(t[4].spiele.begin() + 5);
+  t[4].spiele.push_back({0, 1, 1, 0});
+  t[38].name = "Saisonende";
+  t[38].bem1 = "Meister: A";
+  EXPECT_EQ(anzsptg, 39);
+  EXPECT_EQ(datei("LIGA.STL"), stl(s));
+  std::string ist = datei("LIGA.SPT"), soll = spt(s);
+  ASSERT_EQ(ist.size(), soll.size());
+  for (size_t nr = 0; nr < 39; ++nr) {
+    size_t g = satzgroesse(18);
+    EXPECT_EQ(ist.substr(nr * g, g), soll.substr(nr * g, g)) << "Spieltag " << nr + 1;
+  }
+  EXPECT_EQ(reste(), std::vector<std::string>{});
+}
+
 TEST_F(Korrektur, EineVollePlatteLaesstDieAlteDatei) {
   const saison_t grund{6, saison(6, 5), "", ""};
   struct fall {
