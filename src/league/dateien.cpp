@@ -26,9 +26,10 @@ int stfl_laufwerk() {
 
 int serie_h = -1;  // the match-day file while a series of reads holds it open
 
-// Reads record nr of the match-day file into satz, its first `bis` bytes (0:
-// the whole record); 1 with *gelesen bytes, 0 after the error was shown.
-int satz_lesen(int nr, uint8_t* satz, unsigned* gelesen, unsigned bis = 0) {
+// Reads record nr of the match-day file into satz: `bis` bytes from byte `ab`
+// of the record (bis 0: all of it from `ab` on); 1 with *gelesen bytes, 0
+// after the error was shown.
+int satz_lesen(int nr, uint8_t* satz, unsigned* gelesen, unsigned bis = 0, unsigned ab = 0) {
   s_scrinh();
   int h = serie_h;
   if (h < 0) {
@@ -38,9 +39,9 @@ int satz_lesen(int nr, uint8_t* satz, unsigned* gelesen, unsigned bis = 0) {
       return 0;
     }
   }
-  unsigned groesse = bytes_pr_sptg + bytes_pr_tab;
-  int gut = dos_positionieren(h, static_cast<long>(nr) * groesse, DOS_VOM_ANFANG, nullptr) &&
-            dos_lesen(h, satz, bis && bis < groesse ? bis : groesse, gelesen);
+  unsigned groesse = bytes_pr_sptg + bytes_pr_tab, rest = ab < groesse ? groesse - ab : 0;
+  int gut = dos_positionieren(h, static_cast<long>(nr) * groesse + ab, DOS_VOM_ANFANG, nullptr) &&
+            dos_lesen(h, satz, bis && bis < rest ? bis : rest, gelesen);
   if (!gut) check_error();
   if (h != serie_h) dos_schliessen(h);
   return gut;
@@ -447,6 +448,28 @@ int spieltage_offen_halten() {
 void spieltage_schliessen() {
   if (serie_h >= 0) dos_schliessen(serie_h);
   serie_h = -1;
+}
+
+int spieltagkopf_lesen(int nr, spieltag_kopf* k) {
+  uint8_t satz[satz_bem1_ab];
+  unsigned gelesen = 0;
+  if (nr < 0 || nr >= anzsptg || !satz_lesen(nr, satz, &gelesen, satz_bem1_ab)) return 0;
+  if (gelesen < satz_bem1_ab || !kopf_lesen(satz, anzman, k)) {
+    satz_beschaedigt(nr);
+    return 0;
+  }
+  return 1;
+}
+
+int spieltagtabelle_lesen(int nr, tabstr* tab, int* rang) {
+  uint8_t teil[20 * 18];
+  unsigned gelesen = 0;
+  if (nr < 0 || nr >= anzsptg || !satz_lesen(nr, teil, &gelesen, bytes_pr_tab, bytes_pr_sptg)) return 0;
+  if (gelesen < bytes_pr_tab || !tabelle_lesen(teil, anzman, tab, rang)) {
+    satz_beschaedigt(nr);
+    return 0;
+  }
+  return 1;
 }
 
 int load_drsp(int sptgnr) {

@@ -4,6 +4,8 @@
 // free space of a drive, the error report.
 #pragma once
 
+#include "satz.h"
+
 // Loading takes the league file's lock, held while the league is open: a
 // second program that loads the same league is refused with a message.
 int load_stfl_datei();          // 1 loaded; 0 failed or no name
@@ -25,6 +27,11 @@ int load_l_sptg();              // the last record as the previous match day
 int vortag_laden(int nr);
 int load_ausw_sptg(int sptgnr); // a record as the current match day, shown in the panel
 int load_drsp(int sptgnr);      // name, pairings and remarks of a record, for printing
+// The head (name, pairings) or the stored table and ranking of record nr,
+// checked, without touching the working match day; 0 after the message
+// (a damaged record is named).
+int spieltagkopf_lesen(int nr, spieltag_kopf* k);
+int spieltagtabelle_lesen(int nr, tabstr* tab, int* rang);
 // For a series of load_drsp: the match-day file stays open until
 // spieltage_schliessen (0 when it cannot be opened: each read then opens it
 // and reports its own error).

@@ -75,6 +75,10 @@ void maketab() {
     if (wertungs_v[h] == '*' || wertungs_v[a] == '*') continue;  // not counted: neither row changes
     spiel_werten(sptgtab[h], sptgtab[a], sptginh[i].ergb1, sptginh[i].ergb2);
   }
+  tabelle_sortieren();
+}
+
+void tabelle_sortieren() {
   sortieren([](const tabstr& a, const tabstr& b) { return a.plpoint < b.plpoint; });
   sortieren([](const tabstr& a, const tabstr& b) {
     if (a.plpoint != b.plpoint) return false;

@@ -7,6 +7,9 @@
 // sptginh, ranked by plus points, goal difference, goals scored; teams equal
 // in all three keep the order the ranking had.
 void maketab();
+// The ranking (tabptr and teamnr together) sorted by those keys, in passes
+// that never exchange equal neighbours.
+void tabelle_sortieren();
 // The ranking maketab starts from set to the previous match day's stored one
 // (team-number order before the first), so that a stored table never depends
 // on what was shown before it was computed.

@@ -16,6 +16,9 @@
 #include "../ui/tasten.h"
 #include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"
+#include "../views/heimbilanz.h"
+#include "../views/platzierung.h"
+#include "../views/spieledruck.h"
 #include "../views/uebersicht.h"
 
 namespace {
@@ -132,12 +135,24 @@ void sptg_punkt(int sel) {
   }
 }
 
-// The print menu's entries; the prints of one team's games come with those features.
+// The print menu's entries.
 void druck_punkt(int sel) {
   if (sel == '1') drck_alle_sptg();
+  if (sel >= '2' && sel <= '4') drck_man_spiele(sel - '1');
 }
 
-void kein_punkt(int) {}
+// The statistics menu's entries; the scorer statistics come with their views.
+void stat_punkt(int sel) {
+  switch (sel) {
+    case '1': heim_blnz(); break;
+    case '2': ausw_blnz(); break;
+    case '3': lies_pltznr1(); break;
+    case '4': lies_pltznr2(); break;
+    case '5': lies_formtab(); break;
+    default: break;
+  }
+}
+
 
 // The loop all three submenus share: choose, refuse without a league, else
 // close the window, run the entry and open the window again, until "Zurück".
@@ -163,5 +178,5 @@ int untermenue(int fenster, int text, u_ch* punkte, int anz, const char* const* 
 }  // namespace
 
 int sptg_menue() { return untermenue(fenster_spieltagmenue, text_spieltagmenue, sptg_punkte, 5, sptg_hilfen, sptg_punkt); }
-int stat_menue() { return untermenue(fenster_statistikmenue, text_statistikmenue, stat_punkte, 10, stat_hilfen, kein_punkt); }
+int stat_menue() { return untermenue(fenster_statistikmenue, text_statistikmenue, stat_punkte, 10, stat_hilfen, stat_punkt); }
 int druck_menue() { return untermenue(fenster_druckmenue, text_druckmenue, druck_punkte, 4, druck_hilfen, druck_punkt); }

@@ -9,6 +9,7 @@
 #include "../matchday/tabellenfenster.h"
 #include "../platform/cp437.h"
 #include "../print/spieltagdruck.h"
+#include "spieletore.h"
 #include "../ui/auswahl.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
@@ -87,7 +88,13 @@ void ausw_sptg() {
       case K_F3:
         drck_sptg();
         break;
-      default:  // Alt-G and Alt-V come with the scorer views
+      case K_ALT_G:
+        view_torsch();
+        break;
+      case K_ALT_V:
+        view_verwrng();
+        break;
+      default:
         break;
     }
   }

@@ -1,0 +1,101 @@
+// The home and the away table.
+#include "heimbilanz.h"
+
+#include "../league/dateien.h"
+#include "../league/satz.h"
+#include "../league/staffel.h"
+#include "../league/tafel.h"
+#include "../matchday/tabelle.h"
+#include "../platform/cp437.h"
+#include "../print/grafikdruck.h"
+#include "../print/spool.h"
+#include "../ui/fenster.h"
+#include "../ui/knoepfe.h"
+#include "../ui/meldungen.h"
+#include "../ui/tasten.h"
+#include "../ui/tasteneingabe.h"
+#include "../ui/textschirm.h"
+#include "uebersicht.h"
+
+namespace {
+
+// One game in a team's row, seen from that team: its goals and the other's.
+// Every game counts here, also of a team the league does not count.
+void werten(tabstr& t, int eigene, int fremde) {
+  ++t.games;
+  t.plgoal = static_cast<int16_t>(t.plgoal + eigene);
+  t.nggoal = static_cast<int16_t>(t.nggoal + fremde);
+  if (eigene > fremde) {
+    t.plpoint = static_cast<int16_t>(t.plpoint + 3);
+    ++t.win;
+  } else if (eigene < fremde) {
+    t.ngpoint = static_cast<int16_t>(t.ngpoint + 2);
+    ++t.lost;
+  } else {
+    ++t.plpoint;
+    ++t.ngpoint;
+    ++t.unent;
+  }
+}
+
+struct spieltagdatei_offen {  // one open of the match-day file for the whole season
+  spieltagdatei_offen() { spieltage_offen_halten(); }
+  ~spieltagdatei_offen() { spieltage_schliessen(); }
+};
+
+int bilanz(bool heim) {
+  if (anzsptg == 0) {
+    pr_message("Noch kein Spieltag eingegeben");
+    return 0;
+  }
+  del_sptg_tab();  // the values start at zero; the order stays as it was
+  for (int r = 0; r < 18; ++r) tabptr[r] = &sptgtab[teamnr[r]];
+  wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
+  {
+    spieltagdatei_offen datei;
+    for (int k = 0; k < anzsptg; ++k) {
+      spieltag_kopf kopf;
+      if (!spieltagkopf_lesen(k, &kopf)) return 0;
+      kopf_uebernehmen(kopf);
+      heim ? h_tabelle() : a_tabelle();
+    }
+  }
+  save_zl0();
+  wr_char(0, 0, 219, color2, 80);
+  wr_str(0, 0, 79, color0,
+         heim ? " Heimbilanz -Tabelle                  Tabelle drucken                  Ende     "
+              : " Auswärtsbilanz -Tabelle              Tabelle drucken                  Ende     "_cp);
+  write_button8(264, 15, "F3", 1);
+  write_button8(520, 15, "Esc", 1);
+  wr_char(mldg_zl, 1, 219, color15, 20);
+  VWOPEN(fenster_tabelle, text_tabelle);
+  view_tab();
+  for (;;) {
+    int c;
+    if (InChar(&c) == 1) continue;
+    if (c == K_ESC) break;
+    if (c != K_F3 || spool_beschaeftigt()) continue;
+    lr_rand();
+    wr_str(mldg_zl, 1, 79, color0, "Bei der Arbeit...");
+    printmetafile(16, 16, 471, 367, 15, 10, 0);
+    wr_char(mldg_zl, 0, 219, color15, 80);
+  }
+  VWCLOSE(fenster_tabelle);
+  load_zl0();
+  return 1;
+}
+
+}  // namespace
+
+void h_tabelle() {
+  for (int i = 0; i < anz_paar; ++i) werten(sptgtab[sptginh[i].mannr1], sptginh[i].ergb1, sptginh[i].ergb2);
+  tabelle_sortieren();
+}
+
+void a_tabelle() {
+  for (int i = 0; i < anz_paar; ++i) werten(sptgtab[sptginh[i].mannr2], sptginh[i].ergb2, sptginh[i].ergb1);
+  tabelle_sortieren();
+}
+
+int heim_blnz() { return bilanz(true); }
+int ausw_blnz() { return bilanz(false); }
