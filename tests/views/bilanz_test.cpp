@@ -170,6 +170,36 @@ TEST_F(Bilanz, SiegeNiederlagenUndGleichstand) {
   EXPECT_EQ(texte, std::vector<std::string>{" Noch kein Spieltag eingegeben"});
 }
 
+// A damaged record stops every view with its number, before anything is shown.
+TEST_F(Bilanz, EinBeschaedigterSpieltagWirdGenannt) {
+  std::vector<spieltag> t = {{"", "", "", {{0, 1, 1, 0}}}, {"", "", "", {{1, 2, 0, 0}}}, {"", "", "", {{2, 0, 3, 1}}}};
+  struct fall {
+    const char* was;
+    size_t stelle;  // byte in record 2 (the second match day)
+    int wert;
+    int (*ansicht)();
+  } faelle[] = {
+      {"Heimtabelle, Mannschaft 30 in einer Paarung", 33, 30, heim_blnz},
+      {"Formtabelle, Paarungszahl 12", 31, 12, lies_formtab},
+      {"Platzierungen, Rangfolge mit einer Mannschaft doppelt", 5410 + 18 * 3 + 2, 0, lies_pltznr1},
+  };
+  for (const fall& f : faelle) {
+    std::string spt = spieltagdatei(3, "   ", t);
+    size_t p = satzgroesse(3) + f.stelle;
+    spt[p] = static_cast<char>(f.wert);
+    spt[p + 1] = 0;
+    datei_schreiben(c + "/LIGA.STL", staffeldatei("Kaputt", teams(3), "   ", 3));
+    datei_schreiben(c + "/LIGA.SPT", spt);
+    datei_schreiben(c + "/LIGA.SPR", spielerdatei(3));
+    ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
+    int r = -1;
+    std::vector<std::string> texte = meldungsfolge([&] { r = f.ansicht(); });
+    EXPECT_EQ(r, 0) << f.was;
+    ASSERT_FALSE(texte.empty()) << f.was;
+    EXPECT_NE(std::find(texte.begin(), texte.end(), " Spieltag 2 der Spieltagdatei ist beschädigt"), texte.end()) << f.was;
+  }
+}
+
 TEST_F(Bilanz, PlatzierungenUndFormDerBeispielstaffel) {
   beispiel();
   gelesen g = spieltage_lesen(datei_lesen(c + "/BEISPIEL.SPT"), anzman);
