@@ -51,11 +51,15 @@ TEST_F(Untermenue, EscVerlaesstKeinMenueNurZurueck) {
 }
 
 TEST_F(Untermenue, NurDerKleineHotBuchstabeWaehlt) {
-  // "h" chooses the first entry: the window closes for the entry and opens again
-  skript("text H\n" + zeige(1) + "text h\n" + zeige(2) + "text z\n");
+  // "h" chooses the first entry: the window closes for the entry (which,
+  // without a match day, only says so) and opens again; "H" chooses nothing
+  skript("text H\n" + zeige(1) + "text h\n" + zeige(2) + "warte 2100\n" + zeige(3) + "text z\n");
   stat_menue();
   EXPECT_EQ(schirm(1)[2].substr(22, 10), "Heimbilanz");
-  EXPECT_EQ(schirm(2)[2].substr(22, 10), "Heimbilanz");
+  EXPECT_EQ(schirm(1)[29].find("Noch kein Spieltag"), std::string::npos);
+  EXPECT_EQ(schirm(2)[2].substr(22, 10), "          ");
+  EXPECT_EQ(schirm(2)[29].substr(0, 30), " Noch kein Spieltag eingegeben");
+  EXPECT_EQ(schirm(3)[2].substr(22, 10), "Heimbilanz");
   EXPECT_EQ(skript_rest(), 0);
 }
 
