@@ -19,6 +19,8 @@
 #include "../views/heimbilanz.h"
 #include "../views/platzierung.h"
 #include "../views/spieledruck.h"
+#include "../views/torgrafiken.h"
+#include "../views/torschuetzen.h"
 #include "../views/uebersicht.h"
 
 namespace {
@@ -149,6 +151,11 @@ void stat_punkt(int sel) {
     case '3': lies_pltznr1(); break;
     case '4': lies_pltznr2(); break;
     case '5': lies_formtab(); break;
+    case '6': lies_torsch(); break;
+    case '7': lies_alle_torsch(); break;
+    case '8': tore_in_min(); break;
+    case '9': tore_pr_man(); break;
+    case ':': tore_pr_sptg(); break;
     default: break;
   }
 }
