@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../extras/kalender.h"
 #include "../extras/spielernamen.h"
+#include "../extras/uhrzeit.h"
 #include "../league/dateien.h"
 #include "../league/neue_staffel.h"
 #include "../league/spieler.h"
@@ -193,7 +195,7 @@ const menuepunkt punkte[] = {
     {'L', false, laden},  {'N', false, erstellen}, {'S', true, spieltage},   {'M', true, spielernamen},
     {'A', true, adressen}, {'P', true, nichts},    {'F', true, nichts},      {'T', true, nichts},
     {'D', true, drucken}, {'B', false, nichts},    {'I', true, statistik},   {'R', false, treibermenue},
-    {'K', false, nichts}, {'Z', false, nichts},    {'U', false, tastatur},   {'C', false, ascii},
+    {'K', false, monat_kal}, {'Z', false, lies_uhr_dat},    {'U', false, tastatur},   {'C', false, ascii},
     {'H', false, nichts}, {'E', false, abfr_ende},
 };
 
