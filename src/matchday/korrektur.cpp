@@ -72,8 +72,9 @@ void meldezeile(int ab, const char* text, std::initializer_list<knopf> knoepfe) 
 void meldezeile_leeren() { wr_char(mldg_zl, 0, 219, color15, 80); }
 
 // A pairing chosen with Up and Down (and Left and Right between the home
-// and the away team when `mit_seite`), taken with Entf; there is no other
-// way out. The slot; pos_nr the side.
+// and the away team when `mit_seite`), taken with Entf; Esc leaves without
+// one (-1), so that no correction is forced on a user who chose the entry
+// by mistake. The slot; pos_nr the side.
 int paarung_waehlen(bool mit_seite) {
   act_paar = 0;
   pos_nr = 0;
@@ -86,7 +87,21 @@ int paarung_waehlen(bool mit_seite) {
     if (c == K_DOWN && act_paar < anz_paar - 1) gehe_zu(act_paar + 1, pos_nr);
     if (mit_seite && (c == K_LEFT || c == K_RIGHT)) gehe_zu(act_paar, c == K_LEFT ? 0 : 1);
     if (c == K_DEL) return act_paar;
+    if (c == K_ESC) return -1;
   }
+}
+
+// Leaving a correction before it is saved: the pairing as it was, the
+// marker and the message line gone; nothing is written.
+int korrektur_verlassen(int s, const manergb& alt) {
+  if (s >= 0) {
+    sptginh[s] = alt;
+    zeilen_neu(s);
+  }
+  marker_weg();
+  kandidat_zeigen(false);
+  meldezeile_leeren();
+  return 0;
 }
 
 // A correction of pairings needs one to correct.
@@ -176,6 +191,7 @@ int del_spiel() {
   meldezeile(0, "Danach Taste        drücken um die Spielpaarung aus dem Spieltag zu löschen.     "_cp,
              {{104, "Entf"}});
   int s = paarung_waehlen(false);
+  if (s < 0) return korrektur_verlassen(s, {});
   marker_weg();
   meldezeile_leeren();
   slot_entfernen(s);
@@ -234,6 +250,8 @@ int new_ergb() {
   meldezeile(0, "Danach Taste        drücken                                                     "_cp,
              {{104, "Entf"}});
   int s = paarung_waehlen(false);
+  if (s < 0) return korrektur_verlassen(s, {});
+  const manergb alt = sptginh[s];
   titelzeile(nullptr);
   meldezeile(0, "        Nach rechts              Nach links          Eingabe beenden            ",
              {{8, "Tab"}, {168, "Tab_back"}, {376, "F4"}});
@@ -242,6 +260,7 @@ int new_ergb() {
     int k = tore_eingeben(tk_kor);
     if (k == K_TAB) gehe_zu(s, 3);
     if (k == K_SHTAB) gehe_zu(s, 2);
+    if (k == K_ESC && frage_jn("Eingabe abbrechen ? (J/N)")) return korrektur_verlassen(s, alt);
     if (k != K_F4) continue;  // other keys go back to the goal input
     if (sptginh[s].ergb1 < 0 || sptginh[s].ergb2 < 0) {
       pr_message("Spielpaarung unvollständig ausgefüllt"_cp);
@@ -259,6 +278,8 @@ int new_man() {
   meldezeile(0, "Mannschaftnamen mit den Cursortasten auswählen. Danach Taste        drücken.    "_cp,
              {{488, "Entf"}});
   int s = paarung_waehlen(true);
+  if (s < 0) return korrektur_verlassen(s, {});
+  const manergb alt = sptginh[s];
   titelzeile(nullptr);
   meldezeile_leeren();
   manzahl = 0;
@@ -268,8 +289,8 @@ int new_man() {
   write_button8(464, 15, "Pg_Down", 1);
   meldezeile(0, "         Neuer Mannschaftname                Ende/Abspeichern                   ",
              {{8, "Einfg"}, {312, "F4"}});
-  while (man_ausw_kor() != K_F4) {
-  }
+  for (int k; (k = man_ausw_kor()) != K_F4;)
+    if (k == K_ESC && frage_jn("Eingabe abbrechen ? (J/N)")) return korrektur_verlassen(s, alt);
   marker_weg();
   kandidat_zeigen(false);
   meldezeile_leeren();

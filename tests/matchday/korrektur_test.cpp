@@ -155,6 +155,13 @@ TEST_F(Korrektur, WasNichtGehtAendertNichts) {
       {"kein Ergebnis zum Korrigieren", "taste PgDn\ntaste F1\ntext e\n", " Keine Spielpaarung vorhanden"},
       {"Esc im Menü", "taste F1\ntaste Esc\n", nullptr},
       {"Auswahl abgebrochen", "taste Esc\ntext j\n", nullptr},
+      // Esc leaves a correction chosen by mistake before anything is saved
+      {"Löschen ohne Paarung verlassen", "taste F1\ntext b\ntaste Down\ntaste Esc\n", nullptr},
+      {"Ergebnis ohne Paarung verlassen", "taste F1\ntext e\ntaste Esc\n", nullptr},
+      {"Ergebnis getippt und abgebrochen", "taste F1\ntext e\ntaste Del\ntext 7\ntaste Esc\ntext j\n", nullptr},
+      {"Mannschaft ohne Paarung verlassen", "taste F1\ntext m\ntaste Right\ntaste Esc\n", nullptr},
+      {"Mannschaft gewählt und abgebrochen", "taste F1\ntext m\ntaste Del\ntaste PgDn 3\ntaste Ins\ntaste Esc\ntext j\n",
+       nullptr},
   };
   for (const fall& f : faelle) {
     ablegen(s);
