@@ -488,7 +488,7 @@ void lies_alle_torsch() {
     pr_message("Noch kein Spieltag eingegeben");
     return;
   }
-  wr_str(mldg_zl, 0, 79, color0, "Moment bitte...");
+  wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");  // where a message of the counting covers it whole
   if (tore_zaehlen(-1)) liste_zeigen(2);
   wr_char(mldg_zl, 0, 219, color15, 80);
 }
