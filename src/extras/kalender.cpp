@@ -217,9 +217,10 @@ void write_m_kal(int monat) {
     text8(8 * sp, 8 * zl, sp == 39 ? color15 : color0, zahl);
     for (const f_eing* f = f_tage1; f->tag != -1; ++f) {
       if (f->flag != 1 || f->tag != tag || f->monat != monat) continue;
-      // Christmas Eve and New Year's Eve are listed but not holidays.
+      // Christmas Eve and New Year's Eve are listed but not holidays: they
+      // keep the colour of their weekday, so on a Sunday they stay highlighted.
       bool werktag = monat == 12 && (tag == 24 || tag == 31);
-      text8(8 * sp, 8 * zl, werktag ? color0 : color15, zahl);
+      if (!werktag) text8(8 * sp, 8 * zl, color15, zahl);
       if (p + feiertag_lgth + 5 > liste_ende) {
         ++q;
         p = liste_anf;
