@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../extras/handbuch.h"
 #include "../extras/kalender.h"
 #include "../extras/spielernamen.h"
 #include "../extras/uhrzeit.h"
@@ -196,7 +197,7 @@ const menuepunkt punkte[] = {
     {'A', true, adressen}, {'P', true, nichts},    {'F', true, nichts},      {'T', true, nichts},
     {'D', true, drucken}, {'B', false, nichts},    {'I', true, statistik},   {'R', false, treibermenue},
     {'K', false, monat_kal}, {'Z', false, lies_uhr_dat},    {'U', false, tastatur},   {'C', false, ascii},
-    {'H', false, nichts}, {'E', false, abfr_ende},
+    {'H', false, view_handbuch}, {'E', false, abfr_ende},
 };
 
 const menuepunkt* punkt_von(int code) {
