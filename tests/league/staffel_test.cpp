@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "../../src/platform/grafik.h"
 #include "../../src/shell/start.h"
@@ -34,11 +35,68 @@ TEST(Seitenindex, FolgtDemPaarungsplatzNichtDerMannschaft) {
   EXPECT_EQ(seitenindex(8, 1), 17);
 }
 
+// Every global this fixture fills, kept before and put back after each test,
+// so that the tests that follow find the model as the program left it.
+struct modellstand {
+  char stflb[sizeof stflb_v], sptgb[sizeof sptgb_v], alt_sptgb[sizeof alt_sptgb_v], wertung[sizeof wertungs_v];
+  manergb paare[9], alt_paare[9];
+  char bem1[sizeof bem_v1], alt_bem2[sizeof alt_bem_v2];
+  fld_inh namen[18];
+  tabstr tab[18], alt_tab[18];
+  int nr[18], alt_nr[18];
+  tabstr *zeiger[18], *alt_zeiger[18];
+  std::vector<unsigned char> tore, verw, adr;
+
+  void sichern() {
+    std::memcpy(stflb, stflb_v, sizeof stflb);
+    std::memcpy(sptgb, sptgb_v, sizeof sptgb);
+    std::memcpy(alt_sptgb, alt_sptgb_v, sizeof alt_sptgb);
+    std::memcpy(wertung, wertungs_v, sizeof wertung);
+    std::memcpy(paare, sptginh, sizeof paare);
+    std::memcpy(alt_paare, altspinh, sizeof alt_paare);
+    std::memcpy(bem1, bem_v1, sizeof bem1);
+    std::memcpy(alt_bem2, alt_bem_v2, sizeof alt_bem2);
+    std::memcpy(namen, maninh, sizeof namen);
+    std::memcpy(tab, sptgtab, sizeof tab);
+    std::memcpy(alt_tab, alttab, sizeof alt_tab);
+    std::memcpy(nr, teamnr, sizeof nr);
+    std::memcpy(alt_nr, alt_teamnr, sizeof alt_nr);
+    std::memcpy(zeiger, tabptr, sizeof zeiger);
+    std::memcpy(alt_zeiger, alt_tabptr, sizeof alt_zeiger);
+    tore.assign(torsch_sppl_ptr, torsch_sppl_ptr + torsch_bytes);
+    verw.assign(verw_sppl_ptr, verw_sppl_ptr + verw_bytes);
+    adr.assign(adr_ptr1, adr_ptr1 + adr_bytes);
+  }
+  void zurueck() const {
+    std::memcpy(stflb_v, stflb, sizeof stflb);
+    std::memcpy(sptgb_v, sptgb, sizeof sptgb);
+    std::memcpy(alt_sptgb_v, alt_sptgb, sizeof alt_sptgb);
+    std::memcpy(wertungs_v, wertung, sizeof wertung);
+    std::memcpy(sptginh, paare, sizeof paare);
+    std::memcpy(altspinh, alt_paare, sizeof alt_paare);
+    std::memcpy(bem_v1, bem1, sizeof bem1);
+    std::memcpy(alt_bem_v2, alt_bem2, sizeof alt_bem2);
+    std::memcpy(maninh, namen, sizeof namen);
+    std::memcpy(sptgtab, tab, sizeof tab);
+    std::memcpy(alttab, alt_tab, sizeof alt_tab);
+    std::memcpy(teamnr, nr, sizeof nr);
+    std::memcpy(alt_teamnr, alt_nr, sizeof alt_nr);
+    std::memcpy(tabptr, zeiger, sizeof zeiger);
+    std::memcpy(alt_tabptr, alt_zeiger, sizeof alt_zeiger);
+    std::memcpy(torsch_sppl_ptr, tore.data(), tore.size());
+    std::memcpy(verw_sppl_ptr, verw.data(), verw.size());
+    std::memcpy(adr_ptr1, adr.data(), adr.size());
+  }
+};
+
 class Modell : public ::testing::Test {
  protected:
+  modellstand vorher;
+  void TearDown() override { vorher.zurueck(); }
   void SetUp() override {
     programm_bereit();
     frisch();
+    vorher.sichern();
     del_scr(0, 29, 0, 79, color3);
     // a model full of something
     std::memset(stflb_v, 'S', 30);
