@@ -412,16 +412,22 @@ void VWCLOSE(int f_nummer) {
   int_freigeben();
 }
 
+// The whole screen as 30 row strips, one after the other, written and read
+// in one piece.
+std::vector<unsigned char>& schirmbild() {
+  static std::vector<unsigned char> bild(30 * imagesize(0, 0, GRAFIK_BREITE - 1, 15));
+  return bild;
+}
+
 void save_scr() {
   int h;
   unsigned strip = imagesize(0, 0, GRAFIK_BREITE - 1, 15);
+  std::vector<unsigned char>& bild = schirmbild();
   bool gut = dos_anlegen(dos_arbeitsdatei("bspptr_1"), &h);
   if (gut) {
-    for (int r = 0; gut && r < 30; ++r) {
-      unsigned n = 0;
-      getimage(0, r * 16, GRAFIK_BREITE - 1, r * 16 + 15, bspptr);
-      gut = dos_schreiben(h, bspptr, strip, &n) && n > 0;
-    }
+    for (int r = 0; r < 30; ++r) getimage(0, r * 16, GRAFIK_BREITE - 1, r * 16 + 15, bild.data() + r * strip);
+    unsigned n = 0;
+    gut = dos_schreiben(h, bild.data(), static_cast<unsigned>(bild.size()), &n) && n == bild.size();
     dos_schliessen(h);
   }
   if (!gut) {
@@ -436,11 +442,12 @@ void load_scr() {
   int h;
   unsigned strip = imagesize(0, 0, GRAFIK_BREITE - 1, 15);
   if (!dos_oeffnen(dos_arbeitsdatei("bspptr_1"), DOS_LESEN, &h)) return;
-  for (int r = 0; r < 30; ++r) {
-    satz_lesen(h, bspptr, strip);
-    putimage(0, r * 16, bspptr, COPY_PUT);
-  }
+  std::vector<unsigned char>& bild = schirmbild();
+  unsigned n = 0;
+  bool gut = dos_lesen(h, bild.data(), static_cast<unsigned>(bild.size()), &n) && n == bild.size();
   dos_schliessen(h);
+  if (!gut) return;  // a screen that was not saved whole is not put back in part
+  for (int r = 0; r < 30; ++r) putimage(0, r * 16, bild.data() + r * strip, COPY_PUT);
 }
 
 void save_zl0() { getimage(0, 0, GRAFIK_BREITE - 1, 15, scr_v0); }
