@@ -97,13 +97,18 @@ void liste_sptg_schliessen() {
 }
 
 int load_liste_sptg(int k) {
-  spieltag_leeren();
-  if (k < 0 || k >= anzsptg) return 0;
-  s_scrinh();
+  // The current match day is emptied where the record does not replace it
+  // whole: a record that cannot be read or is damaged leaves it empty.
+  if (k < 0 || k >= anzsptg) {
+    spieltag_leeren();
+    return 0;
+  }
   int h = serie_h;
   if (h < 0) {
     nebendatei(sptgname, ".SPT");
     if (!dos_oeffnen(sptgname, DOS_LESEN, &h)) {
+      spieltag_leeren();
+      s_scrinh();
       check_error();
       return 0;
     }
@@ -114,6 +119,8 @@ int load_liste_sptg(int k) {
   int gut = dos_positionieren(h, ab, DOS_VOM_ANFANG, nullptr) && dos_lesen(h, satz, liste_bytes, &gelesen);
   if (h != serie_h) dos_schliessen(h);
   if (!gut) {
+    spieltag_leeren();
+    s_scrinh();
     check_error();
     return 0;
   }
@@ -121,6 +128,8 @@ int load_liste_sptg(int k) {
   // counters: a record that fails the loader's checks gives nothing.
   spieltag_kopf kopf;
   if (gelesen < liste_bytes || !kopf_lesen(satz, anzman, &kopf)) {
+    spieltag_leeren();
+    s_scrinh();
     satz_beschaedigt(k);
     p_scrinh();
     return 0;
@@ -128,6 +137,8 @@ int load_liste_sptg(int k) {
   kopf_uebernehmen(kopf);
   std::memcpy(bem_v1, satz + satz_bem1_ab, bem_lgth[0]);
   std::memcpy(bem_v2, satz + satz_bem2_ab, bem_lgth[1]);
+  bem_v1[bem_lgth[0]] = 0;
+  bem_v2[bem_lgth[1]] = 0;
   std::memcpy(torsch_sppl_ptr, satz + satz_tore_ab, torsch_bytes);
   return static_cast<int>(torsch_bytes);
 }
