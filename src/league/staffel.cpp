@@ -46,6 +46,7 @@ dateistand gesehen = {0, 0};
 unsigned char* adr_ptr1 = nullptr;
 unsigned char* adr_ptr2 = nullptr;
 unsigned char* termin_ptr = nullptr;
+unsigned char* brf_spplatz = nullptr;
 
 void torblock_leeren(int k) {
   if (!torsch_sppl_ptr || k < 0 || k >= 18) return;

@@ -129,6 +129,10 @@ constexpr unsigned adr_bytes = 3792;   // each address or note buffer
 extern unsigned char* adr_ptr1;        // players' addresses
 extern unsigned char* adr_ptr2;        // other addresses
 extern unsigned char* termin_ptr;      // dates and notes
+// The letter editor's text, 122 lines of 76 bytes (made at start-up; not the
+// league's, and not blanked with it).
+constexpr unsigned brf_bytes = (121 + 1) * (75 + 1);
+extern unsigned char* brf_spplatz;
 
 // ---- 8. helpers and resets
 

@@ -21,7 +21,6 @@
 unsigned char* t_liste_sppl = nullptr;
 unsigned char* splr_dat_v = nullptr;
 unsigned char* splr_sort_v = nullptr;
-unsigned char* brf_spplatz = nullptr;
 unsigned char* handb_sppl_ptr = nullptr;
 int16_t* handb_z_przl = nullptr;
 

@@ -9,8 +9,6 @@
 extern unsigned char* t_liste_sppl;    // scorer statistics list, 720 bytes
 extern unsigned char* splr_dat_v;      // player names of all teams, 40 x 21 x 18 bytes
 extern unsigned char* splr_sort_v;     // player sort index, 40 x 18 x 2 bytes
-constexpr unsigned brf_bytes = (121 + 1) * (75 + 1);
-extern unsigned char* brf_spplatz;     // letter text
 constexpr unsigned handb_bytes = 20000;
 extern unsigned char* handb_sppl_ptr;  // manual text
 constexpr int handb_zeilen = 1200;
