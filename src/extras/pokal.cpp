@@ -1,0 +1,415 @@
+// Cup and friendly matches: the form's fields and mask, its file, and the
+// full-screen form editor with its keys and its print.
+//
+// Its divisions, in this order:
+//   1. the form and its mask
+//   2. the form file
+//   3. drawing
+//   4. the keys
+//   5. the editor
+#include "pokal.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "../league/dateien.h"
+#include "../league/pfade.h"
+#include "../platform/cp437.h"
+#include "../platform/dos.h"
+#include "../print/grafikdruck.h"
+#include "../ui/fenster.h"
+#include "../ui/knoepfe.h"
+#include "../ui/mausbedienung.h"
+#include "../ui/meldungen.h"
+#include "../ui/tasten.h"
+#include "../ui/tasteneingabe.h"
+#include "../ui/textschirm.h"
+
+unsigned char pokal_seite[pokal_bytes];
+unsigned char pokal_maske[pokal_bytes];
+
+namespace {
+
+// ---- 1. the form and its mask
+
+constexpr int str_zeile_min = 0, str_zeile_max = pokal_zeilen - 1;     // form rows
+constexpr int str_spalte_min = 0, str_spalte_max = pokal_spalten - 1;  // form columns
+constexpr int txtstr_lgth = pokal_spalten;                             // bytes of a form row
+constexpr int bszeile_min = 0, bszeile_max = 24;                       // the screen rows of the form
+constexpr int bsspalte_min = 10, bsspalte_max = 70;                    // and its screen columns
+constexpr int anz_tabsp = 8;                                           // Tab off the fields: to a multiple of 8
+constexpr int text_pokal = 58;                                         // text block of the form window
+static_assert(bszeile_max - bszeile_min == str_zeile_max && bsspalte_max - bsspalte_min == str_spalte_max,
+              "the form fills its screen area cell for cell");
+
+// The editor's state: the cursor's form cell, its screen cell, the start of
+// its form row; insert mode, which stays as it was left for the next opening.
+int str_zeile = 0, str_spalte = 0;
+int bszeile = bszeile_min, bsspalte = bsspalte_min;
+unsigned char* dat_ptr = pokal_seite;
+int ins_flag = 0;
+int next_tabsp = 0;  // the tab stop Tab or Tab_back computed last
+
+bool geaendert = false;      // something was typed or deleted since the opening
+bool nicht_gelesen = false;  // the form file is there but could not be read
+
+// Every input field: title, then per match its text line, the two teams and
+// the two goal counts.
+void maske_setzen() {
+  std::memset(pokal_maske, 0, sizeof pokal_maske);
+  auto feld = [](int zl, int sp, int breite) { std::memset(pokal_maske + zl * txtstr_lgth + sp, 1, breite); };
+  feld(0, 21, 30);
+  for (int k = 0; k < 8; ++k) {
+    feld(3 * k + 2, 0, 30);
+    feld(3 * k + 3, 0, 20);
+    feld(3 * k + 3, 23, 20);
+    feld(3 * k + 3, 45, 2);
+    feld(3 * k + 3, 49, 2);
+  }
+}
+
+bool im_feld(int sp) { return pokal_maske[str_zeile * txtstr_lgth + sp] != 0; }
+bool feldanfang(int sp) { return im_feld(sp) && (sp == str_spalte_min || !im_feld(sp - 1)); }
+
+// The last column of the field under the cursor: the mask cells to its right.
+int feldende() {
+  int e = str_spalte;
+  while (e < str_spalte_max && im_feld(e + 1)) ++e;
+  return e;
+}
+
+void cursor_setzen(int zl, int sp) {
+  str_zeile = zl;
+  str_spalte = sp;
+  bszeile = bszeile_min + zl;
+  bsspalte = bsspalte_min + sp;
+  dat_ptr = pokal_seite + zl * txtstr_lgth;
+}
+
+// ---- 2. the form file
+
+const char* endung(int flag) { return flag == 1 ? ".PSP" : ".FSP"; }
+const char* dateiart(int flag) { return flag == 1 ? "Pokalspieldatei" : "Freundschaftsspieldatei"; }
+
+// What reading the form file found, reported once the form is on the screen.
+struct befund {
+  int dos = 0;        // the DOS error when the file is there but could not be read
+  long gelesen = 0;   // characters the file held, up to one past the form
+  int ungueltig = 0;  // characters no field can hold (they are shown blank)
+};
+
+// A byte that the editor itself could have put into cell i: in a field any
+// character from the blank on, outside the fields only the blank.
+bool passt(int i, unsigned char b) { return pokal_maske[i] ? b >= ' ' : b == ' '; }
+
+// The page from the form file: blank where the file ends early or holds a
+// character its cell cannot hold.
+void formular_lesen(int flag, befund* b) {
+  maske_setzen();
+  std::memset(pokal_seite, ' ', sizeof pokal_seite);
+  char name[82];
+  nebendatei(name, endung(flag));
+  int h;
+  if (!dos_oeffnen(name, DOS_LESEN, &h)) {
+    if (!sicher_fehlend(name)) b->dos = dos_fehler;
+    b->gelesen = pokal_bytes;  // a missing file is an empty form, not a short one
+    return;
+  }
+  unsigned char puffer[pokal_bytes + 1];  // one more tells a long file
+  unsigned n = 0;
+  int gut = dos_lesen(h, puffer, sizeof puffer, &n);
+  if (!gut) b->dos = dos_fehler;
+  dos_schliessen(h);
+  if (!gut) return;
+  b->gelesen = n;
+  for (unsigned i = 0; i < n && i < pokal_bytes; ++i) {
+    if (passt(static_cast<int>(i), puffer[i]))
+      pokal_seite[i] = puffer[i];
+    else
+      ++b->ungueltig;
+  }
+}
+
+void befund_melden(int flag, const befund& b) {
+  char text[80];
+  if (b.dos) {
+    std::snprintf(text, sizeof text, "%s nicht lesbar", dateiart(flag));
+    dos_fehler = b.dos;
+    s_scrinh();
+    dos_fehler_mit(text);
+    return;
+  }
+  if (b.gelesen < pokal_bytes) {
+    std::snprintf(text, sizeof text, "%s zu kurz (%ld statt %d Zeichen): der Rest ist leer", dateiart(flag),
+                  b.gelesen, pokal_bytes);
+    pr_message(text);
+  } else if (b.gelesen > pokal_bytes) {
+    std::snprintf(text, sizeof text, "%s zu lang: nur ihre ersten %d Zeichen gelesen", dateiart(flag), pokal_bytes);
+    pr_message(text);
+  }
+  if (b.ungueltig) {
+    std::snprintf(text, sizeof text, "%s: %d Zeichen ung\x81ltig, als Leerzeichen gezeigt", dateiart(flag),
+                  b.ungueltig);
+    pr_message(text);
+  }
+}
+
+bool befund_gut(const befund& b) { return !b.dos && b.gelesen == pokal_bytes && !b.ungueltig; }
+
+// ---- 3. drawing
+
+void zellen_zeigen(int von, int bis) {
+  mark_pos(str_zeile, str_zeile, von, bis, bszeile, bsspalte_min + von);
+  wr_sppl_scr(str_zeile, str_zeile, von, bis, bszeile, bsspalte_min + von);
+}
+
+// A character on its own white cell, between the fields of a match line.
+void trenner(int zl, int sp, char z) {
+  del_scr(zl, zl, sp, sp, color15);
+  wr_char(zl, sp, static_cast<unsigned char>(z), color0, 1);
+}
+
+void titel(int flag) {
+  const char* t = flag == 1 ? "Pokalspiele" : "Freundschaftsspiele";
+  int n = static_cast<int>(std::strlen(t));
+  del_scr(bszeile_min, bszeile_min, bsspalte_min, bsspalte_min + n - 1, color15);
+  wr_str(bszeile_min, bsspalte_min, n - 1, color0, t);
+}
+
+// Insert or overwrite, beside the Einfg button.
+void modus_zeigen() {
+  del_scr(28, 28, 60, 79, color2);
+  wr_str(28, 60, 19, color0, ins_flag ? "Modus: Einf\x81gen" : "Modus: \x9A""berschreiben");
+}
+
+void schirm_aufbauen(int flag) {
+  VWOPEN(fenster_steuerzeichen1, text_pokal);
+  del_scr(mldg_zl, mldg_zl, 0, 79, color15);  // the message row as on every other screen
+  write_button8(8, 463, "Esc", 1);
+  write_button8(224, 463, "F3", 1);
+  write_button8(416, 463, "Einfg", 1);
+  for (int zl = 3; zl <= 24; zl += 3) {
+    trenner(zl, 31, '-');
+    trenner(zl, 57, ':');
+  }
+  titel(flag);
+  mark_pos(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, bszeile_min, bsspalte_min);
+  wr_sppl_scr(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, bszeile_min, bsspalte_min);
+  modus_zeigen();
+}
+
+// ---- 4. the keys
+
+void zeichen_eingeben(unsigned char z) {
+  if (!im_feld(str_spalte)) return;
+  int e = feldende();
+  if (!ins_flag) {
+    dat_ptr[str_spalte] = z;
+    zellen_zeigen(str_spalte, str_spalte);
+    if (str_spalte < str_spalte_max) cursor_setzen(str_zeile, str_spalte + 1);
+  } else if (dat_ptr[e] == ' ' && str_spalte < e) {
+    std::memmove(dat_ptr + str_spalte + 1, dat_ptr + str_spalte, e - str_spalte);
+    dat_ptr[str_spalte] = z;
+    zellen_zeigen(str_spalte, e);
+    cursor_setzen(str_zeile, str_spalte + 1);
+  } else if (str_spalte == e && dat_ptr[e] == ' ') {
+    dat_ptr[e] = z;
+    zellen_zeigen(e, e);
+  } else {
+    trill();  // the field is full
+    return;
+  }
+  geaendert = true;
+}
+
+// Tab: the start of the next field to the right, else the next tab stop.
+void tab_vor() {
+  for (int sp = str_spalte + 1; sp <= str_spalte_max; ++sp)
+    if (feldanfang(sp)) {
+      cursor_setzen(str_zeile, sp);
+      return;
+    }
+  next_tabsp = (str_spalte / anz_tabsp + 1) * anz_tabsp;
+  if (next_tabsp <= str_spalte_max) cursor_setzen(str_zeile, next_tabsp);
+}
+
+// Tab_back: the start of the field before the cursor's (or before the
+// cursor), else the tab stop to the left.
+void tab_zurueck() {
+  int von = str_spalte;
+  while (von > str_spalte_min && im_feld(von) && im_feld(von - 1)) --von;
+  for (int sp = von - 1; sp >= str_spalte_min; --sp)
+    if (feldanfang(sp)) {
+      cursor_setzen(str_zeile, sp);
+      return;
+    }
+  if (str_spalte == str_spalte_min) return;
+  next_tabsp = (str_spalte - 1) / anz_tabsp * anz_tabsp;
+  cursor_setzen(str_zeile, next_tabsp);
+}
+
+// F3: the form as it stands on the screen, without the cursor.
+void drucken() {
+  wr_str(mldg_zl, 1, 78, color0, "Bei der Arbeit...");
+  printmetafile(0, 0, 639, 431, 15, 10, 0);
+  wr_char(mldg_zl, 0, 219, color15, 80);
+}
+
+// 1 when the answer to a question in the message row is J, 0 for N.
+int ja(const char* frage) {
+  wr_char(mldg_zl, 1, 219, color15, 78);
+  wr_str(mldg_zl, 1, 78, color0, frage);
+  for (;;) {
+    int c;
+    int art = InChar(&c);
+    if (art == 1 && (c == 'J' || c == 'j' || c == 'N' || c == 'n')) {
+      wr_char(mldg_zl, 1, 219, color15, 78);
+      return c == 'J' || c == 'j';
+    }
+    trill();
+  }
+}
+
+// Esc: 1 when the editor may close. A save that fails keeps the form on the
+// screen, so nothing typed is lost; when it fails again the user may leave
+// without it. A form file that is there but could not be read is not
+// overwritten by a form nobody typed into.
+int verlassen(int flag, int* fehlversuche) {
+  if (nicht_gelesen && !geaendert) return 1;
+  if (save_pokal_fr_spiele(flag)) return 1;
+  if (++*fehlversuche < 2) return 0;
+  return ja("Formular nicht gespeichert. Ohne Speichern verlassen ? (J/N)");
+}
+
+// One key of the editing loop; 1 when the editor ends.
+int taste(int flag, int art, int c, int* fehlversuche) {
+  if (art == 1) {
+    if (c >= ' ') zeichen_eingeben(static_cast<unsigned char>(c));
+    return 0;
+  }
+  switch (c) {
+    case K_ESC:
+      return verlassen(flag, fehlversuche);
+    case K_F3:
+      drucken();
+      break;
+    case K_CR:
+      if (str_zeile < str_zeile_max) cursor_setzen(str_zeile + 1, str_spalte_min);
+      break;
+    case K_UP:
+      if (str_zeile > str_zeile_min) cursor_setzen(str_zeile - 1, str_spalte);
+      break;
+    case K_DOWN:
+      if (str_zeile < str_zeile_max) cursor_setzen(str_zeile + 1, str_spalte);
+      break;
+    case K_LEFT:
+      if (str_spalte > str_spalte_min) cursor_setzen(str_zeile, str_spalte - 1);
+      break;
+    case K_RIGHT:
+      if (str_spalte < str_spalte_max) cursor_setzen(str_zeile, str_spalte + 1);
+      break;
+    case K_TAB:
+      tab_vor();
+      break;
+    case K_SHTAB:
+      tab_zurueck();
+      break;
+    case K_INS:
+      ins_flag = !ins_flag;
+      modus_zeigen();
+      break;
+    case K_DEL:
+      del_zchn();
+      break;
+    case K_BS:
+      if (str_spalte > str_spalte_min) {
+        cursor_setzen(str_zeile, str_spalte - 1);
+        del_zchn();
+      }
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// ---- 2. the form file (the interface)
+
+int load_pokal_fr_spiele(int flag) {
+  befund b;
+  formular_lesen(flag, &b);
+  befund_melden(flag, b);
+  return befund_gut(b);
+}
+
+int save_pokal_fr_spiele(int flag) {
+  char name[82];
+  nebendatei(name, endung(flag));
+  if (dos_ganz_ersetzen(name, pokal_seite, pokal_bytes)) return 1;
+  char text[80];
+  std::snprintf(text, sizeof text, "%s nicht gespeichert", flag == 1 ? "Pokalspiele" : "Freundschaftsspiele");
+  s_scrinh();
+  dos_fehler_mit(text);
+  return 0;
+}
+
+// ---- 3. drawing (the interface)
+
+void mark_pos(int ozl, int uzl, int lsp, int rsp, int tvzl, int tvsp) {
+  for (int zl = ozl; zl <= uzl; ++zl)
+    for (int sp = lsp; sp <= rsp; ++sp)
+      if (pokal_maske[zl * txtstr_lgth + sp])
+        del_scr(tvzl + zl - ozl, tvzl + zl - ozl, tvsp + sp - lsp, tvsp + sp - lsp, color15);
+}
+
+void wr_sppl_scr(int ozl, int uzl, int lsp, int rsp, int tvzl, int tvsp) {
+  for (int zl = ozl; zl <= uzl; ++zl)
+    for (int sp = lsp; sp <= rsp; ++sp) {
+      int i = zl * txtstr_lgth + sp;
+      if (pokal_maske[i]) wr_char(tvzl + zl - ozl, tvsp + sp - lsp, pokal_seite[i], color0, 1);
+    }
+}
+
+// ---- 4. the keys (the interface)
+
+void del_zchn() {
+  if (!im_feld(str_spalte)) {
+    trill();
+    return;
+  }
+  int e = feldende();
+  std::memmove(dat_ptr + str_spalte, dat_ptr + str_spalte + 1, e - str_spalte);
+  dat_ptr[e] = ' ';
+  zellen_zeigen(str_spalte, e);
+  geaendert = true;
+}
+
+// ---- 5. the editor
+
+void pokal_fr_inp(int flag) {
+  // The form takes no clicks: the main menu's mode would type its icons'
+  // letters into the fields.
+  int maus_vorher = MAUS_FLAG;
+  MAUS_FLAG = MAUS_AUS;
+  std::memset(pokal_seite, ' ', sizeof pokal_seite);
+  maske_setzen();
+  cursor_setzen(str_zeile_min, str_spalte_min);
+  befund b;
+  formular_lesen(flag, &b);
+  schirm_aufbauen(flag);
+  befund_melden(flag, b);  // over the form: what could be read is there to see
+  geaendert = false;
+  nicht_gelesen = b.dos != 0;
+  int fehlversuche = 0;
+  for (;;) {
+    set_cursor(bszeile, bsspalte);
+    int c;
+    int art = InChar(&c);
+    del_cursor(bszeile, bsspalte);
+    if (taste(flag, art, c, &fehlversuche)) break;
+  }
+  VWCLOSE(fenster_steuerzeichen1);
+  MAUS_FLAG = maus_vorher;
+}
