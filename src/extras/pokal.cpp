@@ -131,7 +131,7 @@ void formular_lesen(int flag, befund* b) {
 }
 
 void befund_melden(int flag, const befund& b) {
-  char text[80];
+  char text[128];  // the message row shows what fits
   if (b.dos) {
     std::snprintf(text, sizeof text, "%s nicht lesbar", dateiart(flag));
     dos_fehler = b.dos;

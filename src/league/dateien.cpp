@@ -144,6 +144,8 @@ int stfl_datei_lesen() {
 
 }  // namespace
 
+void (*adressen_laden)() = nullptr;
+
 int ganz_schreiben(int h, const void* daten, unsigned n) {
   unsigned geschrieben = 0;
   if (!dos_schreiben(h, daten, n, &geschrieben)) return 0;
@@ -213,7 +215,7 @@ int staffel_laden() {
     dos_sperre_loesen();
     return 0;
   }
-  // load_adressen comes here with the address book
+  if (adressen_laden) adressen_laden();  // the address tables, blank from the reset
   staffel_zeigen();
   stfl_pfad_ergaenzen(stflname);
   dateizeile_zeigen();

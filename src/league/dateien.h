@@ -10,6 +10,9 @@
 // second program that loads the same league is refused with a message.
 int load_stfl_datei();          // 1 loaded; 0 failed or no name
 int load_stfl_pfad(const char* pfad);  // the same for a DOS path given (the command line)
+// Run by the loader once the league file is read: the address tables'
+// loader, which lies in a layer above this one; start-up sets it.
+extern void (*adressen_laden)();
 // Appends the current match day (its table computed) as record anzsptg and
 // raises anzsptg once it is stored; 0 after saying so, the count unchanged.
 int save_new_sptg();

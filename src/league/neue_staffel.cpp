@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
@@ -188,12 +189,26 @@ int spieltagdatei_anlegen() {
   return 1;
 }
 
+// The files a league keeps beside its own that a new league starts without:
+// one left by an earlier league of the same name (its league file deleted)
+// would show that league's addresses and forms in the new one.
+void fremde_nebendateien_entfernen() {
+  for (const char* endung : {".ADR", ".PSP", ".FSP"}) {
+    char pfad[82];
+    nebendatei(pfad, endung);
+    dos_loeschen(pfad);  // none there is the usual case
+  }
+}
+
 // The three files of the new league, each whole or none of them: a league
 // file without its other files would block the name and load as broken.
 int dateien_anlegen() {
   if (!staffeldatei_schreiben()) return 0;
   if (spielerdatei_schreiben()) {
-    if (spieltagdatei_anlegen()) return 1;
+    if (spieltagdatei_anlegen()) {
+      fremde_nebendateien_entfernen();
+      return 1;
+    }
     dos_loeschen(splrname);
   }
   dos_loeschen(stflname);

@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../extras/adressen.h"
+#include "../extras/brief.h"
 #include "../extras/handbuch.h"
 #include "../extras/kalender.h"
+#include "../extras/pokal.h"
 #include "../extras/spielernamen.h"
 #include "../extras/uhrzeit.h"
 #include "../league/dateien.h"
@@ -173,9 +176,8 @@ void erstellen() {
 }
 
 // A: players' addresses or the others.
-void adressen() {
-  frage("(A) Adressen Spieler oder (B) Sonstige Adressen", "AB");  // the address book follows: 1 for A, 2 for B
-}
+void adressen() { telnr_inp(frage("(A) Adressen Spieler oder (B) Sonstige Adressen", "AB") == 'A' ? 1 : 2); }
+void termine() { telnr_inp(3); }
 
 // A letter of the menu's table: what it needs and what it does.
 struct menuepunkt {
@@ -184,18 +186,20 @@ struct menuepunkt {
   void (*aktion)();
 };
 
-void nichts() {}
 void spieltage() { sptg_menue(); }
 void statistik() { stat_menue(); }
 void drucken() { druck_menue(); }
 void spielernamen() { neue_splr(splrinh); }
 void tastatur() { h_text(5); }
 void ascii() { h_text(4); }
+void brief() { schreibe_brf(); }
+void pokal() { pokal_fr_inp(1); }
+void freundschaft() { pokal_fr_inp(2); }
 
 const menuepunkt punkte[] = {
     {'L', false, laden},  {'N', false, erstellen}, {'S', true, spieltage},   {'M', true, spielernamen},
-    {'A', true, adressen}, {'P', true, nichts},    {'F', true, nichts},      {'T', true, nichts},
-    {'D', true, drucken}, {'B', false, nichts},    {'I', true, statistik},   {'R', false, treibermenue},
+    {'A', true, adressen}, {'P', true, pokal},     {'F', true, freundschaft},      {'T', true, termine},
+    {'D', true, drucken}, {'B', false, brief},    {'I', true, statistik},   {'R', false, treibermenue},
     {'K', false, monat_kal}, {'Z', false, lies_uhr_dat},    {'U', false, tastatur},   {'C', false, ascii},
     {'H', false, view_handbuch}, {'E', false, abfr_ende},
 };

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "../extras/adressen.h"
+#include "../league/dateien.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
@@ -58,6 +60,7 @@ void h_memory() {
 }
 
 void init() {
+  adressen_laden = load_adressen;  // the league's address tables come with it
   newint_1c();
   if (!lies_zeichensatz()) prg_abbruch();
   if (!spool_einrichten()) end_mldg();
