@@ -25,6 +25,7 @@
 #include "../../src/print/spool.h"
 #include "../../src/print/treiber.h"
 #include "../liga_bau.h"
+#include "../mit_drucker.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
 #include "../treiberdatei.h"
@@ -70,24 +71,12 @@ std::string unterschiede(const std::string& ist, const std::string& soll) {
 const char* const kopf_adr = "NAME/VORNAME              STRASSE         WOHNORT              TELEFON-NR.      ";
 const char* const kopf_ter = "DATUM              ZEIT   ORT                   TERMIN                          ";
 
-class Adressen : public MitProgramm {
+class Adressen : public MitDrucker {
  protected:
-  std::string aus;
   void SetUp() override {
-    MitProgramm::SetUp();
-    dos_verzeichnis_wechseln("C:\\");
+    MitDrucker::SetUp();
     wegraeumen();
     datei_schreiben(c + "/ADRESSEN.STL", staffeldatei("Adressen", teams(4), "", 0));
-    SPOOL_ST = 0;
-    aus = neues_verzeichnis("adressen") + "/lpt";
-    ASSERT_EQ(drucker_einstellen("sim:" + aus), 1);
-    drucker_sim_zustand("bereit");
-  }
-  void TearDown() override {
-    SPOOL_ST = 0;
-    drucker_sim_zustand("bereit");
-    drucker_ende();
-    MitProgramm::TearDown();
   }
   void wegraeumen() {
     for (auto& e : fs::directory_iterator(c)) {
@@ -129,17 +118,6 @@ class Adressen : public MitProgramm {
   }
   std::string schirm_nach(const std::string& name) { return "schirm " + c + "/" + name + ".txt\n"; }
   std::vector<std::string> schirm(const std::string& name) { return textzeilen(datei_lesen(c + "/" + name + ".txt")); }
-  void treiber(const char* name) {
-    fs::copy_file(std::string(TABELLE_DATEN) + "/" + name + ".PRN", c + "/" + name + ".PRN",
-                  fs::copy_options::overwrite_existing);
-    datei_schreiben(c + "/druck.cnf", (std::string(name) + std::string(9, '\0')).substr(0, 9));
-    ASSERT_EQ(load_anf_treiber(), 1);
-  }
-  std::string gedruckt() {
-    for (int i = 0; i < 1000000 && SPOOL_ST == 1; ++i) newfunc_1c();
-    drucker_ende();
-    return fs::exists(aus) ? datei_lesen(aus) : "";
-  }
 };
 
 // ---- typed, saved, loaded again

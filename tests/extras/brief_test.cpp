@@ -24,6 +24,7 @@
 #include "../../src/ui/dateiwahl.h"
 #include "../../src/ui/fenster.h"
 #include "../../src/ui/textschirm.h"
+#include "../mit_drucker.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
 #include "../treiberdatei.h"
@@ -50,27 +51,19 @@ void text_setzen(const std::map<int, std::string>& zeilen) {
   for (const auto& [z, t] : zeilen) std::memcpy(brf_spplatz + z * 76, t.data(), t.size());
 }
 
-class Brief : public MitProgramm {
+class Brief : public MitDrucker {
  protected:
-  std::string aus, v;
+  std::string v;
   void SetUp() override {
-    MitProgramm::SetUp();
-    dos_verzeichnis_wechseln("C:\\");
+    MitDrucker::SetUp();
     std::snprintf(pfad_name[1], sizeof pfad_name[1], "C:\\");
     briefe_weg();
     v = neues_verzeichnis("brief");
-    SPOOL_ST = 0;
-    aus = v + "/lpt";
-    ASSERT_EQ(drucker_einstellen("sim:" + aus), 1);
-    drucker_sim_zustand("bereit");
     del_scr(29, 29, 0, 79, color15);
   }
   void TearDown() override {
-    SPOOL_ST = 0;
-    drucker_sim_zustand("bereit");
-    drucker_ende();
     briefe_weg();
-    MitProgramm::TearDown();
+    MitDrucker::TearDown();
   }
   void briefe_weg() {
     for (const auto& e : fs::directory_iterator(c))
@@ -81,17 +74,6 @@ class Brief : public MitProgramm {
     skript(tasten + "taste Esc\n");
     EXPECT_EQ(schreibe_brf(), 27);
     EXPECT_EQ(skript_rest(), 0) << tasten;
-  }
-  void treiber(const char* name) {
-    fs::copy_file(std::string(TABELLE_DATEN) + "/" + name + ".PRN", c + "/" + name + ".PRN",
-                  fs::copy_options::overwrite_existing);
-    datei_schreiben(c + "/druck.cnf", (std::string(name) + std::string(9, '\0')).substr(0, 9));
-    ASSERT_EQ(load_anf_treiber(), 1);
-  }
-  std::string gedruckt() {
-    for (int i = 0; i < 2000000 && SPOOL_ST == 1; ++i) newfunc_1c();
-    drucker_ende();
-    return fs::exists(aus) ? datei_lesen(aus) : "";
   }
 };
 

@@ -17,6 +17,7 @@
 #include "../../src/views/spieledruck.h"
 #include "../../src/views/spieletore.h"
 #include "../liga_bau.h"
+#include "../mit_drucker.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
 #include "../treiberdatei.h"
@@ -25,36 +26,12 @@ using namespace liga_bau;
 
 namespace {
 
-class Spiele : public MitProgramm {
+class Spiele : public MitDrucker {
  protected:
-  std::string aus;
-  void SetUp() override {
-    MitProgramm::SetUp();
-    dos_verzeichnis_wechseln("C:\\");
-    SPOOL_ST = 0;
-    aus = neues_verzeichnis("spiele") + "/lpt";
-    drucker_einstellen("datei:" + aus);
-  }
-  void TearDown() override {
-    SPOOL_ST = 0;
-    drucker_ende();
-    MitProgramm::TearDown();
-  }
-  void treiber(const char* name) {
-    std::filesystem::copy_file(std::string(TABELLE_DATEN) + "/" + name + ".PRN", c + "/" + name + ".PRN",
-                               std::filesystem::copy_options::overwrite_existing);
-    datei_schreiben(c + "/druck.cnf", (std::string(name) + std::string(9, '\0')).substr(0, 9));
-    ASSERT_EQ(load_anf_treiber(), 1);
-  }
   void liga(int n, const std::vector<spieltag>& t, const std::string& spt = "") {
     datei_schreiben(c + "/LIGA.STL", staffeldatei("Spiele", teams(n), "", static_cast<int>(t.size())));
     datei_schreiben(c + "/LIGA.SPT", spt.empty() ? spieltagdatei(n, std::string(static_cast<size_t>(n), ' '), t) : spt);
     ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
-  }
-  std::string gedruckt() {
-    for (int i = 0; i < 100000 && SPOOL_ST == 1; ++i) newfunc_1c();
-    drucker_ende();
-    return datei_lesen(aus);
   }
 };
 

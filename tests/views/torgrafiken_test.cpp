@@ -26,6 +26,7 @@
 #include "../../src/views/torgrafiken.h"
 #include "../../src/views/torschuetzen.h"
 #include "../liga_bau.h"
+#include "../mit_drucker.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
 #include "../treiberdatei.h"
@@ -99,39 +100,13 @@ void kein_balken(const std::vector<uint8_t>& px, int x1, int x2, int y1, int y2,
       }
 }
 
-class Torgrafiken : public MitProgramm {
+class Torgrafiken : public MitDrucker {
  protected:
-  std::string aus;
-  void SetUp() override {
-    MitProgramm::SetUp();
-    dos_verzeichnis_wechseln("C:\\");
-    SPOOL_ST = 0;
-    aus = neues_verzeichnis("torgrafiken") + "/lpt";
-    ASSERT_EQ(drucker_einstellen("sim:" + aus), 1);
-    drucker_sim_zustand("bereit");
-  }
-  void TearDown() override {
-    SPOOL_ST = 0;
-    drucker_sim_zustand("bereit");
-    drucker_ende();
-    MitProgramm::TearDown();
-  }
   void liga(int n, const std::vector<tag>& tage) {
     datei_schreiben(c + "/LIGA.STL", staffeldatei("Grafik", teams(n), "", static_cast<int>(tage.size())));
     datei_schreiben(c + "/LIGA.SPT", spt_bauen(n, tage));
     datei_schreiben(c + "/LIGA.SPR", spielerdatei(n));
     ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
-  }
-  void treiber(const char* name) {
-    std::filesystem::copy_file(std::string(TABELLE_DATEN) + "/" + name + ".PRN", c + "/" + name + ".PRN",
-                               std::filesystem::copy_options::overwrite_existing);
-    datei_schreiben(c + "/druck.cnf", (std::string(name) + std::string(9, '\0')).substr(0, 9));
-    ASSERT_EQ(load_anf_treiber(), 1);
-  }
-  std::string gedruckt() {
-    for (int i = 0; i < 1000000 && SPOOL_ST == 1; ++i) newfunc_1c();
-    drucker_ende();
-    return datei_lesen(aus);
   }
   // A chart with the script lines given at its heading's key wait (after
   // the team choice for the minute chart); the picture as it stood there.

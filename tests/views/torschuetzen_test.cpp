@@ -19,6 +19,7 @@
 #include "../../src/ui/textschirm.h"
 #include "../../src/views/torschuetzen.h"
 #include "../liga_bau.h"
+#include "../mit_drucker.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
 #include "../treiberdatei.h"
@@ -92,23 +93,8 @@ const std::vector<zeile> liga_soll = {
 
 std::string feld(const std::string& s, size_t n) { return gepolstert(s, n, ' '); }
 
-class Torschuetzen : public MitProgramm {
+class Torschuetzen : public MitDrucker {
  protected:
-  std::string aus;
-  void SetUp() override {
-    MitProgramm::SetUp();
-    dos_verzeichnis_wechseln("C:\\");
-    SPOOL_ST = 0;
-    aus = neues_verzeichnis("torschuetzen") + "/lpt";
-    ASSERT_EQ(drucker_einstellen("sim:" + aus), 1);
-    drucker_sim_zustand("bereit");
-  }
-  void TearDown() override {
-    SPOOL_ST = 0;
-    drucker_sim_zustand("bereit");
-    drucker_ende();
-    MitProgramm::TearDown();
-  }
   void liga(int n, const std::string& spt, int tage, const std::string& spr) {
     datei_schreiben(c + "/LIGA.STL", staffeldatei("Torjaeger", teams(n), "", tage));
     datei_schreiben(c + "/LIGA.SPT", spt);
@@ -117,17 +103,6 @@ class Torschuetzen : public MitProgramm {
     ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
   }
   void liga_abcd() { liga(4, spt_bauen(4, saison_abcd), 3, spielerdatei_abcd()); }
-  void treiber(const char* name) {
-    std::filesystem::copy_file(std::string(TABELLE_DATEN) + "/" + name + ".PRN", c + "/" + name + ".PRN",
-                               std::filesystem::copy_options::overwrite_existing);
-    datei_schreiben(c + "/druck.cnf", (std::string(name) + std::string(9, '\0')).substr(0, 9));
-    ASSERT_EQ(load_anf_treiber(), 1);
-  }
-  std::string gedruckt() {
-    for (int i = 0; i < 1000000 && SPOOL_ST == 1; ++i) newfunc_1c();
-    drucker_ende();
-    return datei_lesen(aus);
-  }
   // The keys of the team choice on the main screen's list, then Ins.
   static std::string wahl(int team) {
     return (team > 0 ? "taste PgDn " + std::to_string(team) + "\n" : std::string()) + "taste Ins\n";
