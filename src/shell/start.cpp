@@ -20,12 +20,6 @@
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"
 
-unsigned char* t_liste_sppl = nullptr;
-unsigned char* splr_dat_v = nullptr;
-unsigned char* splr_sort_v = nullptr;
-unsigned char* handb_sppl_ptr = nullptr;
-int16_t* handb_z_przl = nullptr;
-
 namespace {
 
 unsigned char* belegen(unsigned bytes) {
@@ -67,15 +61,10 @@ void init() {
   h_memory();
   torsch_sppl_ptr = belegen_mit(torsch_bytes, 0);
   verw_sppl_ptr = belegen_mit(verw_bytes, ' ');
-  t_liste_sppl = belegen_mit(45 * 16, ' ');
-  splr_dat_v = belegen_mit(40 * 21 * 18, ' ');
-  splr_sort_v = belegen_mit(40 * 18 * 2, ' ');
   adr_ptr1 = belegen_mit(adr_bytes, ' ');
   adr_ptr2 = belegen_mit(adr_bytes, ' ');
   termin_ptr = belegen_mit(adr_bytes, ' ');
   brf_spplatz = belegen_mit(brf_bytes, ' ');
-  handb_sppl_ptr = belegen_mit(handb_bytes, ' ');
-  handb_z_przl = reinterpret_cast<int16_t*>(belegen_mit(handb_zeilen * 2, ' '));
   W_MEM();
   fenster_festlegen();
   VMEM();

@@ -1,18 +1,9 @@
 // Old module: TAB_IN2, and the shutdown of TAB_BDOS.
 // Start-up initialisation and the shutdown: the tick, the glyph table, the
-// buffers kept for the whole run, the window store and its texts. The
-// buffers below are allocated once here and used by the features named with
-// them; none of them relies on its content surviving another feature.
+// buffers of the league model kept for the whole run, the window store and
+// its texts. (The scorer statistics and the manual viewer keep fixed buffers
+// of their own.)
 #pragma once
-#include <cstdint>
-
-extern unsigned char* t_liste_sppl;    // scorer statistics list, 720 bytes
-extern unsigned char* splr_dat_v;      // player names of all teams, 40 x 21 x 18 bytes
-extern unsigned char* splr_sort_v;     // player sort index, 40 x 18 x 2 bytes
-constexpr unsigned handb_bytes = 20000;
-extern unsigned char* handb_sppl_ptr;  // manual text
-constexpr int handb_zeilen = 1200;
-extern int16_t* handb_z_przl;          // manual line table
 
 void init();      // a failure ends the program
 
