@@ -3,7 +3,7 @@
 # given, the corpus kept between runs, then what it reached.
 #   sh tools/fuzz.sh ZIEL STUNDEN [JOBS]
 # ZIEL is one of: staffel fenstertexte zeichensatz hilfe icons skript treiber
-# handbuch pokal brief adressen.
+# handbuch pokal brief adressen druckeremulator.
 # Everything stays below fuzz-lauf/ZIEL/ beside this repository's build
 # folders: the corpus (korpus/), inputs that crashed or hung (funde/), the log
 # (lauf.log), and at the end the lines of the loaders the corpus covers
@@ -16,7 +16,8 @@ stunden="$2"
 . ./pakete.sh
 jobs="${3:-$(kerne)}"
 case "$ziel" in
-  staffel | fenstertexte | zeichensatz | hilfe | icons | skript | treiber | handbuch | pokal | brief | adressen) ;;
+  staffel | fenstertexte | zeichensatz | hilfe | icons | skript | treiber | handbuch | pokal | brief | adressen \
+  | druckeremulator) ;;
   *) echo "unbekanntes Ziel: $ziel"; exit 2 ;;
 esac
 pakete_sicherstellen $PAKETE_BAU clang-14 libclang-rt-14-dev llvm-14

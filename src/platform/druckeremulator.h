@@ -1,0 +1,112 @@
+// The printer emulator: reads the byte stream the program sends to the
+// printer port in the language of the printer it was meant for and lays it
+// out as pages of paper: runs of text at their place with their type style,
+// and bands of graphics dots. It follows the codes the delivered drivers
+// send (pitch, wide, double height, bold, double strike, underline, super-
+// and subscript, letter quality, line spacing, page length, margins, line
+// feed, carriage return, form feed, backspace, the graphics modes) and skips
+// every other command by its documented length, counting it.
+//
+// Positions are in 1/720 inch from the top left corner of the paper; the
+// paper is A4. Nothing the stream says can make a page larger than the paper
+// or a band of graphics wider than it: a malformed stream gives pages, never
+// an unbounded one.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class drucksprache {
+  ibm,     // IBM Proprinter and its emulations
+  escp9,   // ESC/P of the 9-pin printers
+  escp24,  // ESC/P of the 24-pin printers (ESC/P2)
+  pcl,     // PCL 5
+};
+
+constexpr int emu_dpi = 720;              // the unit of every position
+constexpr long a4_breite = 5953;          // 210 mm
+constexpr long a4_hoehe = 8419;           // 297 mm
+
+// Characters of one type style, one after the other on one line.
+struct textlauf {
+  long x = 0, y = 0;         // left end of the first character on its base line
+  long schritt = 72;         // advance of each character
+  long hoehe = 120;          // the line's height (the character's size follows it)
+  std::string text;          // code page 437
+  bool fett = false, unterstrichen = false, breit = false, doppelt_hoch = false;
+  bool hochgestellt = false, tiefgestellt = false, schoenschrift = false;
+};
+
+// A band of graphics dots, rows from the top.
+struct punktbild {
+  long x = 0, y = 0;          // top left corner
+  int spalten = 0, zeilen = 0;
+  int dpi_x = 60, dpi_y = 72;
+  std::vector<uint8_t> punkte;  // spalten * zeilen, 1 for a dot
+};
+
+struct druckseite {
+  std::vector<textlauf> texte;
+  std::vector<punktbild> bilder;
+};
+
+struct druckauftrag {
+  std::vector<druckseite> seiten;
+  long unbekannt = 0;  // commands skipped because the emulator does not follow them
+};
+
+class druckeremulator {
+ public:
+  explicit druckeremulator(drucksprache sprache);
+  void bytes(const uint8_t* daten, size_t n);
+  void byte(uint8_t b) { bytes(&b, 1); }
+  // The job's end: a command the stream left unfinished is dropped, the
+  // last page kept when anything stands on it.
+  druckauftrag ende();
+
+ private:
+  struct zustand {
+    long x = 0, y = 0;
+    long zeilenabstand = 120;    // 1/6 inch
+    long ibm_abstand = 120;      // ESC A of the IBM set, taken by ESC 2
+    long seitenlaenge = 8419;
+    long oben = 0;               // the top of the printable area
+    int cpi = 10;                // 10, 12, 15 or 17 (condensed)
+    bool schmal = false;
+    int rand_links = 0, rand_rechts = 0;  // columns; 0 right: the paper's width
+    bool fett = false, doppeldruck = false, unterstrichen = false, breit = false, breit_zeile = false;
+    bool doppelt_hoch = false, hochgestellt = false, tiefgestellt = false, schoenschrift = false;
+    int raster_dpi = 75;         // PCL raster graphics
+    bool raster = false;
+    long raster_y = 0, raster_x = 0;
+  };
+
+  drucksprache sprache_;
+  zustand z_;
+  druckauftrag auftrag_;
+  druckseite seite_;
+  std::string puffer_;
+  size_t pos_ = 0;
+
+  void verarbeiten();
+  size_t befehl(const uint8_t* p, size_t n);  // bytes taken, 0 when more are needed
+  size_t escp(const uint8_t* p, size_t n);
+  size_t pcl(const uint8_t* p, size_t n);
+  size_t pcl_befehl(char gruppe, char art, long wert, bool hat_wert, char schluss, const uint8_t* rest, size_t n,
+                    size_t* daten);
+  void zeichen(uint8_t c);
+  void zeilenvorschub(long abstand);
+  void seitenvorschub();
+  void grafik(int spalten, int dpi, int nadeln, const uint8_t* daten);
+  void rasterzeile(const uint8_t* daten, size_t n);
+  long zeichenbreite() const;
+  long rechter_rand() const;
+  long linker_rand() const;
+  void grundstellung();
+};
+
+// The language the stream of a driver is read in: the delivered drivers by
+// their name (IBM, EPSON9, EPSON24, LASERJET), a driver of one's own by its
+// printer type (1 and 2 ESC/P, 3 PCL).
+drucksprache sprache_des_treibers(const std::string& name, int typ);
