@@ -13,6 +13,7 @@
 #include "../../src/league/dateien.h"
 #include "../../src/league/staffel.h"
 #include "../../src/platform/drucker.h"
+#include "../../src/platform/druckeremulator.h"
 #include "../../src/platform/uhr.h"
 #include "../../src/print/alle_spieltage.h"
 #include "../../src/print/hintergrund.h"
@@ -207,6 +208,55 @@ TEST_F(Druck, EinSpieltagDurchJedenGeliefertenTreiber) {
       ausdrucken();
       EXPECT_EQ(gedruckt(), spieltag_soll(geliefert(name), f.o, zwei_tage, 1, 4)) << name << ": " << f.was;
     }
+  }
+}
+
+// The printed stream of a match day read back by the printer emulator in the
+// language of each shipped driver: one page, each line of the print on its
+// own line of the paper, the team highlighted in bold and the table's
+// heading underlined.
+TEST_F(Druck, DerEmulatorLiestJedenGeliefertenTreiberZurueck) {
+  optionen o;
+  o.team = 1;
+  for (const char* name : {"IBM", "EPSON9", "EPSON24", "LASERJET"}) {
+    SetUp();
+    treiber(name);
+    liga(4, zwei_tage, 1);
+    skript(tasten(o));
+    drck_sptg();
+    ausdrucken();
+    std::string strom = gedruckt();
+    druckeremulator e(sprache_des_treibers(name, 1));  // the shipped drivers by their name
+    e.bytes(reinterpret_cast<const uint8_t*>(strom.data()), strom.size());
+    druckauftrag a = e.ende();
+    ASSERT_EQ(a.seiten.size(), 1u) << name;
+    EXPECT_EQ(a.unbekannt, 0) << name;
+    // the runs of each line, left to right, joined
+    std::vector<std::pair<long, std::string>> zeilen;
+    bool fett_b = false, unter_kopf = false;
+    for (const textlauf& t : a.seiten[0].texte) {
+      if (zeilen.empty() || zeilen.back().first != t.y) zeilen.push_back({t.y, ""});
+      zeilen.back().second += t.text;
+      if (t.fett && t.text.find("Team B") != std::string::npos) fett_b = true;
+      if (t.unterstrichen && t.text.find("Mannschaft") != std::string::npos) unter_kopf = true;
+    }
+    std::vector<std::string> text;
+    for (auto& [y, z] : zeilen) {
+      while (!z.empty() && z.back() == ' ') z.pop_back();
+      size_t a0 = z.find_first_not_of(' ');
+      text.push_back(a0 == std::string::npos ? "" : z.substr(a0));
+    }
+    std::vector<std::string> soll = {"Kreisliga Nord", "2. Spieltag", feld("Team D", 18) + " - " + feld("Team A", 18) + " 1:3",
+                                     feld("Team B", 18) + " - " + feld("Team C", 18) + " 10:0"};
+    size_t i = 0;
+    for (const std::string& z : text)
+      if (i < soll.size() && z == soll[i]) ++i;
+    EXPECT_EQ(i, soll.size()) << name << ": the lines in order";
+    EXPECT_TRUE(fett_b) << name;
+    EXPECT_TRUE(unter_kopf) << name;
+    // lines one line spacing apart, all on the paper
+    for (size_t k = 1; k < zeilen.size(); ++k) EXPECT_GT(zeilen[k].first, zeilen[k - 1].first) << name;
+    EXPECT_LE(zeilen.back().first, a4_hoehe) << name;
   }
 }
 
