@@ -116,12 +116,25 @@ int seite_drucken(int p, bool auch_leer) {
   return 1;
 }
 
+// The attributes a copy left switched on, switched off: each copy starts as
+// the first did (else a marker left on would turn the next copy's type
+// styles the other way round).
+void alle_aus() {
+  for (const schalter& s : schalter_v)
+    if (*s.flag) {
+      s.aus();
+      *s.flag = 0;
+    }
+}
+
 // The job of anzzl copies of pages von to bis.
 int auftrag(int von, int bis, bool auch_leer) {
   anf_daten();
-  for (; anzzl > 0; --anzzl)
+  for (; anzzl > 0; --anzzl) {
     for (int p = von; p <= bis; ++p)
       if (!seite_drucken(p, auch_leer)) return 0;
+    alle_aus();
+  }
   return 1;
 }
 

@@ -392,21 +392,37 @@ struct druckmodell {
     return td.slot(1) + td.slot(32) + td.raender(1, 130) + td.mit_zahl(27, td.geometrie(0), false) + td.slot(31) +
            td.slot(12) + td.slot(8);
   }
-  std::string marke(unsigned char m) {
+  // The codes that switch marker m's attribute on or off (a blank for a byte
+  // that is no marker).
+  std::string codes(unsigned char m, bool ein) {
     static const std::map<unsigned char, std::pair<int, int>> slots = {
         {7, {9, 10}},  {8, {13, 14}},  {4, {7, 8}},  {16, {15, 16}}, {3, {11, 12}}, {21, {23, 24}},
         {22, {25, 26}}, {6, {5, 6}},   {18, {17, 19}}, {19, {2, 1}},  {20, {21, 22}}, {5, {3, 4}}};
     auto it = slots.find(m);
     if (it == slots.end()) return " ";
-    auto slot = [&](int s) {  // double height and width: twelve cells, up to the first empty one
-      if (s != 17 && s != 19) return td.slot(s);
-      std::string b;
-      for (int z : td.zellen(s, 12)) b += static_cast<char>(z & 0xFF);
-      return b;
-    };
+    int s = ein ? it->second.first : it->second.second;
+    if (s != 17 && s != 19) return td.slot(s);
+    std::string b;  // double height and width: twelve cells, up to the first empty one
+    for (int z : td.zellen(s, 12)) b += static_cast<char>(z & 0xFF);
+    return b;
+  }
+  std::string marke(unsigned char m) {
+    std::string ein = codes(m, true);
+    if (ein == " ") return ein;
     bool war = an[m];
     an[m] = !war;
-    return war ? slot(it->second.second) + " " : " " + slot(it->second.first);
+    return war ? codes(m, false) + " " : " " + ein;
+  }
+  // The end of a copy: what is still on is switched off, in the order the
+  // print goes through the markers, so the next copy starts as this one did.
+  std::string kopie_ende() {
+    std::string b;
+    for (unsigned char m : {7, 8, 4, 16, 3, 21, 22, 6, 18, 19, 20, 5})
+      if (an[m]) {
+        b += codes(m, false);
+        an[m] = false;
+      }
+    return b;
   }
   std::string seite(const std::vector<std::string>& zeilen) {
     std::string s = "\r\n";
@@ -420,8 +436,8 @@ struct druckmodell {
 
 TEST_F(Brief, JedeSchriftartDurchZweiTreiberInKopien) {
   // every marker switched on before a letter and off after it; bold
-  // switched on at the end of page 1 and never off; a byte below 30 that is
-  // no marker; page 2 two lines lower
+  // switched on at the end of page 1 and never off, so each copy ends by
+  // switching it off; a byte below 30 that is no marker; page 2 two lines lower
   std::string alle;
   for (const brf_schrift& s : brf_schriften) alle += std::string(1, static_cast<char>(s.code)) + s.zeichen + std::string(1, static_cast<char>(s.code));
   const std::vector<std::string> seite1 = {alle, "", "Ende\x04", "x\x01y"};
@@ -450,6 +466,7 @@ TEST_F(Brief, JedeSchriftartDurchZweiTreiberInKopien) {
       for (int k = 0; k < f.kopien; ++k) {
         if (f.s1) soll += m.seite(seite1);
         if (f.s2) soll += m.seite(seite2);
+        soll += m.kopie_ende();
       }
       EXPECT_EQ(gedruckt(), soll) << name << ", " << f.was;
       EXPECT_EQ(anzzl, 0) << name << ", " << f.was;
@@ -552,9 +569,10 @@ TEST_F(Brief, GroesserAlsDerSpoolInStuecken) {
     drck_dina4_brf();
     druckmodell m{td, {}};
     std::string soll = m.anfang();
-    for (int k = 0; k < 8; ++k) {  // the pages in their order: each carries the attributes on
+    for (int k = 0; k < 8; ++k) {  // the pages in their order, the attributes carried on within a copy
       soll += m.seite(s1);
       soll += m.seite(s2);
+      soll += m.kopie_ende();
     }
     ASSERT_GT(soll.size(), 3u * spoolbyte_max) << name;
     EXPECT_EQ(gedruckt(), soll) << name;
