@@ -17,10 +17,12 @@ pakete_sicherstellen() {
 }
 
 # What building the program needs.
-PAKETE_BAU="g++ make cmake libsdl2-dev libpng-dev zlib1g-dev console-data hershey-fonts-data"
+PAKETE_BAU="g++ make cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libcairo2-dev fonts-dejavu-core console-data
+  hershey-fonts-data"
 # What the tests and benchmarks need on top (the Debian package is built with
 # dpkg-dev and file, its file association checked with the next three; the
 # fuzz targets with clang and its libFuzzer).
-PAKETE_TEST="libgtest-dev libbenchmark-dev xvfb xdotool x11-apps dpkg-dev file shared-mime-info desktop-file-utils libglib2.0-bin clang-14 libclang-rt-14-dev"
+PAKETE_TEST="libgtest-dev libbenchmark-dev xvfb xdotool x11-apps dpkg-dev file shared-mime-info desktop-file-utils libglib2.0-bin clang-14 libclang-rt-14-dev
+  poppler-utils"
 
 kerne() { nproc 2>/dev/null || echo 2; }

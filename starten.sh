@@ -28,13 +28,21 @@ if ! ls "$ordner" | grep -qi -e '\.prn$' -e '^druck\.cnf$'; then
   cp build/data/IBM.PRN build/data/EPSON9.PRN build/data/EPSON24.PRN build/data/LASERJET.PRN \
     build/data/druck.cnf "$ordner"/
 fi
-# The sample league opens at once unless a league file is given.
+# The sample league opens at once unless a league file is given, and every
+# print job becomes a PDF in the folder unless another printer is given.
 liga=""
+drucker=""
 for a in "$@"; do
-  case "$a" in *.stl | *.STL) liga="ja" ;; esac
+  case "$a" in
+    *.stl | *.STL) liga="ja" ;;
+    --drucker) drucker="ja" ;;
+  esac
 done
 if [ -z "$liga" ] && [ -f "$ordner/BEISPIEL.STL" ]; then
   set -- "$@" "$ordner/BEISPIEL.STL"
+fi
+if [ -z "$drucker" ]; then
+  set -- --drucker "pdf:$ordner" "$@"
 fi
 echo "Starte tabelle in $ordner ..."
 exec build/tabelle --laufwerk "C=$ordner" "$@"

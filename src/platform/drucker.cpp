@@ -1,6 +1,7 @@
 // The LPT1 backends.
 #include "drucker.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,17 +10,21 @@
 #include <vector>
 
 #include "dos.h"
+#include "pdfdrucker.h"
 #include "uhr.h"
 
 namespace {
 
-enum class art { datei, befehl, sim };
+enum class art { datei, befehl, pdf, sim };
 art backend = art::datei;
 std::string ziel;             // file path or command
 bool ziel_gewaehlt = false;
 FILE* datei = nullptr;        // the open file (datei and sim)
-std::vector<unsigned char> auftrag;  // pending job (befehl)
+std::vector<unsigned char> auftrag;  // pending job (befehl, pdf)
 uint64_t letztes_byte_us = 0;
+drucksprache pdf_sprache = drucksprache::ibm;
+int pdf_auftraege = 0;         // jobs written as PDF in this run
+bool pdf_fehler = false;       // the last PDF could not be written: reported by the next status read
 
 int sim_status = DRUCKER_FREI | DRUCKER_GEWAEHLT;
 int sim_belegt = 0;            // status reads still busy
@@ -69,7 +74,62 @@ void auftrag_abgeben() {
   auftrag.clear();
 }
 
+bool ist_ordner(const std::string& pfad) {
+  struct stat st;
+  return ::stat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool vorhanden(const std::string& pfad) {
+  struct stat st;
+  return ::stat(pfad.c_str(), &st) == 0;
+}
+
+// Where the next job goes: in a folder a name from the program's date and
+// time (with "-2" ... when that is taken), else the file name given, from
+// the second job on with "-2", "-3" ... before its extension.
+std::string pdf_ziel() {
+  ++pdf_auftraege;
+  std::string stamm = ziel, endung;
+  if (ist_ordner(ziel)) {
+    uhr_datum_t d;
+    uhr_zeit_t z;
+    uhr_datum(&d);
+    uhr_zeit(&z);
+    char name[40];
+    std::snprintf(name, sizeof name, "/%04d-%02d-%02d_%02d-%02d-%02d", d.jahr, d.monat, d.tag, z.stunde, z.minute,
+                  z.sekunde);
+    stamm = ziel + name;
+    endung = ".pdf";
+    std::string pfad = stamm + endung;
+    for (int n = 2; vorhanden(pfad) && n < 10000; ++n) pfad = stamm + "-" + std::to_string(n) + endung;
+    return pfad;
+  }
+  if (pdf_auftraege == 1) return ziel;
+  size_t punkt = ziel.rfind('.'), trenner = ziel.rfind('/');
+  if (punkt != std::string::npos && (trenner == std::string::npos || punkt > trenner)) {
+    stamm = ziel.substr(0, punkt);
+    endung = ziel.substr(punkt);
+  }
+  return stamm + "-" + std::to_string(pdf_auftraege) + endung;
+}
+
+// The job laid out by the emulator and written as a PDF.
+void auftrag_als_pdf() {
+  if (auftrag.empty()) return;
+  druckeremulator e(pdf_sprache);
+  e.bytes(auftrag.data(), auftrag.size());
+  auftrag.clear();
+  if (!pdf_schreiben(e.ende(), pdf_ziel())) pdf_fehler = true;
+}
+
+void auftrag_fertig() {
+  if (backend == art::befehl) auftrag_abgeben();
+  if (backend == art::pdf) auftrag_als_pdf();
+}
+
 }  // namespace
+
+void drucker_sprache_setzen(drucksprache sprache) { pdf_sprache = sprache; }
 
 int drucker_einstellen(const std::string& a) {
   drucker_ende();  // what went to the old target is handed over there
@@ -81,6 +141,11 @@ int drucker_einstellen(const std::string& a) {
     backend = art::befehl;
     ziel = a.substr(7);
     uhr_geraet_setzen(drucker_takt);  // a job ends after two quiet seconds
+  } else if (a.rfind("pdf:", 0) == 0 && a.size() > 4) {
+    backend = art::pdf;
+    ziel = a.substr(4);
+    pdf_auftraege = 0;
+    uhr_geraet_setzen(drucker_takt);
   } else if (a == "sim") {
     backend = art::sim;
     ziel.clear();
@@ -94,6 +159,10 @@ int drucker_einstellen(const std::string& a) {
 }
 
 int drucker_status() {
+  if (backend == art::pdf && pdf_fehler) {
+    pdf_fehler = false;
+    return DRUCKER_GEWAEHLT | DRUCKER_EA_FEHLER;
+  }
   if (backend != art::sim) return DRUCKER_FREI | DRUCKER_GEWAEHLT;
   if (sim_belegt > 0) {
     --sim_belegt;
@@ -108,6 +177,7 @@ int drucker_zeichen(unsigned char c) {
       in_datei(c);
       break;
     case art::befehl:
+    case art::pdf:
       auftrag.push_back(c);
       letztes_byte_us = uhr_jetzt_us();
       break;
@@ -160,12 +230,11 @@ int drucker_sim_zustand(const std::string& z) {
 }
 
 void drucker_takt() {
-  if (backend == art::befehl && !auftrag.empty() && uhr_jetzt_us() - letztes_byte_us >= 2000000)
-    auftrag_abgeben();
+  if (!auftrag.empty() && uhr_jetzt_us() - letztes_byte_us >= 2000000) auftrag_fertig();
 }
 
 void drucker_ende() {
-  if (backend == art::befehl) auftrag_abgeben();
+  auftrag_fertig();
   if (datei) {
     std::fclose(datei);
     datei = nullptr;

@@ -1,10 +1,13 @@
 // The first parallel port, LPT1: a status byte and "print one character".
 // Where the bytes go is chosen on the command line: appended to a file (the
 // default is LPT1.OUT in the start directory), piped job by job to a command
-// (such as `lp -d QUEUE -o raw`), or a simulated printer whose state the
-// headless script sets, which writes what it accepts to a file as well.
+// (such as `lp -d QUEUE -o raw`), laid out job by job as a PDF by the printer
+// emulator, or a simulated printer whose state the headless script sets,
+// which writes what it accepts to a file as well.
 #pragma once
 #include <string>
+
+#include "druckeremulator.h"
 
 // Status bits as the BIOS printer service reports them.
 constexpr int DRUCKER_ZEITLIMIT = 0x01;
@@ -13,8 +16,14 @@ constexpr int DRUCKER_GEWAEHLT = 0x10;   // on line
 constexpr int DRUCKER_PAPIER = 0x20;     // out of paper
 constexpr int DRUCKER_FREI = 0x80;       // not busy
 
-// "datei:PFAD", "befehl:CMD", "sim" or "sim:PFAD"; 0 for anything else.
+// "datei:PFAD", "befehl:CMD", "pdf:PFAD", "sim" or "sim:PFAD"; 0 for anything
+// else. For "pdf:" a folder gets one file per job named by the program's date
+// and time; a file name is the first job's, later jobs of the run get "-2",
+// "-3" ... before its extension.
 int drucker_einstellen(const std::string& angabe);
+
+// The language the PDF printer reads the bytes in (the active driver's).
+void drucker_sprache_setzen(drucksprache sprache);
 
 // BIOS printer service 2: the status byte.
 int drucker_status();
@@ -29,8 +38,9 @@ int drucker_zeichen(unsigned char c);
 // middle of a job). 0 for an unknown state.
 int drucker_sim_zustand(const std::string& zustand);
 
-// Called on every tick: a command job that has had no byte for two seconds is
-// finished and handed to the command.
+// Called on every tick: a command or PDF job that has had no byte for two
+// seconds is finished and handed to the command or written as a PDF. A PDF
+// that cannot be written makes the next status read report an I/O error.
 void drucker_takt();
 
 // Hands over what is pending (at shutdown).

@@ -10,6 +10,7 @@
 #include "../league/satz.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
+#include "../platform/drucker.h"
 #include "../ui/meldungen.h"
 #include "treiberliste.h"
 
@@ -158,6 +159,15 @@ void treiber_anzeigename_setzen() {
   for (char* p = treiber_bs_name; *p; ++p) *p = static_cast<char>(cp437_gross(static_cast<unsigned char>(*p)));
 }
 
+void treiber_aktiv(const char* name) {
+  if (name != treiber_file) {
+    std::memset(treiber_file, 0, sizeof treiber_file);
+    for (int i = 0; i < 8 && name[i] && name[i] != '.'; ++i) treiber_file[i] = name[i];
+  }
+  treiber_anzeigename_setzen();
+  drucker_sprache_setzen(sprache_des_treibers(treiber_file, drucker_typ));
+}
+
 int treiber_name_gueltig(const char* name) {
   std::string kurz;
   return name[0] && !std::strchr(name, '.') && dos_name83(name, &kurz);
@@ -173,8 +183,7 @@ int load_anf_treiber() {
   uint8_t daten[trb_datei_bytes + 1];
   unsigned n = 0;
   if (!datei_lesen(pfad, daten, &n, "Druckertreiber nicht gefunden") || !treiber_uebernehmen(daten, n)) return 0;
-  std::memcpy(treiber_file, name, sizeof treiber_file);
-  treiber_anzeigename_setzen();
+  treiber_aktiv(name);
   return 1;
 }
 
@@ -189,10 +198,7 @@ int load_ausw_treiber() {
   uint8_t daten[trb_datei_bytes + 1];
   unsigned n = 0;
   if (!datei_lesen(pfad, daten, &n, nullptr) || !treiber_uebernehmen(daten, n)) return 0;
-  const char* name = trenner ? std::strrchr(pfad, '\\') + 1 : pfad;
-  std::memset(treiber_file, 0, sizeof treiber_file);
-  for (int i = 0; i < 8 && name[i] && name[i] != '.'; ++i) treiber_file[i] = name[i];
-  treiber_anzeigename_setzen();
+  treiber_aktiv(trenner ? std::strrchr(pfad, '\\') + 1 : pfad);
   conf_schreiben();
   return 1;
 }

@@ -62,6 +62,10 @@ void treiber_texte_bilden();
 
 // treiber_bs_name from treiber_file: upper case, with ".PRN".
 void treiber_anzeigename_setzen();
+// The driver just taken is the active one under `name` (its base name, or a
+// file name of which the part before the dot counts): treiber_file, the
+// name shown, and the language the PDF printer reads its codes in.
+void treiber_aktiv(const char* name);
 // 1 when name is a driver's base name: one to eight characters of a DOS
 // file name, no extension, no drive or directory.
 int treiber_name_gueltig(const char* name);

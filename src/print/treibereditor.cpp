@@ -226,8 +226,7 @@ int save_treiber(int flag) {
   maxdrckzl_endl = geometrie[1];
   laenge_einzel = geometrie[2];
   maxdrckzl_einzel = geometrie[3];
-  std::memcpy(treiber_file, name, sizeof treiber_file);
-  treiber_anzeigename_setzen();
+  treiber_aktiv(name);
   return 1;
 }
 

@@ -14,6 +14,7 @@
 #include "../../src/league/staffel.h"
 #include "../../src/platform/drucker.h"
 #include "../../src/platform/druckeremulator.h"
+#include "../../src/platform/pdfdrucker.h"
 #include "../../src/platform/uhr.h"
 #include "../../src/print/alle_spieltage.h"
 #include "../../src/print/hintergrund.h"
@@ -257,6 +258,18 @@ TEST_F(Druck, DerEmulatorLiestJedenGeliefertenTreiberZurueck) {
     // lines one line spacing apart, all on the paper
     for (size_t k = 1; k < zeilen.size(); ++k) EXPECT_GT(zeilen[k].first, zeilen[k - 1].first) << name;
     EXPECT_LE(zeilen.back().first, a4_hoehe) << name;
+    // as a PDF: the text comes back with the lines in their columns (read at
+    // the pitch of 10 characters an inch, 7.2 points)
+    std::string pdf = c + "/spieltag.pdf";
+    ASSERT_EQ(pdf_schreiben(a, pdf), 1) << name;
+    std::string gelesen;
+    if (FILE* p = ::popen(("pdftotext -layout -fixed 7.2 '" + pdf + "' -").c_str(), "r")) {
+      char puffer[4096];
+      for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) gelesen.append(puffer, n);
+      ::pclose(p);
+    }
+    for (const std::string& z : soll) EXPECT_NE(gelesen.find(z), std::string::npos) << name << ": " << z << "\n" << gelesen;
+    EXPECT_NE(gelesen.find("Pl  Mannschaft         Sp S  U  N   Tore    Punkte"), std::string::npos) << name;
   }
 }
 

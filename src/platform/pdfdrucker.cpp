@@ -1,0 +1,99 @@
+// The emulator's pages drawn through cairo's PDF surface.
+#include "pdfdrucker.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "cp437.h"
+
+namespace {
+
+constexpr double punkt = 72.0 / emu_dpi;  // PDF points per emulator unit
+constexpr double a4_b = a4_breite * punkt, a4_h = a4_hoehe * punkt;
+constexpr const char* schrift = "DejaVu Sans Mono";
+constexpr double schrift_vorschub = 1233.0 / 2048;  // the font's advance per em
+
+void text_zeichnen(cairo_t* cr, const textlauf& t) {
+  std::string utf8 = cp437_zu_utf8(t.text);
+  double vorschub = t.schritt * punkt;
+  double groesse = vorschub / schrift_vorschub;
+  if (t.breit) groesse /= 2;  // wide: twice the advance, the usual height
+  double hoehe = groesse * (t.doppelt_hoch ? 2.0 : 1.0) * (t.hochgestellt || t.tiefgestellt ? 0.6 : 1.0);
+  double breite = groesse * (t.breit ? 2.0 : 1.0) * (t.hochgestellt || t.tiefgestellt ? 0.6 : 1.0);
+  double y = t.y * punkt;
+  if (t.hochgestellt) y -= groesse * 0.35;
+  if (t.tiefgestellt) y += groesse * 0.15;
+  cairo_select_font_face(cr, schrift, CAIRO_FONT_SLANT_NORMAL, t.fett ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, breite, hoehe);
+  cairo_set_font_matrix(cr, &m);
+  // the run as one string: the font's advance is the printer's, so every
+  // character stands in its column
+  double x = t.x * punkt;
+  cairo_move_to(cr, x, y);
+  cairo_show_text(cr, utf8.c_str());
+  if (t.unterstrichen) {
+    cairo_set_line_width(cr, 0.6);
+    cairo_move_to(cr, x, y + 1.5);
+    cairo_line_to(cr, x + vorschub * static_cast<double>(t.text.size()), y + 1.5);
+    cairo_stroke(cr);
+  }
+}
+
+void bild_zeichnen(cairo_t* cr, const punktbild& b) {
+  if (b.spalten <= 0 || b.zeilen <= 0) return;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, b.spalten, b.zeilen);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return;
+  }
+  cairo_surface_flush(s);
+  unsigned char* d = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  for (int r = 0; r < b.zeilen; ++r)
+    for (int c = 0; c < b.spalten; ++c) d[r * stride + c] = b.punkte[static_cast<size_t>(r) * b.spalten + c] ? 255 : 0;
+  cairo_surface_mark_dirty(s);
+  cairo_save(cr);
+  cairo_translate(cr, b.x * punkt, b.y * punkt);
+  cairo_scale(cr, 72.0 / b.dpi_x, 72.0 / b.dpi_y);
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+  cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+  cairo_mask(cr, p);
+  cairo_pattern_destroy(p);
+  cairo_restore(cr);
+  cairo_surface_destroy(s);
+}
+
+}  // namespace
+
+int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad) {
+  std::string neu = pfad + ".neu";
+  cairo_surface_t* flaeche = cairo_pdf_surface_create(neu.c_str(), a4_b, a4_h);
+  if (cairo_surface_status(flaeche) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(flaeche);
+    ::unlink(neu.c_str());
+    return 0;
+  }
+  cairo_t* cr = cairo_create(flaeche);
+  std::vector<druckseite> seiten = auftrag.seiten;
+  if (seiten.empty()) seiten.emplace_back();  // a job without a mark is one empty sheet
+  for (const druckseite& s : seiten) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const punktbild& b : s.bilder) bild_zeichnen(cr, b);
+    for (const textlauf& t : s.texte) text_zeichnen(cr, t);
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(flaeche);
+  bool gut = cairo_surface_status(flaeche) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(flaeche);
+  if (!gut || std::rename(neu.c_str(), pfad.c_str()) != 0) {
+    ::unlink(neu.c_str());
+    return 0;
+  }
+  return 1;
+}

@@ -1,0 +1,13 @@
+// Pages of the printer emulator as a PDF: A4 pages, the text as real text
+// in a monospaced font that holds every character of code page 437 (so it
+// can be selected and searched), bold drawn bold, underlines as lines, and
+// graphics bands as images at the printer's resolution. The file is written
+// beside its final name and takes that name only once it is whole.
+#pragma once
+#include <string>
+
+#include "druckeremulator.h"
+
+// 1, or 0 when the file could not be written whole (nothing then stands
+// under the name that was not there before).
+int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad);

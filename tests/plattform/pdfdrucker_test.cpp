@@ -1,0 +1,137 @@
+// The PDF printer: jobs sent through the printer port, each laid out by the
+// emulator and written as a PDF; read back with pdftotext (the text must be
+// real text, in its columns) and pdftoppm (the dots of a graphics band).
+#include "../../src/platform/pdfdrucker.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../src/platform/drucker.h"
+#include "../../src/platform/uhr.h"
+#include "../testhilfe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ausgabe(const std::string& befehl) {
+  std::string text;
+  FILE* p = ::popen(befehl.c_str(), "r");
+  if (!p) return text;
+  char puffer[4096];
+  for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) text.append(puffer, n);
+  ::pclose(p);
+  return text;
+}
+
+void senden(const std::string& bytes) {
+  for (unsigned char c : bytes) drucker_zeichen(c);
+}
+
+const std::string ESC = "\x1b";
+
+TEST(PdfDrucker, JederAuftragEinePdfMitEchtemText) {
+  plattform_bereit();
+  std::string v = neues_verzeichnis("pdf");
+  std::string pdf = v + "/druck.pdf";
+  ASSERT_EQ(drucker_einstellen("pdf:" + pdf), 1);
+  struct Fall {
+    drucksprache sprache;
+    std::string fett_ein, fett_aus;
+  } faelle[] = {
+      {drucksprache::ibm, ESC + "E", ESC + "F"},
+      {drucksprache::escp24, ESC + "E", ESC + "F"},
+      {drucksprache::pcl, ESC + "(s3B", ESC + "(s0B"},
+  };
+  int nr = 0;
+  for (const Fall& f : faelle) {
+    drucker_sprache_setzen(f.sprache);
+    // three pages: a table line in its columns, umlauts and box characters of code page 437
+    senden("Pl  Mannschaft         Punkte\r\n 1. " + f.fett_ein + "FC Sch\x94nau" + f.fett_aus +
+           "          6\r\n\xda\xc4\xc4\xbf\r\n\fSeite 2\r\n\fSeite 3\r\n\f");
+    drucker_ende();  // the job ends (as after two quiet seconds)
+    std::string datei = nr == 0 ? pdf : v + "/druck-" + std::to_string(nr + 1) + ".pdf";
+    ++nr;
+    ASSERT_TRUE(fs::exists(datei)) << datei;
+    EXPECT_FALSE(fs::exists(datei + ".neu"));
+    // at the printer's pitch (10 characters an inch: 7.2 points) the columns come back exactly
+    std::string text = ausgabe("pdftotext -layout -fixed 7.2 '" + datei + "' -");
+    EXPECT_NE(text.find("Pl  Mannschaft         Punkte"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 1. FC Schönau          6"), std::string::npos) << text;
+    EXPECT_NE(text.find("┌──┐"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seite 3"), std::string::npos) << text;
+    std::string info = ausgabe("pdfinfo '" + datei + "'");
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    std::string schriften = ausgabe("pdffonts '" + datei + "'");
+    EXPECT_NE(schriften.find("DejaVuSansMono-Bold"), std::string::npos) << schriften;  // bold stays bold
+  }
+}
+
+TEST(PdfDrucker, EinBandAusPunktenAlsBild) {
+  plattform_bereit();
+  std::string v = neues_verzeichnis("pdf_bild");
+  ASSERT_EQ(drucker_einstellen("pdf:" + v + "/bild.pdf"), 1);
+  drucker_sprache_setzen(drucksprache::escp9);
+  // 60 columns at 60 dpi (one inch): the top dot in every column, the bottom dot in the first 30
+  std::string band;
+  for (int s = 0; s < 60; ++s) band += static_cast<char>(s < 30 ? 0x81 : 0x80);
+  senden(ESC + "3\x18" + "\r\n" + ESC + "K" + std::string("\x3c\x00", 2) + band + "\r\n\f");
+  drucker_ende();
+  ASSERT_TRUE(fs::exists(v + "/bild.pdf"));
+  // rendered at 72 dpi: one dot row of the band is one pixel row (8 rows of 1/72 inch)
+  ASSERT_EQ(std::system(("pdftoppm -r 72 -gray -singlefile '" + v + "/bild.pdf' '" + v + "/bild'").c_str()), 0);
+  std::string pgm = datei_lesen(v + "/bild.pgm");
+  // P5 header: "P5\nBREITE HOEHE\n255\n"
+  int breite = 0, hoehe = 0, kopf_laenge = 0;
+  ASSERT_EQ(std::sscanf(pgm.c_str(), "P5\n%d %d\n255\n%n", &breite, &hoehe, &kopf_laenge), 2);
+  size_t kopf = static_cast<size_t>(kopf_laenge);
+  ASSERT_EQ(pgm.size(), kopf + static_cast<size_t>(breite) * static_cast<size_t>(hoehe));
+  auto grau = [&](int x, int y) { return static_cast<unsigned char>(pgm[kopf + static_cast<size_t>(y) * breite + x]); };
+  // the band hangs from the line above its base line; its top row is the first dark one
+  int oben = -1;
+  for (int y = 0; y < 100 && oben < 0; ++y)
+    if (grau(10, y) < 128) oben = y;
+  ASSERT_GE(oben, 0);
+  EXPECT_LT(grau(10, oben + 7), 128);   // the bottom dot of the first half
+  EXPECT_GT(grau(10, oben + 4), 128);   // nothing between
+  EXPECT_LT(grau(50, oben), 128);       // the top dot of the second half
+  EXPECT_GT(grau(50, oben + 7), 128);   // no bottom dot there
+  EXPECT_GT(grau(75, oben), 128);       // the band ends after one inch (72 pixels)
+}
+
+TEST(PdfDrucker, EinOrdnerBekommtEineDateiJeAuftrag) {
+  plattform_bereit();
+  std::string v = neues_verzeichnis("pdf_ordner");
+  ASSERT_TRUE(uhr_datum_setzen({2027, 3, 14, 0}));
+  ASSERT_EQ(drucker_einstellen("pdf:" + v), 1);
+  for (int i = 0; i < 2; ++i) {
+    senden("Auftrag " + std::to_string(i) + "\r\n\f");
+    drucker_ende();
+  }
+  std::vector<std::string> namen;
+  for (const auto& e : fs::directory_iterator(v)) namen.push_back(e.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  ASSERT_EQ(namen.size(), 2u);  // the second job of the same second gets "-2"
+  EXPECT_EQ(namen[1].substr(0, 11), "2027-03-14_");
+  EXPECT_EQ(namen[1].size(), std::string("2027-03-14_HH-MM-SS.pdf").size());
+  EXPECT_EQ(namen[0], namen[1].substr(0, 19) + "-2.pdf");
+}
+
+TEST(PdfDrucker, EineNichtSchreibbarePdfMeldetDerDruckerAlsFehler) {
+  plattform_bereit();
+  std::string v = neues_verzeichnis("pdf_fehler");
+  ASSERT_EQ(drucker_einstellen("pdf:" + v + "/fehlt/druck.pdf"), 1);
+  EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT);
+  senden("Text\r\n\f");
+  drucker_ende();
+  EXPECT_FALSE(fs::exists(v + "/fehlt"));
+  EXPECT_EQ(drucker_status() & DRUCKER_EA_FEHLER, DRUCKER_EA_FEHLER);  // told once
+  EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT);
+}
+
+}  // namespace
