@@ -20,6 +20,8 @@
 #include "../src/league/dateien.h"
 #include "../src/league/staffel.h"
 #include "../src/platform/drucker.h"
+#include "../src/platform/druckeremulator.h"
+#include "../src/platform/pdfdrucker.h"
 #include "../src/platform/uhr.h"
 #include "../src/print/alle_spieltage.h"
 #include "../src/print/hintergrund.h"
@@ -187,5 +189,56 @@ void AlleSpieltageDrucken(benchmark::State& s) {
   stfl_flag = 0;
 }
 BENCHMARK(AlleSpieltageDrucken)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same job of all match days as a PDF: the printer emulator reading the
+// IBM bytes and the PDF written, against only writing the pages the
+// emulator gave through the same library (the text and its places already
+// known). Pages per second of the whole.
+void AlleSpieltageAlsPdf(benchmark::State& s) {
+  programm_bereit();
+  frisch();
+  liga(anz_tage);
+  for (const char* name : {"druck.cnf", "IBM.PRN"})
+    datei_schreiben(laufwerk_c() + "/" + name, datei_lesen(std::string(TABELLE_DATEN) + "/" + name));
+  if (!load_anf_treiber()) aufgeben("kein Druckertreiber");
+  SPOOL_ST = 0;
+  tick_handler vorher = tick_vektor_lesen();
+  tick_vektor_setzen(tick_mit_zeit);
+  neue_ausgabe(0);
+  drucken();
+  std::string auftrag = auftrag_im_spool();
+  tick_vektor_setzen(vorher);
+  SPOOL_ST = 0;
+  stfl_flag = 0;
+
+  std::string ziel = neues_verzeichnis("pdf") + "/alle.pdf";
+  druckauftrag seiten;
+  auto lesen = [&] {
+    druckeremulator e(drucksprache::ibm);
+    e.bytes(reinterpret_cast<const uint8_t*>(auftrag.data()), auftrag.size());
+    seiten = e.ende();
+  };
+  lesen();
+  if (seiten.seiten.size() < 2 || seiten.unbekannt != 0) aufgeben("der Auftrag gibt nicht die erwarteten Seiten");
+  std::vector<double> ganz, boden;
+  for (auto _ : s) {
+    for (int i = 0; i < 10; ++i) {
+      ganz.push_back(ms([&] {
+        lesen();
+        if (!pdf_schreiben(seiten, ziel)) aufgeben("die PDF lässt sich nicht schreiben");
+      }));
+      boden.push_back(ms([&] {
+        if (!pdf_schreiben(seiten, ziel)) aufgeben("die PDF lässt sich nicht schreiben");
+      }));
+    }
+  }
+  double g = median(ganz), b = median(boden);
+  s.counters["seiten"] = static_cast<double>(seiten.seiten.size());
+  s.counters["ms_emulieren_und_schreiben"] = g;
+  s.counters["ms_nur_schreiben"] = b;
+  s.counters["seiten_je_sekunde"] = static_cast<double>(seiten.seiten.size()) * 1000.0 / g;
+  s.counters["verhaeltnis"] = g / b;
+}
+BENCHMARK(AlleSpieltageAlsPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

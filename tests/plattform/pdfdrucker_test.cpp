@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,6 +136,31 @@ TEST(PdfDrucker, EineNichtSchreibbarePdfMeldetDerDruckerAlsFehler) {
   EXPECT_FALSE(fs::exists(v + "/fehlt"));
   EXPECT_EQ(drucker_status() & DRUCKER_EA_FEHLER, DRUCKER_EA_FEHLER);  // told once
   EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT);
+}
+
+TEST(PdfDrucker, EinGespeicherterAuftragWirdNachtraeglichZurPdf) {
+  plattform_bereit();
+  std::string v = neues_verzeichnis("pdf_werkzeug");
+  datei_schreiben(v + "/druck.bin", ESC + "E" + "Kreisliga" + ESC + "F" + "\r\n\fzwei\r\n\f");
+  std::string werkzeug = TABELLE_PDF_WERKZEUG;
+  std::string aus = ausgabe("'" + werkzeug + "' ibm '" + v + "/druck.bin' '" + v + "/druck.pdf'");
+  EXPECT_EQ(aus, "2 Seite(n), 0 unbekannte Befehle übersprungen\n");
+  EXPECT_NE(ausgabe("pdftotext '" + v + "/druck.pdf' -").find("Kreisliga"), std::string::npos);
+  // a language it does not know, a stream that is not there, a PDF that cannot be written
+  struct Fall {
+    std::string argumente;
+    int status;
+  } faelle[] = {
+      {"basic '" + v + "/druck.bin' '" + v + "/x.pdf'", 2},
+      {"ibm '" + v + "/fehlt.bin' '" + v + "/x.pdf'", 1},
+      {"ibm '" + v + "/druck.bin' '" + v + "/fehlt/x.pdf'", 1},
+      {"ibm", 2},
+  };
+  for (const Fall& f : faelle) {
+    int status = std::system(("'" + werkzeug + "' " + f.argumente + " >/dev/null 2>&1").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), f.status) << f.argumente;
+  }
+  EXPECT_FALSE(fs::exists(v + "/x.pdf"));
 }
 
 }  // namespace
