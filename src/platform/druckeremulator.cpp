@@ -161,6 +161,7 @@ void druckeremulator::seitenvorschub() {
   z_.y = z_.oben + z_.zeilenabstand;
   z_.x = linker_rand();
   z_.raster_y = z_.oben;
+  z_.raster_zeilen = 0;
 }
 
 // ---- 3. graphics
@@ -194,11 +195,11 @@ void druckeremulator::rasterzeile(const uint8_t* daten, size_t n) {
   int dpi = z_.raster_dpi;
   long platz = std::max(0L, (a4_breite - z_.raster_x) * dpi / zoll);
   int spalten = static_cast<int>(std::min<long>(static_cast<long>(n) * 8, platz));
-  if (z_.raster_y + zoll / dpi > z_.oben + z_.seitenlaenge) seitenvorschub();
+  if (z_.raster_zeile_y() + zoll / dpi > z_.oben + z_.seitenlaenge) seitenvorschub();
   if (spalten > 0) {
     punktbild b;
     b.x = z_.raster_x;
-    b.y = z_.raster_y;
+    b.y = z_.raster_zeile_y();
     b.spalten = spalten;
     b.zeilen = 1;
     b.dpi_x = b.dpi_y = dpi;
@@ -207,7 +208,7 @@ void druckeremulator::rasterzeile(const uint8_t* daten, size_t n) {
       if (daten[s / 8] & (0x80 >> (s % 8))) b.punkte[static_cast<size_t>(s)] = 1;
     seite_.bilder.push_back(std::move(b));
   }
-  z_.raster_y += zoll / dpi;
+  ++z_.raster_zeilen;  // counted, so that 150 or 300 rows an inch do not drift
 }
 
 // ---- 4. the IBM and ESC/P commands
@@ -500,7 +501,7 @@ size_t druckeremulator::pcl_befehl(char gruppe, char art, long wert, bool hat_we
   }
   if (par == '(' && gruppe == 0) return bekannt(art == 'U'), 1;  // the symbol set
   if (par == '*' && gruppe == 't' && art == 'R') {
-    if (wert >= 75 && wert <= 600) z_.raster_dpi = static_cast<int>(wert);
+    if (wert >= 75 && wert <= 600 && !z_.raster) z_.raster_dpi = static_cast<int>(wert);  // not while rows are sent
     return 1;
   }
   if (par == '*' && gruppe == 'r') {
@@ -508,8 +509,9 @@ size_t druckeremulator::pcl_befehl(char gruppe, char art, long wert, bool hat_we
       z_.raster = true;
       z_.raster_x = wert == 1 ? z_.x : 0;
       z_.raster_y = z_.y - z_.zeilenabstand;
+      z_.raster_zeilen = 0;
     } else if (art == 'B' || art == 'C') {
-      if (z_.raster) z_.y = std::max(z_.y, z_.raster_y + z_.zeilenabstand);
+      if (z_.raster) z_.y = std::max(z_.y, z_.raster_zeile_y() + z_.zeilenabstand);
       z_.raster = false;
     } else {
       bekannt(art == 'S' || art == 'T' || art == 'F');

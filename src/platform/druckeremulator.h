@@ -79,7 +79,9 @@ class druckeremulator {
     bool doppelt_hoch = false, hochgestellt = false, tiefgestellt = false, schoenschrift = false;
     int raster_dpi = 75;         // PCL raster graphics
     bool raster = false;
-    long raster_y = 0, raster_x = 0;
+    long raster_y = 0, raster_x = 0;  // the first row's place; the rows follow at the resolution
+    long raster_zeilen = 0;           // rows sent since
+    long raster_zeile_y() const { return raster_y + raster_zeilen * emu_dpi / raster_dpi; }
   };
 
   drucksprache sprache_;

@@ -5,7 +5,10 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "cp437.h"
@@ -44,31 +47,58 @@ void text_zeichnen(cairo_t* cr, const textlauf& t) {
   }
 }
 
-void bild_zeichnen(cairo_t* cr, const punktbild& b) {
-  if (b.spalten <= 0 || b.zeilen <= 0) return;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, b.spalten, b.zeilen);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+// The bands of a page that share a resolution, drawn as one picture on the
+// printer's dot grid: bands that touch or overlap leave no seam between them
+// in any viewer, and dots struck twice are simply black.
+void bilder_zeichnen(cairo_t* cr, const std::vector<punktbild>& bilder) {
+  std::map<std::pair<int, int>, std::vector<const punktbild*>> nach_aufloesung;
+  for (const punktbild& b : bilder)
+    if (b.spalten > 0 && b.zeilen > 0 && b.dpi_x > 0 && b.dpi_y > 0) nach_aufloesung[{b.dpi_x, b.dpi_y}].push_back(&b);
+  for (const auto& [dpi, gruppe] : nach_aufloesung) {
+    auto raster_x = [&](long x) { return (x * dpi.first + emu_dpi / 2) / emu_dpi; };
+    auto raster_y = [&](long y) { return (y * dpi.second + emu_dpi / 2) / emu_dpi; };
+    long x0 = raster_x(gruppe[0]->x), y0 = raster_y(gruppe[0]->y), x1 = x0, y1 = y0;
+    for (const punktbild* b : gruppe) {
+      x0 = std::min(x0, raster_x(b->x));
+      y0 = std::min(y0, raster_y(b->y));
+      x1 = std::max(x1, raster_x(b->x) + b->spalten);
+      y1 = std::max(y1, raster_y(b->y) + b->zeilen);
+    }
+    // the picture covers at most the sheet (its places are held to it)
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(s);
+      continue;
+    }
+    cairo_surface_flush(s);
+    unsigned char* d = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (const punktbild* b : gruppe) {
+      long bx = raster_x(b->x) - x0, by = raster_y(b->y) - y0;
+      for (int r = 0; r < b->zeilen; ++r)
+        for (int c = 0; c < b->spalten; ++c)
+          if (b->punkte[static_cast<size_t>(r) * b->spalten + c]) d[(by + r) * stride + bx + c] = 255;
+    }
+    cairo_surface_mark_dirty(s);
+    cairo_save(cr);
+    cairo_scale(cr, 72.0 / dpi.first, 72.0 / dpi.second);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, static_cast<double>(-x0), static_cast<double>(-y0));
+    cairo_pattern_set_matrix(p, &m);
+    cairo_mask(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
     cairo_surface_destroy(s);
-    return;
   }
-  cairo_surface_flush(s);
-  unsigned char* d = cairo_image_surface_get_data(s);
-  int stride = cairo_image_surface_get_stride(s);
-  for (int r = 0; r < b.zeilen; ++r)
-    for (int c = 0; c < b.spalten; ++c) d[r * stride + c] = b.punkte[static_cast<size_t>(r) * b.spalten + c] ? 255 : 0;
-  cairo_surface_mark_dirty(s);
-  cairo_save(cr);
-  cairo_translate(cr, b.x * punkt, b.y * punkt);
-  cairo_scale(cr, 72.0 / b.dpi_x, 72.0 / b.dpi_y);
-  cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
-  cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
-  cairo_mask(cr, p);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
-  cairo_surface_destroy(s);
 }
 
 }  // namespace
+
+// For the builds with the leak checker: fontconfig, which finds the font
+// for cairo, keeps its configuration until the process ends by design.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad) {
   std::string neu = pfad + ".neu";
@@ -83,7 +113,7 @@ int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad) {
   if (seiten.empty()) seiten.emplace_back();  // a job without a mark is one empty sheet
   for (const druckseite& s : seiten) {
     cairo_set_source_rgb(cr, 0, 0, 0);
-    for (const punktbild& b : s.bilder) bild_zeichnen(cr, b);
+    bilder_zeichnen(cr, s.bilder);
     for (const textlauf& t : s.texte) text_zeichnen(cr, t);
     cairo_show_page(cr);
   }
