@@ -108,6 +108,40 @@ TEST(PdfDrucker, EinBandAusPunktenAlsBild) {
   EXPECT_GT(grau(75, oben), 128);       // the band ends after one inch (72 pixels)
 }
 
+TEST(PdfDrucker, UnterstrichenUndSeitenlaengeDesTreibers) {
+  plattform_bereit();
+  std::string v = neues_verzeichnis("pdf_linie");
+  ASSERT_EQ(drucker_einstellen("pdf:" + v + "/linie.pdf"), 1);
+  drucker_sprache_setzen(drucksprache::ibm);
+  // page length 3 lines (1/2 inch) and a left margin of 10 columns: 7 lines on 3 pages;
+  // the first line underlined from its 5th character on
+  std::string zeilen = ESC + "-\x01" + "Unterstrichen" + ESC + "-" + std::string(1, '\0') + "\r\n";
+  for (int i = 2; i <= 7; ++i) zeilen += "Zeile " + std::to_string(i) + "\r\n";
+  senden(ESC + "C\x03" + ESC + "X" + std::string("\x0b\x50", 2) + "\r" + zeilen + "\f");
+  drucker_ende();
+  std::string pdf = v + "/linie.pdf";
+  std::string info = ausgabe("pdfinfo '" + pdf + "'");
+  EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+  std::string text = ausgabe("pdftotext -layout -fixed 7.2 -f 3 -l 3 '" + pdf + "' -");
+  EXPECT_NE(text.find("          Zeile 7"), std::string::npos) << text;  // at the margin, on the last page
+  // rendered at 72 dpi: a dark line under "Unterstrichen" (1 inch from the left, 13 characters
+  // of 7.2 points), nothing under the margin before it
+  ASSERT_EQ(std::system(("pdftoppm -r 72 -gray -f 1 -l 1 -singlefile '" + pdf + "' '" + v + "/linie'").c_str()), 0);
+  std::string pgm = datei_lesen(v + "/linie.pgm");
+  int breite = 0, hoehe = 0, kopf = 0;
+  ASSERT_EQ(std::sscanf(pgm.c_str(), "P5\n%d %d\n255\n%n", &breite, &hoehe, &kopf), 2);
+  auto dunkel = [&](int x0, int x1, int y) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) n += static_cast<unsigned char>(pgm[static_cast<size_t>(kopf + y * breite + x)]) < 128;
+    return n;
+  };
+  // the base line of line 1 lies 1/6 inch down (12 points); the underline just below it
+  int linie = 0;
+  for (int y = 12; y <= 15; ++y) linie = std::max(linie, dunkel(74, 72 + 13 * 7, y));
+  EXPECT_GT(linie, 80) << "the underline";
+  EXPECT_EQ(dunkel(0, 70, 13), 0) << "nothing before the margin";
+}
+
 TEST(PdfDrucker, EinOrdnerBekommtEineDateiJeAuftrag) {
   plattform_bereit();
   std::string v = neues_verzeichnis("pdf_ordner");
