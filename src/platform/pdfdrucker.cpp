@@ -54,9 +54,10 @@ void bilder_zeichnen(cairo_t* cr, const std::vector<punktbild>& bilder) {
   std::map<std::pair<int, int>, std::vector<const punktbild*>> nach_aufloesung;
   for (const punktbild& b : bilder)
     if (b.spalten > 0 && b.zeilen > 0 && b.dpi_x > 0 && b.dpi_y > 0) nach_aufloesung[{b.dpi_x, b.dpi_y}].push_back(&b);
-  for (const auto& [dpi, gruppe] : nach_aufloesung) {
-    auto raster_x = [&](long x) { return (x * dpi.first + emu_dpi / 2) / emu_dpi; };
-    auto raster_y = [&](long y) { return (y * dpi.second + emu_dpi / 2) / emu_dpi; };
+  for (const auto& [aufloesung, gruppe] : nach_aufloesung) {
+    const int dpi_x = aufloesung.first, dpi_y = aufloesung.second;
+    auto raster_x = [dpi_x](long x) { return (x * dpi_x + emu_dpi / 2) / emu_dpi; };
+    auto raster_y = [dpi_y](long y) { return (y * dpi_y + emu_dpi / 2) / emu_dpi; };
     long x0 = raster_x(gruppe[0]->x), y0 = raster_y(gruppe[0]->y), x1 = x0, y1 = y0;
     for (const punktbild* b : gruppe) {
       x0 = std::min(x0, raster_x(b->x));
@@ -81,7 +82,7 @@ void bilder_zeichnen(cairo_t* cr, const std::vector<punktbild>& bilder) {
     }
     cairo_surface_mark_dirty(s);
     cairo_save(cr);
-    cairo_scale(cr, 72.0 / dpi.first, 72.0 / dpi.second);
+    cairo_scale(cr, 72.0 / dpi_x, 72.0 / dpi_y);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
     cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
     cairo_matrix_t m;
