@@ -292,13 +292,21 @@ TEST_F(Dos, EineSperreHaeltAndereProgrammeFern) {
   EXPECT_EQ(dos_fehler, DOSF_DATEI);
 
   // held by another process: refused with the sharing error
+  int rohr[2];
+  ASSERT_EQ(::pipe(rohr), 0);
   pid_t kind = ::fork();
   if (kind == 0) {
-    if (dos_sperren("C:\\LIGA.STL") != 1) ::_exit(1);
+    char ja = dos_sperren("C:\\LIGA.STL") == 1 ? 'j' : 'n';
+    if (::write(rohr[1], &ja, 1) != 1 || ja != 'j') ::_exit(1);
     ::sleep(30);
     ::_exit(0);
   }
-  for (int i = 0; i < 200 && anderer_bekommt_sperre(c + "/LIGA.STL"); ++i) ::usleep(10000);
+  // the child says when it holds the lock, however long a busy machine lets it take
+  ::close(rohr[1]);
+  char ja = 0;
+  ASSERT_EQ(::read(rohr[0], &ja, 1), 1);
+  ::close(rohr[0]);
+  ASSERT_EQ(ja, 'j');
   EXPECT_EQ(dos_sperren("C:\\LIGA.STL"), 0);
   EXPECT_EQ(dos_fehler, DOSF_GETEILT);
   ::kill(kind, SIGKILL);  // however it ends, the host lets its lock go
