@@ -27,7 +27,7 @@ int falsch(const std::string& was) {
 
 const char* plattform_aufruf() {
   return "Aufruf: tabelle [--headless [--skript DATEI]] [--laufwerk X=VERZEICHNIS]...\n"
-         "               [--drucker datei:PFAD | befehl:KOMMANDO | sim[:PFAD]]\n"
+         "               [--drucker datei:PFAD | befehl:KOMMANDO | pdf:PFAD | sim[:PFAD]]\n"
          "               [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus] [DATEI.STL]\n";
 }
 
