@@ -1,0 +1,119 @@
+// The consistency check of a stored season.
+#include "pruefung.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include "../league/satz.h"
+#include "../league/staffel.h"
+#include "../matchday/saison.h"
+
+namespace {
+
+// A score text of a goal entry (up to two digits), -1 when empty.
+int spielstand(const char* text, int n) {
+  int wert = -1;
+  for (int i = 0; i < n && text[i]; ++i) {
+    if (text[i] == ' ') continue;
+    if (text[i] < '0' || text[i] > '9') return -1;
+    wert = (wert < 0 ? 0 : wert * 10) + (text[i] - '0');
+  }
+  return wert;
+}
+
+torsch_str tor(const uint8_t* satz, int block, int e) {
+  torsch_str t;
+  std::memcpy(&t, satz + satz_tore_ab + 210 * block + sizeof(torsch_str) * e, sizeof t);
+  t.tor_sch = wort_lesen(satz + satz_tore_ab + 210 * block + sizeof(torsch_str) * e);
+  return t;
+}
+
+verw_str verwarnung(const uint8_t* satz, int block, int e) {
+  verw_str v;
+  std::memcpy(&v, satz + satz_verw_ab + 78 * block + sizeof(verw_str) * e, sizeof v);
+  v.name = wort_lesen(satz + satz_verw_ab + 78 * block + sizeof(verw_str) * e);
+  return v;
+}
+
+std::string zahl(int n) { return std::to_string(n); }
+
+}  // namespace
+
+std::string befund_zeile(const befund& f) {
+  std::string z = zahl(f.spieltag) + ". Spieltag";
+  if (f.paarung > 0) z += ", Paarung " + zahl(f.paarung);
+  return z + ": " + f.text;
+}
+
+std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector<int>& spieler) {
+  std::vector<befund> aus;
+  std::map<std::pair<int, int>, int> getroffen;  // (home, away) -> the match day it was first met
+  // the tables computed again from the results, as the program computes them
+  // (its computation works on the league's team count)
+  saisonbild neu = b;
+  int anzman_vorher = anzman;
+  anzman = n;
+  bool tabellen_pruefbar = tabellen_im_bild(neu, 0) != 0;
+  anzman = anzman_vorher;
+  for (int k = 0; k < b.anz; ++k) {
+    const uint8_t* satz = b.daten.data() + static_cast<size_t>(k) * b.groesse;
+    spieltag_kopf kopf;
+    if (!kopf_lesen(satz, n, &kopf)) {
+      aus.push_back({k + 1, 0, "der Datensatz ist beschädigt"});
+      continue;
+    }
+    std::vector<int> paarung_von(static_cast<size_t>(n), 0);
+    for (int p = 0; p < kopf.anz_paar; ++p) {
+      const manergb& m = kopf.paare[p];
+      auto melde = [&](const std::string& text) { aus.push_back({k + 1, p + 1, text}); };
+      for (int seite = 0; seite < 2; ++seite) {
+        int t = seite ? m.mannr2 : m.mannr1;
+        if (paarung_von[static_cast<size_t>(t)])
+          melde("Mannschaft " + zahl(t + 1) + " spielt schon in Paarung " + zahl(paarung_von[static_cast<size_t>(t)]));
+        else
+          paarung_von[static_cast<size_t>(t)] = p + 1;
+      }
+      auto paar = std::make_pair(static_cast<int>(m.mannr1), static_cast<int>(m.mannr2));
+      if (getroffen.count(paar))
+        melde("dieselbe Paarung schon am " + zahl(getroffen[paar]) + ". Spieltag");
+      else
+        getroffen[paar] = k + 1;
+      if ((m.hzeit_ergb1 >= 0 && m.hzeit_ergb1 > m.ergb1) || (m.hzeit_ergb2 >= 0 && m.hzeit_ergb2 > m.ergb2))
+        melde("Halbzeit " + zahl(m.hzeit_ergb1) + ":" + zahl(m.hzeit_ergb2) + " über dem Endstand " + zahl(m.ergb1) +
+              ":" + zahl(m.ergb2));
+      for (int seite = 0; seite < 2; ++seite) {
+        int block = 2 * p + seite, t = seite ? m.mannr2 : m.mannr1, tore = seite ? m.ergb2 : m.ergb1;
+        const char* wer = seite ? "Gast" : "Heim";
+        int eingetragen = 0;
+        for (int e = 0; e < 15; ++e) {
+          torsch_str g = tor(satz, block, e);
+          if (g.tor_sch == -1) continue;
+          ++eingetragen;
+          int stand = spielstand(seite ? g.ergbzahl2 : g.ergbzahl1, 3);
+          if (stand >= 0 && stand != eingetragen)
+            melde(std::string(wer) + ": der Spielstand nach dem " + zahl(eingetragen) + ". Tor zeigt " + zahl(stand));
+          if (!spieler.empty() && (g.tor_sch < 0 || g.tor_sch >= spieler[static_cast<size_t>(t)]))
+            melde(std::string(wer) + ": Torschütze Nr. " + zahl(g.tor_sch + 1) + " fehlt in der Spielerliste");
+        }
+        if (eingetragen > 0 && eingetragen != tore)
+          melde(std::string(wer) + ": " + zahl(eingetragen) + " Torschützen für " + zahl(tore) + " Tore");
+        std::map<int, bool> vom_platz;
+        for (int e = 0; e < 13; ++e) {
+          verw_str v = verwarnung(satz, block, e);
+          if (v.name == -1) continue;
+          if (vom_platz[v.name]) melde(std::string(wer) + ": Spieler Nr. " + zahl(v.name + 1) + " nach seinem Platzverweis verwarnt");
+          if (v.rot == 1 || v.g_rot == 1) vom_platz[v.name] = true;
+          if (!spieler.empty() && (v.name < 0 || v.name >= spieler[static_cast<size_t>(t)]))
+            melde(std::string(wer) + ": verwarnter Spieler Nr. " + zahl(v.name + 1) + " fehlt in der Spielerliste");
+        }
+      }
+    }
+    if (tabellen_pruefbar &&
+        std::memcmp(satz + satz_spieltagteil, neu.daten.data() + static_cast<size_t>(k) * b.groesse + satz_spieltagteil,
+                    satz_tabellenteil(n)) != 0)
+      aus.push_back({k + 1, 0, "die gespeicherte Tabelle weicht von der aus den Ergebnissen berechneten ab"});
+  }
+  return aus;
+}
