@@ -17,6 +17,7 @@ namespace {
 
 char staffel_dos[80] = "";  // the league file of the command line, as a DOS path
 int staffel_fehler = 0;     // or why it has none
+int nur_pruefen = 0;  // --pruefen: check the league and end
 
 int falsch(const std::string& was) {
   std::fprintf(stderr, "tabelle: %s\n%s", was.c_str(), plattform_aufruf());
@@ -28,7 +29,8 @@ int falsch(const std::string& was) {
 const char* plattform_aufruf() {
   return "Aufruf: tabelle [--headless [--skript DATEI]] [--laufwerk X=VERZEICHNIS]...\n"
          "               [--drucker datei:PFAD | befehl:KOMMANDO | pdf:PFAD | sim[:PFAD]]\n"
-         "               [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus] [DATEI.STL]\n";
+         "               [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus] [DATEI.STL]\n"
+         "       tabelle --pruefen DATEI.STL\n";
 }
 
 int plattform_start(int argc, char** argv) {
@@ -42,6 +44,9 @@ int plattform_start(int argc, char** argv) {
       staffel = o;
     } else if (o == "--headless") {
       headless = true;
+    } else if (o == "--pruefen") {
+      nur_pruefen = 1;
+      headless = true;  // no window: the findings go to the terminal
     } else if (o == "--ohne-maus") {
       maus_vorhanden_setzen(0);
     } else if (o == "--hilfe" || o == "--help") {
@@ -70,6 +75,7 @@ int plattform_start(int argc, char** argv) {
     }
   }
   if (!skript.empty() && !headless) return falsch("--skript gilt nur mit --headless");
+  if (nur_pruefen && staffel.empty()) return falsch("--pruefen braucht eine Staffeldatei");
   if (headless) {
     anzeige_headless_waehlen();
     uhr_virtuell_einschalten();
@@ -87,6 +93,8 @@ int plattform_start(int argc, char** argv) {
   }
   return 1;
 }
+
+int plattform_nur_pruefen() { return nur_pruefen; }
 
 const char* plattform_staffel(int* fehler) {
   *fehler = staffel_fehler;

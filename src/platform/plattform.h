@@ -19,3 +19,6 @@ const char* plattform_aufruf();
 // given. When one was given that no DOS path reaches, "" too and *fehler
 // holds the DOS error number (else 0).
 const char* plattform_staffel(int* fehler);
+// 1 for --pruefen: the league given is checked, the findings printed, and the
+// program ends without a window (status 0 nothing found, 1 findings, 2 not loadable).
+int plattform_nur_pruefen();

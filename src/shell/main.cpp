@@ -14,6 +14,7 @@
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"
 #include "hauptmenue.h"
+#include "pruefen.h"
 #include "start.h"
 #include "systemhaken.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     prg_abbruch();
   }
   load_anf_treiber();  // without one the program still starts: every control code then sends zero bytes
+  if (plattform_nur_pruefen()) staffel_pruefen_und_enden();
   first_dat_dir();
   h_menue();
 }

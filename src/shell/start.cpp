@@ -94,6 +94,11 @@ void prg_abbruch() {
   std::exit(1);
 }
 
+void prg_ende_status(int status) {
+  aufraeumen();
+  std::exit(status);
+}
+
 void prg_ende_mit(int status) {
   if (status) prg_abbruch();
   prg_end();

@@ -16,5 +16,7 @@ void init();      // a failure ends the program
 // The shutdown the platform runs (end of script, close request, a fatal
 // failure of the layers below): prg_end for status 0, else prg_abbruch.
 [[noreturn]] void prg_ende_mit(int status);
+// The orderly end with exactly this exit status (a command-line run's answer).
+[[noreturn]] void prg_ende_status(int status);
 void h_memory();  // the four screen-strip buffers and the icon buffer
 [[noreturn]] void end_mldg();  // "no more memory" and the orderly end

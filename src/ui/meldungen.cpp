@@ -6,7 +6,10 @@
 #include "../platform/uhr.h"
 #include "textschirm.h"
 
+void (*meldung_mitschreiben)(const char* text) = nullptr;
+
 void pr_message(const char* str) {
+  if (meldung_mitschreiben) meldung_mitschreiben(str);
   wr_char(mldg_zl, 1, 219, color15, 75);
   trill();
   wr_str(mldg_zl, 1, 79, color0, str);
@@ -33,6 +36,7 @@ const char* const meldung[max_mldgnr + 1] = {
 
 void pr_error(int fcode) {
   int nr = fcode < 0 ? 0 : fcode > max_mldgnr ? max_mldgnr : fcode;
+  if (meldung_mitschreiben) meldung_mitschreiben(meldung[nr]);
   wr_char(mldg_zl, 1, 219, color15, 70);
   trill();
   wr_str(mldg_zl, 1, 79, color0, meldung[nr]);

@@ -5,6 +5,9 @@
 
 // A message in the message row: beep, two seconds, then the row is blank again.
 void pr_message(const char* str);
+// When set, every message of pr_message and pr_error also goes here (code
+// page 437): a run without a window tells its messages on the terminal.
+extern void (*meldung_mitschreiben)(const char* text);
 
 constexpr int max_mldgnr = 13;       // highest entry of meldung
 extern const char* const meldung[max_mldgnr + 1];  // DOS error texts; the last serves every higher number
