@@ -146,6 +146,12 @@ int stfl_datei_lesen() {
 
 void (*adressen_laden)() = nullptr;
 
+int spieltage_da() {
+  if (anzsptg > 0) return 1;
+  pr_message("Noch kein Spieltag eingegeben");
+  return 0;
+}
+
 int ganz_schreiben(int h, const void* daten, unsigned n) {
   unsigned geschrieben = 0;
   if (!dos_schreiben(h, daten, n, &geschrieben)) return 0;

@@ -8,7 +8,10 @@
 
 // Loading takes the league file's lock, held while the league is open: a
 // second program that loads the same league is refused with a message.
-int load_stfl_datei();          // 1 loaded; 0 failed or no name
+int load_stfl_datei();
+// 1 when the open league holds a match day; else "Noch kein Spieltag
+// eingegeben" and 0 (what every view and change of stored match days asks first).
+int spieltage_da();          // 1 loaded; 0 failed or no name
 int load_stfl_pfad(const char* pfad);  // the same for a DOS path given (the command line)
 // Run by the loader once the league file is read: the address tables'
 // loader, which lies in a layer above this one; start-up sets it.

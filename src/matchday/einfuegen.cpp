@@ -32,10 +32,7 @@ int insert_sptg() {
     pr_message("Eingabe eines weiteren Spieltages nicht mehr möglich"_cp);
     return 0;
   }
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return 0;
-  }
+  if (!spieltage_da()) return 0;
   int nr = spieltag_waehlen({fenster_einfuegen, text_einfuegen_vor, 271, 335});
   if (nr < 0) return 0;
   ins_sptgnr = nr;

@@ -299,10 +299,7 @@ int new_man() {
 }
 
 int korrekt_sptg() {
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return 0;
-  }
+  if (!spieltage_da()) return 0;
   int nr = spieltag_waehlen({fenster_einfuegen, text_einfuegen, 239, 335});
   if (nr < 0) return 0;
   kor_sptgnr = nr;

@@ -38,10 +38,7 @@ int del_ausw_sptg() {
 }
 
 int delete_sptg() {
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return 0;
-  }
+  if (!spieltage_da()) return 0;
   int nr = spieltag_waehlen({fenster_loeschen, text_loeschen, 239, 303});
   if (nr < 0) return 0;
   del_sptgnr = nr;

@@ -181,10 +181,7 @@ int write_spool() {
   setze_slaenge(s_laenge);
   grfk_zsatz();
   spool_byte(13);
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return 1;
-  }
+  if (!spieltage_da()) return 1;
   const int je_reihe = verdichtet() ? 3 : 2, lgth1 = 2 * manlength + (verdichtet() ? 7 : 10);
   // Blocks run down the rows of a page, then across: with five rows, row q of
   // page p holds match days p * 10 + q + 1, + 5 (and + 10 condensed). A page

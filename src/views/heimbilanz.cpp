@@ -44,10 +44,7 @@ struct spieltagdatei_offen {  // one open of the match-day file for the whole se
 };
 
 int bilanz(bool heim) {
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return 0;
-  }
+  if (!spieltage_da()) return 0;
   del_sptg_tab();  // the values start at zero; the order stays as it was
   for (int r = 0; r < 18; ++r) tabptr[r] = &sptgtab[teamnr[r]];
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");

@@ -36,10 +36,7 @@ struct spieltagdatei_offen {  // one open of the match-day file for the whole se
 // team at position i has place i + 1, so teams level in every key still get
 // distinct places.
 int plaetze_lesen() {
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return 0;
-  }
+  if (!spieltage_da()) return 0;
   del_sptg_tab();
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
   spieltagdatei_offen datei;
@@ -60,10 +57,7 @@ int plaetze_lesen() {
 // N away, '-' without a game. Every game counts, also of a team the league
 // does not count.
 int form_lesen() {
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return 0;
-  }
+  if (!spieltage_da()) return 0;
   del_sptg_tab();
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte ...");
   spieltagdatei_offen datei;

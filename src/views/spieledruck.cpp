@@ -33,10 +33,7 @@ void name(int team, int gewaehlt) {
 }  // namespace
 
 int drck_man_spiele(int typ) {
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return 0;
-  }
+  if (!spieltage_da()) return 0;
   if (spool_beschaeftigt()) return 0;
   wr_str(mldg_zl, 1, 79, color0, "                  =Mannschaft auswählen         =Auswahl beenden "_cp);
   write_button8(8, 479, "Pg_Up", 1);

@@ -230,12 +230,6 @@ void ueberschrift_und_druck(bool mit_raendern) {
   load_scr();
 }
 
-bool ohne_spieltag() {
-  if (anzsptg > 0) return false;
-  pr_message("Noch kein Spieltag eingegeben");
-  return true;
-}
-
 }  // namespace
 
 void durchschnitt_text(double wert, char* text) {
@@ -253,7 +247,7 @@ void durchschnitt_text(double wert, char* text) {
 // ---- 5. the three charts
 
 void tore_in_min() {
-  if (ohne_spieltag()) return;
+  if (!spieltage_da()) return;
   del_scr(mldg_zl, mldg_zl, 0, 79, color15);
   wr_str(mldg_zl, 0, 79, color0, "        /           =Mannschaftnameauswählen.          =Ende Auswahl   "_cp);
   write_button8(8, 479, "Pg_Up", 1);
@@ -294,7 +288,7 @@ void tore_in_min() {
 }
 
 void tore_pr_man() {
-  if (ohne_spieltag()) return;
+  if (!spieltage_da()) return;
   summen_leeren();
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
   if (!koepfe_lesen(tore_der_mannschaften)) {
@@ -323,7 +317,7 @@ void tore_pr_man() {
 }
 
 void tore_pr_sptg() {
-  if (ohne_spieltag()) return;
+  if (!spieltage_da()) return;
   summen_leeren();
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
   if (!koepfe_lesen(tore_des_spieltags)) {

@@ -478,10 +478,7 @@ void drck_t_liste(int flag) {
 }
 
 void lies_torsch() {
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return;
-  }
+  if (!spieltage_da()) return;
   del_scr(mldg_zl, mldg_zl, 0, 79, color15);
   wr_str(mldg_zl, 0, 79, color0, "                    =Mannschaftname auswählen.          =Ende Auswahl  "_cp);
   write_button8(8, 479, "Pg_Up", 1);
@@ -495,10 +492,7 @@ void lies_torsch() {
 }
 
 void lies_alle_torsch() {
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return;
-  }
+  if (!spieltage_da()) return;
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");  // where a message of the counting covers it whole
   if (tore_zaehlen(-1)) liste_zeigen(2);
   wr_char(mldg_zl, 0, 219, color15, 80);

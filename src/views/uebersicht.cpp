@@ -55,10 +55,7 @@ void spieltag_leeren() {
 void view_tab() { tabelle_zeigen(tabptr, teamnr, 0); }
 
 void ausw_sptg() {
-  if (anzsptg == 0) {
-    pr_message("Noch kein Spieltag eingegeben");
-    return;
-  }
+  if (!spieltage_da()) return;
   save_zl0();
   wr_char(0, 0, 219, color2, 80);
   wr_str(0, 0, 79, color0,
