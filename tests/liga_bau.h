@@ -4,6 +4,7 @@
 #pragma once
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace liga_bau {
@@ -140,6 +141,23 @@ inline std::string spieltagdatei(int n, const std::string& marken, const std::ve
     for (int r : tabs[k].second) d += wort(r);
   }
   return d;
+}
+
+// A match day's pairings and its goal entries by side index, and the
+// match-day file of n teams with such days (named "1. Spieltag" ...).
+struct tag {
+  std::vector<spiel> spiele;
+  std::vector<std::pair<int, std::vector<std::string>>> tore;
+};
+inline std::string spt_bauen(int n, const std::vector<tag>& tage) {
+  std::vector<spieltag> st;
+  for (size_t k = 0; k < tage.size(); ++k) st.push_back({std::to_string(k + 1) + ". Spieltag", "", "", tage[k].spiele});
+  std::string spt = spieltagdatei(n, std::string(static_cast<size_t>(n), ' '), st);
+  for (size_t k = 0; k < tage.size(); ++k) {
+    std::string t = torbereich(tage[k].tore);
+    spt.replace(k * satzgroesse(n) + 226, t.size(), t);
+  }
+  return spt;
 }
 
 // Teams named Team A, Team B ...

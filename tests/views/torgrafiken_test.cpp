@@ -38,22 +38,6 @@ namespace {
 
 constexpr int schuss = 0, eigentor = 4;
 
-struct tag {
-  std::vector<spiel> spiele;
-  std::vector<std::pair<int, std::vector<std::string>>> tore;  // goal blocks by side index
-};
-
-std::string spt_bauen(int n, const std::vector<tag>& tage) {
-  std::vector<spieltag> st;
-  for (size_t k = 0; k < tage.size(); ++k) st.push_back({std::to_string(k + 1) + ". Spieltag", "", "", tage[k].spiele});
-  std::string spt = spieltagdatei(n, std::string(static_cast<size_t>(n), ' '), st);
-  for (size_t k = 0; k < tage.size(); ++k) {
-    std::string t = torbereich(tage[k].tore);
-    spt.replace(k * satzgroesse(n) + 226, t.size(), t);
-  }
-  return spt;
-}
-
 // The picture's pixel at (x, y).
 int px_an(const std::vector<uint8_t>& px, int x, int y) { return px[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)]; }
 

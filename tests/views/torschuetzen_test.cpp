@@ -30,25 +30,6 @@ namespace {
 
 constexpr int schuss = 0, elfmeter = 2, kopfball = 3, eigentor = 4;
 
-// A match day: its pairings and the goal blocks given (block 2 x slot for
-// the home side, + 1 for the away side).
-struct tag {
-  std::vector<spiel> spiele;
-  std::vector<std::pair<int, std::vector<std::string>>> tore;
-};
-
-// The match-day file of n teams with these days and their goal entries.
-std::string spt_bauen(int n, const std::vector<tag>& tage) {
-  std::vector<spieltag> st;
-  for (size_t k = 0; k < tage.size(); ++k) st.push_back({std::to_string(k + 1) + ". Spieltag", "", "", tage[k].spiele});
-  std::string spt = spieltagdatei(n, std::string(static_cast<size_t>(n), ' '), st);
-  for (size_t k = 0; k < tage.size(); ++k) {
-    std::string t = torbereich(tage[k].tore);
-    spt.replace(k * satzgroesse(n) + 226, t.size(), t);
-  }
-  return spt;
-}
-
 std::string t(int spieler, const char* min, int art = schuss) { return tor(spieler, "1", "0", minute(min), art); }
 
 // The season of the lists: four teams, three match days.
