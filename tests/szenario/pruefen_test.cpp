@@ -55,7 +55,9 @@ TEST(Pruefen, StatusAusgabeUndUnveraenderteDateien) {
     lauf_ergebnis e = tabelle_laufen("", {"--pruefen", "LIGA.STL"}, v);
     EXPECT_EQ(e.status, f.status) << f.was << "\n" << e.fehler;
     EXPECT_EQ(e.aus, f.aus) << f.was;
-    if (!f.fehler.empty()) EXPECT_NE(e.fehler.find(f.fehler), std::string::npos) << f.was << ": " << e.fehler;
+    if (!f.fehler.empty()) {
+      EXPECT_NE(e.fehler.find(f.fehler), std::string::npos) << f.was << ": " << e.fehler;
+    }
     // a check writes nothing
     EXPECT_EQ(datei_lesen(v + "/LIGA.STL"), f.liga.stl) << f.was;
     EXPECT_EQ(datei_lesen(v + "/LIGA.SPT"), f.liga.spt) << f.was;
