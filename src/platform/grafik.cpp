@@ -51,6 +51,49 @@ void fuellen(int links, int oben, int rechts, int unten, int f) {
   ++grafik_stand;
 }
 
+// A row of pixels into the saved-image format, two pixels a byte (the left
+// one in the high nibble), and back. Whole screens and strips are saved and
+// restored this way, so eight pixels are moved at a time where the host
+// keeps the first byte of a word lowest.
+constexpr uint64_t nibbel = 0x000F000F000F000FULL;
+
+void zeile_packen(const uint8_t* q, uint8_t* ziel, int breite) {
+  int x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 8 <= breite; x += 8, ziel += 4) {
+      uint64_t v;
+      std::memcpy(&v, q + x, 8);
+      v = ((v & nibbel) << 4) | ((v >> 8) & nibbel);  // each 16-bit lane: one packed byte
+      v = (v | (v >> 8)) & 0x0000FFFF0000FFFFULL;
+      v = (v | (v >> 16)) & 0xFFFFFFFFULL;
+      uint32_t w = static_cast<uint32_t>(v);
+      std::memcpy(ziel, &w, 4);
+    }
+  }
+  for (; x + 1 < breite; x += 2) *ziel++ = static_cast<uint8_t>(((q[x] & 0x0F) << 4) | (q[x + 1] & 0x0F));
+  if (x < breite) *ziel = static_cast<uint8_t>((q[x] & 0x0F) << 4);
+}
+
+void zeile_entpacken(const uint8_t* quelle, uint8_t* z, int breite) {
+  int x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 8 <= breite; x += 8, quelle += 4) {
+      uint32_t w;
+      std::memcpy(&w, quelle, 4);
+      uint64_t v = w;
+      v = (v | (v << 16)) & 0x0000FFFF0000FFFFULL;
+      v = (v | (v << 8)) & 0x00FF00FF00FF00FFULL;  // each 16-bit lane: one packed byte
+      v = ((v >> 4) & nibbel) | ((v & nibbel) << 8);
+      std::memcpy(z + x, &v, 8);
+    }
+  }
+  for (; x + 1 < breite; x += 2, ++quelle) {
+    z[x] = static_cast<uint8_t>(*quelle >> 4);
+    z[x + 1] = static_cast<uint8_t>(*quelle & 0x0F);
+  }
+  if (x < breite) z[x] = static_cast<uint8_t>(*quelle >> 4);
+}
+
 // One glyph of the 8 x 8 font, scaled, horizontal or turned a quarter left.
 void zeichen8x8(int x, int y, unsigned char c, int s, int senkrecht) {
   int seite = 8 * s;
@@ -246,10 +289,7 @@ void getimage(int links, int oben, int rechts, int unten, void* bild) {
     uint8_t* ziel = b + BILD_KOPF + y * zeilenbytes;
     int py = oben + y;
     if (static_cast<unsigned>(py) < GRAFIK_HOEHE && links >= 0 && rechts < GRAFIK_BREITE) {
-      const uint8_t* q = &grafik_flaeche[py][links];  // the row lies wholly on the screen
-      int x = 0;
-      for (; x + 1 < breite; x += 2) *ziel++ = static_cast<uint8_t>((q[x] << 4) | q[x + 1]);
-      if (x < breite) *ziel = static_cast<uint8_t>(q[x] << 4);
+      zeile_packen(&grafik_flaeche[py][links], ziel, breite);  // the row lies wholly on the screen
     } else {
       std::memset(ziel, 0, zeilenbytes);
       for (int x = 0; x < breite; ++x) {
@@ -271,13 +311,7 @@ void putimage(int x0, int y0, const void* bild, int op) {
     const uint8_t* quelle = b + BILD_KOPF + y * zeilenbytes;
     uint8_t* zeile = grafik_flaeche[py];
     if (op == COPY_PUT && x0 >= 0 && x0 + breite <= GRAFIK_BREITE) {
-      uint8_t* z = zeile + x0;
-      int x = 0;
-      for (; x + 1 < breite; x += 2, ++quelle) {
-        z[x] = static_cast<uint8_t>(*quelle >> 4);
-        z[x + 1] = static_cast<uint8_t>(*quelle & 0x0F);
-      }
-      if (x < breite) z[x] = static_cast<uint8_t>(*quelle >> 4);
+      zeile_entpacken(quelle, zeile + x0, breite);
       continue;
     }
     for (int x = 0; x < breite; ++x) {

@@ -61,19 +61,36 @@ TEST_F(Grafik, RechteckUndLinieZeichnenBeideEndpunkte) {
 }
 
 TEST_F(Grafik, BildGroesseHoltUndSetztPixelgenau) {
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 13; ++x) putpixel(100 + x, 50 + y, (x * 3 + y) % 16);
-  unsigned n = imagesize(100, 50, 112, 69);
-  EXPECT_EQ(n, bild_groesse(13, 20));
-  std::vector<uint8_t> b(n);
-  getimage(100, 50, 112, 69, b.data());
-  EXPECT_EQ(bild_breite(b.data()), 13);
-  EXPECT_EQ(bild_hoehe(b.data()), 20);
-  cleardevice();
-  putimage(300, 200, b.data(), COPY_PUT);
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 13; ++x) ASSERT_EQ(getpixel(300 + x, 200 + y), (x * 3 + y) % 16) << x << "," << y;
-  EXPECT_EQ(gesetzt(0, 0, 299, 479) + gesetzt(313, 0, 639, 479), 0);
+  // Widths around the eight pixels moved at a time, from odd columns, and the whole screen.
+  struct fall {
+    int links, breite;
+  };
+  for (fall f : {fall{100, 13}, fall{3, 1}, fall{5, 7}, fall{1, 8}, fall{7, 9}, fall{0, 16}, fall{11, 17}, fall{0, 640}}) {
+    cleardevice();
+    const int hoehe = 20, oben = 50;
+    for (int y = 0; y < hoehe; ++y)
+      for (int x = 0; x < f.breite; ++x) putpixel(f.links + x, oben + y, (x * 3 + y * 7) % 16);
+    int rechts = f.links + f.breite - 1;
+    unsigned n = imagesize(f.links, oben, rechts, oben + hoehe - 1);
+    EXPECT_EQ(n, bild_groesse(f.breite, hoehe));
+    std::vector<uint8_t> b(n);
+    getimage(f.links, oben, rechts, oben + hoehe - 1, b.data());
+    EXPECT_EQ(bild_breite(b.data()), f.breite);
+    EXPECT_EQ(bild_hoehe(b.data()), hoehe);
+    for (int y = 0; y < hoehe; ++y)
+      for (int x = 0; x < f.breite; ++x)
+        ASSERT_EQ(bild_pixel(b.data(), f.breite, x, y), (x * 3 + y * 7) % 16) << f.breite << ": " << x << "," << y;
+    cleardevice();
+    int ziel_x = f.breite == 640 ? 0 : 300 + f.links % 3;
+    putimage(ziel_x, 200, b.data(), COPY_PUT);
+    for (int y = 0; y < hoehe; ++y)
+      for (int x = 0; x < f.breite; ++x)
+        ASSERT_EQ(getpixel(ziel_x + x, 200 + y), (x * 3 + y * 7) % 16) << f.breite << ": " << x << "," << y;
+    EXPECT_EQ(gesetzt(0, 0, 639, 199) + gesetzt(0, 220, 639, 479), 0) << f.breite;
+    if (ziel_x > 0) {
+      EXPECT_EQ(gesetzt(0, 200, ziel_x - 1, 219) + gesetzt(ziel_x + f.breite, 200, 639, 219), 0) << f.breite;
+    }
+  }
 }
 
 TEST_F(Grafik, BilderUeberDenRandWerdenAbgeschnittenUndAussenGelesenesIstNull) {
