@@ -1,10 +1,27 @@
-// The manual: the viewer opened on the input as "handbuch.txt" and moved
-// down to the last viewable line and back, page by page and line by line,
-// so every section is read, positioned by the lengths of the lines before it.
+// The manual: the viewer opened on the input as "handbuch.txt" (the first
+// section read and its first page drawn) and left, then every further
+// section read in the order paging down and back up reads them, each from
+// the line lengths the reads before it learned, and the page that paging
+// shows first in it drawn from its slots. Paging itself moves through the
+// same sections with pages that do not depend on the file, so the keys are
+// left out: a page costs as much as the reading of a section.
+#include <algorithm>
 #include <cstdint>
 
 #include "../../src/extras/handbuch.h"
 #include "fuzzhilfe.h"
+
+namespace {
+
+constexpr int behalten = 50;  // lines a new section has in common with the old one
+
+void abschnitt(int erste, int letzte, int oben) {
+  abschn_str_zeile_min = erste;
+  abschn_str_zeile_max = letzte;
+  if (load_handb_txt()) wr_handb_daten(oben, oben + 24, 0, 79, handb_bszeile_min, 0);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz_bereit();
@@ -13,7 +30,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   fuzz_datei("handbuch.txt", daten, n);
-  fuzz_frisch("taste PgDn 46\ntaste Down 30\ntaste Up 260\ntaste PgUp 46\ntaste Esc\n");
+  fuzz_frisch("taste Esc\n");
   bis_zum_skriptende([] { view_handbuch(); });
+  fuzz_frisch();
+  bis_zum_skriptende([] {
+    // Down: each section begins 50 lines before the old one's end; none passes the last viewable line.
+    int erste = handb_str_zeile_min, letzte = abschn_str_zln - 1;
+    while (letzte < handb_str_zeile_max) {
+      erste = std::min(letzte - behalten, handb_str_zeile_max - abschn_str_zln + 1);
+      letzte = erste + abschn_str_zln - 1;
+      abschnitt(erste, letzte, behalten - 25);
+    }
+    // Up: each ends 50 lines after the old one's start; none begins before the first.
+    while (erste > handb_str_zeile_min) {
+      erste = std::max(erste + behalten - abschn_str_zln + 1, handb_str_zeile_min);
+      letzte = erste + abschn_str_zln - 1;
+      abschnitt(erste, letzte, abschn_str_zln - behalten);
+    }
+  });
   return 0;
 }
