@@ -423,7 +423,11 @@ void save_scr() {
   int h;
   unsigned strip = imagesize(0, 0, GRAFIK_BREITE - 1, 15);
   std::vector<unsigned char>& bild = schirmbild();
-  bool gut = dos_anlegen(dos_arbeitsdatei("bspptr_1"), &h);
+  // The work file keeps its size from one save to the next, so it is written
+  // over in place: emptying it first would have the host's file system write
+  // the whole file out to the disk at every close.
+  const char* pfad = dos_arbeitsdatei("bspptr_1");
+  bool gut = dos_oeffnen(pfad, DOS_SCHREIBEN, &h) || dos_anlegen(pfad, &h);
   if (gut) {
     for (int r = 0; r < 30; ++r) getimage(0, r * 16, GRAFIK_BREITE - 1, r * 16 + 15, bild.data() + r * strip);
     unsigned n = 0;
