@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "../league/dateien.h"
 #include "../league/pfade.h"
@@ -56,6 +57,15 @@ int manzahl = 0;                   // the team of the one-team list
 
 int serie_h = -1;  // the match-day file while a series of reads holds it open
 
+// In a series the records are read in blocks, as many whole records (each
+// with its table) as one read of up to 64 KB takes, and served from there:
+// the season is read in a few calls instead of two for every match day.
+struct serienblock {
+  std::vector<uint8_t> bytes;
+  int erster = 0;       // the block's first match day
+  unsigned gelesen = 0; // bytes the read gave
+} block;
+
 // A record's name, pairings, remarks and goal entries: what a list reads of it.
 constexpr unsigned liste_bytes = satz_tore_ab + torsch_bytes;
 
@@ -88,13 +98,52 @@ int liste_sptg_oeffnen() {
     return 0;
   }
   serie_h = h;
+  block.gelesen = 0;
   return 1;
 }
 
 void liste_sptg_schliessen() {
   if (serie_h >= 0) dos_schliessen(serie_h);
   serie_h = -1;
+  block.gelesen = 0;
 }
+
+namespace {
+
+// Record k (its first liste_bytes) read alone; 0 after a DOS error.
+int einzeln_lesen(int h, int k, const uint8_t** satz, unsigned* gelesen) {
+  static uint8_t puffer[liste_bytes];
+  *satz = puffer;
+  long ab = static_cast<long>(k) * static_cast<long>(bytes_pr_sptg + bytes_pr_tab);
+  return dos_positionieren(h, ab, DOS_VOM_ANFANG, nullptr) && dos_lesen(h, puffer, liste_bytes, gelesen);
+}
+
+// Record k from the series' block, which is read anew from k on when it does
+// not hold k; the bytes of k the file gave (less than liste_bytes for a
+// record the file ends in). 0 after a DOS error.
+int aus_der_serie(int k, const uint8_t** satz, unsigned* gelesen) {
+  unsigned satzlaenge = bytes_pr_sptg + bytes_pr_tab;
+  auto im_block = [&] {
+    return k >= block.erster && static_cast<unsigned long>(k - block.erster) * satzlaenge < block.gelesen;
+  };
+  if (!im_block()) {
+    unsigned saetze = std::clamp<unsigned>(65535 / satzlaenge, 1, static_cast<unsigned>(anzsptg - k));
+    block.bytes.resize(std::max<size_t>(static_cast<size_t>(saetze) * satzlaenge, liste_bytes));
+    block.erster = k;
+    block.gelesen = 0;
+    long ab = static_cast<long>(k) * static_cast<long>(satzlaenge);
+    if (!dos_positionieren(serie_h, ab, DOS_VOM_ANFANG, nullptr) ||
+        !dos_lesen(serie_h, block.bytes.data(), static_cast<unsigned>(block.bytes.size()), &block.gelesen))
+      return 0;
+    if (!im_block()) return 1;  // the file ends before k: nothing of it
+  }
+  unsigned ab = static_cast<unsigned>(k - block.erster) * satzlaenge;
+  *satz = block.bytes.data() + ab;
+  *gelesen = std::min(block.gelesen - ab, liste_bytes);
+  return 1;
+}
+
+}  // namespace
 
 int load_liste_sptg(int k) {
   // The current match day is emptied where the record does not replace it
@@ -113,10 +162,9 @@ int load_liste_sptg(int k) {
       return 0;
     }
   }
-  uint8_t satz[liste_bytes];
+  const uint8_t* satz = nullptr;
   unsigned gelesen = 0;
-  long ab = static_cast<long>(k) * static_cast<long>(bytes_pr_sptg + bytes_pr_tab);
-  int gut = dos_positionieren(h, ab, DOS_VOM_ANFANG, nullptr) && dos_lesen(h, satz, liste_bytes, &gelesen);
+  int gut = h == serie_h ? aus_der_serie(k, &satz, &gelesen) : einzeln_lesen(h, k, &satz, &gelesen);
   if (h != serie_h) dos_schliessen(h);
   if (!gut) {
     spieltag_leeren();
@@ -195,9 +243,12 @@ int tore_zaehlen(int team) {
 // Most goals first; equal counts keep slot order: the lower team number,
 // then the lower player index, a team's unknown entries after its players.
 void sortieren() {
-  for (int i = 0; i < max_anzsplr; ++i) splr_sort_v[i] = static_cast<uint16_t>(i);
-  std::stable_sort(splr_sort_v, splr_sort_v + max_anzsplr,
-                   [](uint16_t a, uint16_t b) { return t_liste_sppl[a] > t_liste_sppl[b]; });
+  // One key per slot, the count inverted above the slot number: the keys
+  // differ, so a plain sort of them gives the order.
+  static uint32_t schluessel[anz_slots];
+  for (int i = 0; i < max_anzsplr; ++i) schluessel[i] = static_cast<uint32_t>(0xFFFF - t_liste_sppl[i]) << 16 | i;
+  std::sort(schluessel, schluessel + max_anzsplr);
+  for (int i = 0; i < max_anzsplr; ++i) splr_sort_v[i] = static_cast<uint16_t>(schluessel[i] & 0xFFFF);
 }
 
 void namen_leeren() {
@@ -294,8 +345,8 @@ bool niemand_getroffen() { return t_liste_sppl[splr_sort_v[0]] == 0; }
 
 constexpr int seite_zeilen = liste_endzl - liste_anfzl + 1;
 
-void seite_zeigen(int flag, int anfang) {
-  del_scr(liste_anfzl, liste_endzl, 0, 79, color15);
+// The page from list position `anfang` on, in rows that are blank.
+void zeilen_schreiben(int flag, int anfang) {
   for (int pos = anfang, zl = liste_anfzl; zl <= liste_endzl && pos <= max_anzsplr; ++pos, ++zl) {
     int team, index;
     slot_von(flag, pos, &team, &index);
@@ -305,6 +356,11 @@ void seite_zeigen(int flag, int anfang) {
     wr_zahl(zl, liste_tvsp[1], t_liste_sppl[splr_sort_v[pos]]);
     if (flag == 2) wr_str(zl, liste_tvsp[2], manlength - 1, color0, maninh[team].feld);
   }
+}
+
+void seite_zeigen(int flag, int anfang) {
+  del_scr(liste_anfzl, liste_endzl, 0, 79, color15);
+  zeilen_schreiben(flag, anfang);
 }
 
 void listenschirm(int flag) {
@@ -395,16 +451,17 @@ int load_all_splr() {
   }
   bool vollstaendig = true;
   s_scrinh();
+  // Every team's record in one read; a record the file ends in gives what it holds.
+  static uint8_t saetze[18 * splr_satz];
+  unsigned gelesen = 0;
+  if (!dos_lesen(h, saetze, static_cast<unsigned>(anzman) * splr_satz, &gelesen)) {
+    check_error();
+    dos_schliessen(h);
+    return 0;
+  }
   for (int t = 0; t < anzman; ++t) {
-    uint8_t satz[splr_satz];
-    unsigned n = 0;
-    if (!dos_positionieren(h, static_cast<long>(splr_satz) * t, DOS_VOM_ANFANG, nullptr) ||
-        !dos_lesen(h, satz, splr_satz, &n)) {
-      check_error();
-      dos_schliessen(h);
-      return 0;
-    }
-    vollstaendig = namen_uebernehmen(t, satz, n) && vollstaendig;
+    unsigned ab = static_cast<unsigned>(t) * splr_satz;
+    vollstaendig = namen_uebernehmen(t, saetze + ab, gelesen > ab ? std::min<unsigned>(gelesen - ab, splr_satz) : 0) && vollstaendig;
   }
   dos_schliessen(h);
   if (!vollstaendig) {
@@ -422,7 +479,7 @@ void view_liste(int flag) {
   save_scr();
   listenschirm(flag);
   int anfang = 0;
-  seite_zeigen(flag, anfang);
+  zeilen_schreiben(flag, anfang);  // the screen was just emptied
   for (;;) {
     int c;
     if (InChar(&c) == 1) continue;  // characters do nothing here
