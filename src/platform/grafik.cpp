@@ -5,6 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "anzeige.h"
 #include "bildformat.h"
@@ -47,7 +50,10 @@ void fuellen(int links, int oben, int rechts, int unten, int f) {
   rechts = std::min(rechts, GRAFIK_BREITE - 1);
   unten = std::min(unten, GRAFIK_HOEHE - 1);
   if (links > rechts || oben > unten) return;
-  for (int y = oben; y <= unten; ++y) std::memset(&grafik_flaeche[y][links], f, rechts - links + 1);
+  if (links == 0 && rechts == GRAFIK_BREITE - 1)  // whole rows lie one after the other
+    std::memset(&grafik_flaeche[oben][0], f, static_cast<size_t>(unten - oben + 1) * GRAFIK_BREITE);
+  else
+    for (int y = oben; y <= unten; ++y) std::memset(&grafik_flaeche[y][links], f, rechts - links + 1);
   ++grafik_stand;
 }
 
@@ -59,6 +65,17 @@ constexpr uint64_t nibbel = 0x000F000F000F000FULL;
 
 void zeile_packen(const uint8_t* q, uint8_t* ziel, int breite) {
   int x = 0;
+#if defined(__SSE2__)
+  // 32 pixels a step: in each 16-bit lane the left pixel shifted up beside the right one, then the lanes packed.
+  const __m128i tief = _mm_set1_epi16(0x00F0);
+  for (; x + 32 <= breite; x += 32, ziel += 16) {
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + x));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + x + 16));
+    a = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(a, 4), tief), _mm_and_si128(_mm_srli_epi16(a, 8), _mm_set1_epi16(0x0F)));
+    b = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b, 4), tief), _mm_and_si128(_mm_srli_epi16(b, 8), _mm_set1_epi16(0x0F)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_packus_epi16(a, b));
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     for (; x + 8 <= breite; x += 8, ziel += 4) {
       uint64_t v;
@@ -76,6 +93,16 @@ void zeile_packen(const uint8_t* q, uint8_t* ziel, int breite) {
 
 void zeile_entpacken(const uint8_t* quelle, uint8_t* z, int breite) {
   int x = 0;
+#if defined(__SSE2__)
+  // 32 pixels a step: the high and the low nibbles apart, then interleaved.
+  const __m128i nib = _mm_set1_epi8(0x0F);
+  for (; x + 32 <= breite; x += 32, quelle += 16) {
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quelle));
+    __m128i hoch = _mm_and_si128(_mm_srli_epi16(b, 4), nib), tief = _mm_and_si128(b, nib);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(z + x), _mm_unpacklo_epi8(hoch, tief));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(z + x + 16), _mm_unpackhi_epi8(hoch, tief));
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     for (; x + 8 <= breite; x += 8, quelle += 4) {
       uint32_t w;
@@ -94,10 +121,30 @@ void zeile_entpacken(const uint8_t* quelle, uint8_t* z, int breite) {
   if (x < breite) z[x] = static_cast<uint8_t>(*quelle >> 4);
 }
 
+// The 8 x 8 font turned a quarter left, row by row as the screen shows it:
+// glyph pixel (gx, gy) at (gy, 7 - gx).
+struct gedrehte_schrift {
+  uint8_t zeilen[2048] = {};
+  gedrehte_schrift() {
+    for (int c = 0; c < 256; ++c)
+      for (int gy = 0; gy < 8; ++gy)
+        for (int gx = 0; gx < 8; ++gx)
+          if (schrift8x8[c * 8 + gy] & (0x80 >> gx)) zeilen[c * 8 + 7 - gx] |= static_cast<uint8_t>(0x80 >> gy);
+  }
+};
+const gedrehte_schrift& gedreht8x8() {
+  static const gedrehte_schrift g;
+  return g;
+}
+
 // One glyph of the 8 x 8 font, scaled, horizontal or turned a quarter left.
 void zeichen8x8(int x, int y, unsigned char c, int s, int senkrecht) {
   int seite = 8 * s;
   if (x < 0 || y < 0 || x + seite > GRAFIK_BREITE || y + seite > GRAFIK_HOEHE) return;
+  if (s == 1) {  // the usual size: eight rows of eight pixels
+    punktzeilen8(x, y, senkrecht ? gedreht8x8().zeilen + c * 8 : schrift8x8 + c * 8, 8, farbe);
+    return;
+  }
   for (int gy = 0; gy < 8; ++gy) {
     unsigned char zeile = schrift8x8[c * 8 + gy];
     for (int gx = 0; gx < 8; ++gx) {
@@ -224,6 +271,24 @@ void punktzeile8(int x, int y, uint8_t bits, int farbe) {
   zeile = (zeile & ~maske) | (farben & maske);
   std::memcpy(&grafik_flaeche[y][x], &zeile, 8);
   ++grafik_stand;
+}
+
+void punktzeilen8(int x, int y, const uint8_t* bits, int n, int farbe) {
+  if (x < 0 || x > GRAFIK_BREITE - 8 || y < 0 || y > GRAFIK_HOEHE - n) {
+    for (int i = 0; i < n; ++i) punktzeile8(x, y + i, bits[i], farbe);
+    return;
+  }
+  uint64_t farben = 0x0101010101010101ULL * static_cast<uint64_t>(farbe & 0x0F);
+  bool gemalt = false;
+  for (int i = 0; i < n; ++i) {
+    if (!bits[i]) continue;
+    uint64_t zeile, maske = zeilenmasken[bits[i]];
+    std::memcpy(&zeile, &grafik_flaeche[y + i][x], 8);
+    zeile = (zeile & ~maske) | (farben & maske);
+    std::memcpy(&grafik_flaeche[y + i][x], &zeile, 8);
+    gemalt = true;
+  }
+  if (gemalt) ++grafik_stand;
 }
 
 void line(int x1, int y1, int x2, int y2) {

@@ -69,6 +69,8 @@ inline int getpixel(int x, int y) {
 // Eight pixels from (x, y) to the right, painted where bit 7 - i of bits is
 // set (the rest stays): one row of an 8-pixel glyph, clipped like putpixel.
 void punktzeile8(int x, int y, uint8_t bits, int farbe);
+// n such rows from (x, y) down, row i from bits[i]: a whole glyph in one call.
+void punktzeilen8(int x, int y, const uint8_t* bits, int n, int farbe);
 
 void line(int x1, int y1, int x2, int y2);             // both end points drawn
 void rectangle(int links, int oben, int rechts, int unten);

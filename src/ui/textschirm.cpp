@@ -59,7 +59,7 @@ int lies_zeichensatz() {
 
 void wr_char(int bszl, int bssp, unsigned char Zeichen, int Farbe, int Wdh) {
   for (int i = 1; i <= Wdh; ++i, ++bssp)
-    for (int j = 0; j < 16; ++j) punktzeile8(bssp * 8, bszl * 16 + j, chset[Zeichen * 16 + j], Farbe);
+    punktzeilen8(bssp * 8, bszl * 16, chset + Zeichen * 16, 16, Farbe);
 }
 
 void wr_str(int zl, int sp, int m_sp, int color, const char* m) {

@@ -65,7 +65,7 @@ TEST_F(Grafik, BildGroesseHoltUndSetztPixelgenau) {
   struct fall {
     int links, breite;
   };
-  for (fall f : {fall{100, 13}, fall{3, 1}, fall{5, 7}, fall{1, 8}, fall{7, 9}, fall{0, 16}, fall{11, 17}, fall{0, 640}}) {
+  for (fall f : {fall{100, 13}, fall{3, 1}, fall{5, 7}, fall{1, 8}, fall{7, 9}, fall{0, 16}, fall{11, 17}, fall{0, 32}, fall{3, 45}, fall{1, 71}, fall{0, 640}}) {
     cleardevice();
     const int hoehe = 20, oben = 50;
     for (int y = 0; y < hoehe; ++y)
