@@ -216,6 +216,62 @@ TEST_F(Torschuetzen, EinBeschaedigterSpieltagZaehltNicht) {
   }
 }
 
+// A season longer than one read of the match-day file takes (18 teams, 40
+// match days, eleven records a read): every side scores once a match day,
+// by player k % 3 on match day k. A damaged record inside the second read
+// and a file that ends inside the last record each lose exactly their match
+// day; every other is counted where it lies.
+TEST_F(Torschuetzen, EineLangeSaisonWirdSatzFuerSatzGezaehlt) {
+  constexpr int n = 18, tage = 40;
+  std::vector<tag> saison_lang;
+  for (const spieltag& st : saison(n, tage)) {
+    int k = static_cast<int>(saison_lang.size());
+    tag tg{st.spiele, {}};
+    for (int b = 0; b < n; ++b) tg.tore.push_back({b, {t(k % 3, "10")}});
+    saison_lang.push_back(tg);
+  }
+  std::string spr;
+  for (int tm = 0; tm < n; ++tm) {
+    std::vector<std::string> namen;
+    for (int i = 0; i < 40; ++i) namen.push_back("S" + std::to_string(tm) + "-" + std::to_string(i));
+    spr += spielersatz(namen);
+  }
+  struct fall {
+    const char* was;
+    bool tag13_kaputt, datei_endet_in_tag40;
+  } faelle[] = {
+      {"ganz", false, false},
+      {"Spieltag 13 beschädigt", true, false},
+      {"Datei endet im 40. Spieltag", false, true},
+      {"beides", true, true},
+  };
+  for (const fall& f : faelle) {
+    std::string spt = spt_bauen(n, saison_lang);
+    liga(n, spt, tage, spr);
+    if (f.tag13_kaputt) spt[12 * satzgroesse(n) + 33] = 30;  // team 30 in the first pairing
+    if (f.datei_endet_in_tag40) spt.resize(39 * satzgroesse(n) + 226 + 100);
+    datei_schreiben(c + "/LIGA.SPT", spt);
+    std::vector<std::string> texte =
+        meldungsfolge([&] { liste(-1, "warte 1\n" + schirm_zeile("liste") + "taste Esc\n"); });
+    // Counted by the rule: per player index, the match days k with k % 3 equal to it that were readable.
+    int zahl[3] = {};
+    for (int k = 0; k < tage; ++k)
+      if (!(f.tag13_kaputt && k == 12) && !(f.datei_endet_in_tag40 && k == 39)) ++zahl[k % 3];
+    std::vector<zeile> soll;
+    for (int z = 14; z >= 0; --z)
+      for (int tm = 0; tm < n; ++tm)
+        for (int i = 0; i < 3; ++i)
+          if (zahl[i] == z) soll.push_back({"S" + std::to_string(tm) + "-" + std::to_string(i), z, teams(n)[tm]});
+    seite_pruefen(schirm("liste"), soll, 0, true, f.was);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), " Spieltag 13 der Spieltagdatei ist beschädigt"),
+              f.tag13_kaputt ? 1 : 0)
+        << f.was;
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), " Spieltag 40 der Spieltagdatei ist beschädigt"),
+              f.datei_endet_in_tag40 ? 1 : 0)
+        << f.was;
+  }
+}
+
 TEST_F(Torschuetzen, AbweisungenUndFehlendeNamen) {
   const std::vector<tag> ohne_tore = {{{{0, 1, 0, 0}, {2, 3, 0, 0}}, {{0, {kein_tor(), kein_tor()}}}}};
   enum { keine_tage, keine_tore, ohne_spielerdatei, kaputte_spielerdatei };
