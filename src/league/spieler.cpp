@@ -148,3 +148,33 @@ void scroll_scr_dn(int o_bszl, int u_bszl, int l_bssp, int r_bssp, int v_index) 
   flaeche(o_bszl, u_bszl, l_bssp, r_bssp);
   for (int zl = o_bszl, i = v_index; zl <= u_bszl && i <= splr_maxnr; ++zl, ++i) zeile(zl, i);
 }
+
+int spielerlisten_lesen(std::vector<std::vector<std::string>>* listen) {
+  listen->clear();
+  char name[82];
+  nebendatei(name, ".SPR");
+  int h;
+  if (!dos_oeffnen(name, DOS_LESEN, &h)) return 0;
+  static uint8_t saetze[18 * splr_satz];
+  unsigned gelesen = 0;
+  int gut = dos_lesen(h, saetze, static_cast<unsigned>(anzman) * splr_satz, &gelesen);
+  dos_schliessen(h);
+  for (int t = 0; gut && t < anzman; ++t) {
+    unsigned ab = static_cast<unsigned>(t) * splr_satz;
+    if (gelesen < ab + 2) {
+      gut = 0;
+      break;
+    }
+    unsigned da = std::min<unsigned>(gelesen - ab, splr_satz);
+    int zahl = std::clamp<int>(wort_lesen(saetze + ab), 0, std::min<int>(40, static_cast<int>((da - 2) / 21)));
+    std::vector<std::string> namen;
+    for (int i = 0; i < zahl; ++i) {
+      std::string n(reinterpret_cast<const char*>(saetze + ab + 2 + 21 * i), splrlength);
+      std::replace(n.begin(), n.end(), '\0', ' ');
+      namen.push_back(n);
+    }
+    listen->push_back(namen);
+  }
+  if (!gut) listen->clear();
+  return gut;
+}

@@ -3,6 +3,8 @@
 // the league file. Goals and cautions refer to players by their place in the
 // list, so the list only grows: stored names are never changed or moved.
 #pragma once
+#include <string>
+#include <vector>
 
 #include "staffel.h"
 
@@ -29,5 +31,12 @@ void scroll_scr_dn(int o_bszl, int u_bszl, int l_bssp, int r_bssp, int v_index);
 // The first 18 names of the loaded list in rows 11 to 28 from column 59,
 // the list area blanked first (numbers of a scrolled list included).
 void spielerliste_zeigen();
+// Every team's names from the player file, only read (a missing file is not
+// made): per team its list as stored, each name its 20 bytes of code page 437
+// (a NUL read as a blank); the count held to 0-40 and to what the record
+// holds. 1, or 0 when the file cannot be opened or a team's record lacks its
+// count (the lists then empty).
+int spielerlisten_lesen(std::vector<std::vector<std::string>>* listen);
+
 // A player's name (20 characters), or blanks for an index outside the loaded list.
 const char* spielername(int index);

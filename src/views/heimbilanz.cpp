@@ -43,20 +43,27 @@ struct spieltagdatei_offen {  // one open of the match-day file for the whole se
   ~spieltagdatei_offen() { spieltage_schliessen(); }
 };
 
-int bilanz(bool heim) {
-  if (!spieltage_da()) return 0;
+}  // namespace
+
+int bilanz_rechnen(bool heim) {
   del_sptg_tab();  // the values start at zero; the order stays as it was
   for (int r = 0; r < 18; ++r) tabptr[r] = &sptgtab[teamnr[r]];
-  wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
-  {
-    spieltagdatei_offen datei;
-    for (int k = 0; k < anzsptg; ++k) {
-      spieltag_kopf kopf;
-      if (!spieltagkopf_lesen(k, &kopf)) return 0;
-      kopf_uebernehmen(kopf);
-      heim ? h_tabelle() : a_tabelle();
-    }
+  spieltagdatei_offen datei;
+  for (int k = 0; k < anzsptg; ++k) {
+    spieltag_kopf kopf;
+    if (!spieltagkopf_lesen(k, &kopf)) return 0;
+    kopf_uebernehmen(kopf);
+    heim ? h_tabelle() : a_tabelle();
   }
+  return 1;
+}
+
+namespace {
+
+int bilanz(bool heim) {
+  if (!spieltage_da()) return 0;
+  wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
+  if (!bilanz_rechnen(heim)) return 0;
   save_zl0();
   wr_char(0, 0, 219, color2, 80);
   wr_str(0, 0, 79, color0,

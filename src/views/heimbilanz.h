@@ -4,6 +4,11 @@
 // window and printed as a picture of it.
 #pragma once
 
+// The home (heim) or the away table over every stored match day into
+// sptgtab, tabptr and teamnr, without a screen; teams level in every key keep
+// the order the ranking had before. 1, or 0 after the message for a match day
+// that cannot be read.
+int bilanz_rechnen(bool heim);
 // The two views; 1, or 0 when no match day is stored or a file error ended them.
 int heim_blnz();
 int ausw_blnz();

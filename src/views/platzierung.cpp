@@ -32,9 +32,8 @@ struct spieltagdatei_offen {  // one open of the match-day file for the whole se
   ~spieltagdatei_offen() { spieltage_schliessen(); }
 };
 
-// The places after every match day from the ranking stored with it: the
-// team at position i has place i + 1, so teams level in every key still get
-// distinct places.
+}  // namespace
+
 int plaetze_lesen() {
   if (!spieltage_da()) return 0;
   del_sptg_tab();
@@ -53,9 +52,6 @@ int plaetze_lesen() {
   return 1;
 }
 
-// The form letter of every team on every match day: s, u, n at home, S, U,
-// N away, '-' without a game. Every game counts, also of a team the league
-// does not count.
 int form_lesen() {
   if (!spieltage_da()) return 0;
   del_sptg_tab();
@@ -75,6 +71,8 @@ int form_lesen() {
   }
   return 1;
 }
+
+namespace {
 
 void name_zeigen(int zl, int sp, int team) {
   wr_char(zl, sp, 219, color15, manlength + 1);

@@ -9,6 +9,8 @@
 // player index 0 to 39 and one for the entries whose index lies beyond the
 // list ("Unbekannter Spieler"), so that no stored index reaches past them.
 #pragma once
+#include <string>
+#include <vector>
 
 constexpr int liste_anfzl = 3, liste_endzl = 27;  // the list rows: 25 a page
 constexpr int liste_tvsp[3] = {2, 25, 33};        // columns of player name, goals, team name
@@ -45,6 +47,19 @@ void lies_alle_torsch();  // the scorers of all teams
 // (the names read so far stay). A player file that cannot be opened gives 1
 // without names: the list then shows every scorer under "(Spieler N)".
 int load_all_splr();
+
+// The league's scorer list as the program shows it, without a screen: the
+// rows in list order, each with the team, the player index (40, beyond any
+// list, for "Unbekannter Spieler"), the name shown and the goals. Reads the
+// match-day and the player file; 0 when the match-day file could not be
+// opened (the error shown). A damaged match day is named and counts nothing;
+// nobody scored gives no rows.
+struct listenzeile {
+  int team, index;
+  std::string name;  // as shown: 20 characters of code page 437, blank-padded
+  int tore;
+};
+int liga_torschuetzen(std::vector<listenzeile>* zeilen);
 
 // Shows the counted list page by page: flag 1 one team, 2 all teams; "Noch
 // keine Torschützen eingegeben" when nobody scored.
