@@ -1,0 +1,108 @@
+// A host folder written whole: new folders made, the named files replaced,
+// others left alone; a full disk at any file replaces nothing and leaves no
+// temporary file; a process killed at any step leaves every final name with
+// its old or its new bytes whole, and the next run clears what it left.
+#include "../../src/platform/hostordner.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../../src/platform/dos.h"
+#include "../testhilfe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Hostordner : public ::testing::Test {
+ protected:
+  std::string ordner;
+  void SetUp() override {
+    plattform_bereit();
+    dos_stoerungen_aus();
+    ordner = laufwerk_c() + "/export-ziel";
+    fs::remove_all(ordner);
+  }
+  void TearDown() override { dos_stoerungen_aus(); }
+  std::map<std::string, std::string> inhalt() {
+    std::map<std::string, std::string> m;
+    for (auto& e : fs::directory_iterator(ordner)) m[e.path().filename().string()] = datei_lesen(e.path().string());
+    return m;
+  }
+};
+
+const std::vector<host_datei> alt = {{"index.html", "alt index"}, {"tore.csv", "alt tore"}};
+const std::vector<host_datei> neu = {{"index.html", "neuer index"}, {"tore.csv", "neue tore"}, {"saison.json", "{}"}};
+
+TEST_F(Hostordner, SchreibtAllesUndLaesstFremdesStehen) {
+  std::string tief = ordner + "-tief/a/b";
+  fs::remove_all(ordner + "-tief");
+  ASSERT_EQ(host_dateien_schreiben(tief, alt), 1);
+  EXPECT_EQ(datei_lesen(tief + "/index.html"), "alt index");
+  fs::remove_all(ordner + "-tief");
+  ASSERT_EQ(host_dateien_schreiben(ordner, alt), 1);
+  datei_schreiben(ordner + "/notizen.txt", "meins");
+  ASSERT_EQ(host_dateien_schreiben(ordner, neu), 1);
+  EXPECT_EQ(inhalt(), (std::map<std::string, std::string>{
+                          {"index.html", "neuer index"}, {"tore.csv", "neue tore"}, {"saison.json", "{}"},
+                          {"notizen.txt", "meins"}}));
+}
+
+TEST_F(Hostordner, EineVollePlatteErsetztNichts) {
+  for (int bei = 1; bei <= 3; ++bei) {
+    fs::remove_all(ordner);
+    ASSERT_EQ(host_dateien_schreiben(ordner, alt), 1);
+    dos_stoerung_setzen(DOS_STOER_VOLL, bei, 0);
+    EXPECT_EQ(host_dateien_schreiben(ordner, neu), 0) << bei;
+    EXPECT_EQ(dos_fehler, DOSF_SPEICHER) << bei;
+    dos_stoerungen_aus();
+    EXPECT_EQ(inhalt(), (std::map<std::string, std::string>{{"index.html", "alt index"}, {"tore.csv", "alt tore"}}))
+        << "volle Platte bei Datei " << bei;
+  }
+  EXPECT_EQ(host_dateien_schreiben(laufwerk_c() + "/WINDAT.WD1", alt), 0);  // a file where the folder should be
+  EXPECT_EQ(dos_fehler, DOSF_PFAD);
+}
+
+TEST_F(Hostordner, EinAbbruchLaesstJedeDateiAltOderNeuUndDerNaechsteLaufRaeumtAuf) {
+  std::string gross(200000, 'g');  // written in more than one step
+  const std::vector<host_datei> gross_neu = {{"index.html", gross}, {"tore.csv", "neue tore"}};
+  for (int schritt = 1;; ++schritt) {
+    fs::remove_all(ordner);
+    ASSERT_EQ(host_dateien_schreiben(ordner, alt), 1);
+    datei_schreiben(ordner + "/fremd.neu-ABCDEF", "nicht meins");
+    pid_t kind = ::fork();
+    if (kind == 0) {
+      dos_stoerung_setzen(DOS_STOER_ABBRUCH, schritt, 0);
+      ::_exit(host_dateien_schreiben(ordner, gross_neu) == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    bool getoetet = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    std::map<std::string, std::string> m = inhalt();
+    for (const char* name : {"index.html", "tore.csv"}) {
+      std::string jetzt = m[name], vorher = name == std::string("index.html") ? "alt index" : "alt tore";
+      std::string nachher = name == std::string("index.html") ? gross : "neue tore";
+      EXPECT_TRUE(jetzt == vorher || jetzt == nachher) << "Schritt " << schritt << ": " << name;
+    }
+    if (!getoetet) {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << schritt;
+      EXPECT_EQ(m["index.html"], gross);
+      break;  // the run got through: every step has been tried
+    }
+    // what the killed run left beside its names goes with the next run; a stranger's file stays
+    ASSERT_EQ(host_dateien_schreiben(ordner, alt), 1);
+    EXPECT_EQ(inhalt(), (std::map<std::string, std::string>{
+                            {"index.html", "alt index"}, {"tore.csv", "alt tore"}, {"fremd.neu-ABCDEF", "nicht meins"}}))
+        << schritt;
+    ASSERT_LT(schritt, 200);
+  }
+}
+
+}  // namespace
