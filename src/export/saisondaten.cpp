@@ -1,0 +1,165 @@
+// The season of the loaded league gathered as plain values.
+#include "saisondaten.h"
+
+#include <cstring>
+
+#include "../league/dateien.h"
+#include "../league/saisonbild.h"
+#include "../league/satz.h"
+#include "../league/spieler.h"
+#include "../league/staffel.h"
+#include "../matchday/tore_verwarnungen.h"
+#include "../platform/cp437.h"
+#include "../views/heimbilanz.h"
+#include "../views/platzierung.h"
+#include "../views/torschuetzen.h"
+
+namespace {
+
+// The one conversion of the export: a field of code page 437 (up to n bytes,
+// ended early by a NUL) as UTF-8 without the blanks around it.
+std::string text(const char* feld, size_t n) {
+  std::string s(feld, strnlen(feld, n));
+  size_t anfang = s.find_first_not_of(' '), ende = s.find_last_not_of(' ');
+  if (anfang == std::string::npos) return "";
+  return cp437_zu_utf8(s.substr(anfang, ende - anfang + 1));
+}
+
+// A running-score field (up to two digits, blanks around them): -1 when empty or not a number.
+int spielstand(const char* feld, size_t n) {
+  int wert = -1;
+  for (size_t i = 0; i < n && feld[i]; ++i) {
+    if (feld[i] == ' ') continue;
+    if (feld[i] < '0' || feld[i] > '9') return -1;
+    wert = (wert < 0 ? 0 : wert * 10) + (feld[i] - '0');
+  }
+  return wert;
+}
+
+// The name a goal or caution shows for index i of a team's list, as the scorer lists name it.
+std::string spielername_von(const ex_mannschaft& m, int i) {
+  if (i < 0 || i >= 40) return "Unbekannter Spieler";
+  if (i < static_cast<int>(m.spieler.size()) && !m.spieler[static_cast<size_t>(i)].empty())
+    return m.spieler[static_cast<size_t>(i)];
+  return "(Spieler " + std::to_string(i + 1) + ")";
+}
+
+std::vector<ex_tor> tore_von(const uint8_t* satz, int block, const ex_mannschaft& m) {
+  std::vector<ex_tor> aus;
+  for (int e = 0; e < 15; ++e) {
+    const uint8_t* p = satz + satz_tore_ab + 210 * block + sizeof(torsch_str) * e;
+    torsch_str t;
+    std::memcpy(&t, p, sizeof t);
+    t.tor_sch = wort_lesen(p + offsetof(torsch_str, tor_sch));
+    t.torart = wort_lesen(p + offsetof(torsch_str, torart));
+    if (t.tor_sch == -1) continue;  // every other entry counts, also after a gap
+    ex_tor g;
+    g.spieler = t.tor_sch;
+    g.name = spielername_von(m, t.tor_sch);
+    g.minute = text(t.in_minute, sizeof t.in_minute);
+    g.stand_heim = spielstand(t.ergbzahl1, sizeof t.ergbzahl1);
+    g.stand_gast = spielstand(t.ergbzahl2, sizeof t.ergbzahl2);
+    g.art = t.torart >= 0 && t.torart < 5 ? t.torart : -1;
+    if (g.art >= 0) g.art_text = text(torart_v[g.art], sizeof torart_v[g.art]);
+    aus.push_back(g);
+  }
+  return aus;
+}
+
+std::vector<ex_karte> karten_von(const uint8_t* satz, int block, const ex_mannschaft& m) {
+  std::vector<ex_karte> aus;
+  for (int e = 0; e < 13; ++e) {
+    const uint8_t* p = satz + satz_verw_ab + 78 * block + sizeof(verw_str) * e;
+    verw_str v;
+    std::memcpy(&v, p, sizeof v);
+    v.name = wort_lesen(p);
+    if (v.name == -1) continue;
+    aus.push_back({v.name, spielername_von(m, v.name), v.gelb == 1, v.min == 1, v.g_rot == 1, v.rot == 1});
+  }
+  return aus;
+}
+
+ex_zeile zeile_von(const tabstr& t, int team, int platz) {
+  return {team, platz, t.games, t.win, t.unent, t.lost, t.plgoal, t.nggoal, t.plpoint, t.ngpoint};
+}
+
+std::vector<ex_zeile> rangliste(tabstr* const* zeiger, const int* rang) {
+  std::vector<ex_zeile> aus;
+  for (int r = 0; r < anzman; ++r) aus.push_back(zeile_von(*zeiger[r], rang[r], r + 1));
+  return aus;
+}
+
+int spieltag_sammeln(const uint8_t* satz, int k, saison_export* aus) {
+  spieltag_kopf kopf;
+  tabstr tab[18];
+  int rang[18];
+  if (!kopf_lesen(satz, anzman, &kopf) || !tabelle_lesen(satz + satz_spieltagteil, anzman, tab, rang)) {
+    satz_beschaedigt(k);
+    return 0;
+  }
+  ex_spieltag tag;
+  tag.nr = k + 1;
+  tag.name = text(kopf.name, sizeof kopf.name);
+  for (int p = 0; p < kopf.anz_paar; ++p) {
+    const manergb& m = kopf.paare[p];
+    const ex_mannschaft &heim = aus->mannschaften[static_cast<size_t>(m.mannr1)],
+                        &gast = aus->mannschaften[static_cast<size_t>(m.mannr2)];
+    ex_spiel s;
+    s.heim = m.mannr1;
+    s.gast = m.mannr2;
+    s.tore_heim = m.ergb1;
+    s.tore_gast = m.ergb2;
+    s.halb_heim = m.hzeit_ergb1;
+    s.halb_gast = m.hzeit_ergb2;
+    s.tore_heim_liste = tore_von(satz, seitenindex(p, 0), heim);
+    s.tore_gast_liste = tore_von(satz, seitenindex(p, 1), gast);
+    s.karten_heim = karten_von(satz, seitenindex(p, 0), heim);
+    s.karten_gast = karten_von(satz, seitenindex(p, 1), gast);
+    tag.spiele.push_back(s);
+  }
+  tag.bemerkung1 = text(reinterpret_cast<const char*>(satz + satz_bem1_ab), bem_lgth[0]);
+  tag.bemerkung2 = text(reinterpret_cast<const char*>(satz + satz_bem2_ab), bem_lgth[1]);
+  for (int r = 0; r < anzman; ++r) tag.tabelle.push_back(zeile_von(tab[rang[r]], rang[r], r + 1));
+  aus->spieltage.push_back(tag);
+  return 1;
+}
+
+}  // namespace
+
+int saison_sammeln(const saisonbild& b, saison_export* aus) {
+  *aus = {};
+  aus->staffel = text(stflb_v, sizeof stflb_v);
+  std::vector<std::vector<std::string>> listen;
+  spielerlisten_lesen(&listen);  // without a player file every scorer is "(Spieler N)"
+  for (int t = 0; t < anzman; ++t) {
+    ex_mannschaft m{text(maninh[t].feld, sizeof maninh[t].feld), wertungs_v[t] != '*', {}};
+    if (static_cast<size_t>(t) < listen.size())
+      for (const std::string& n : listen[static_cast<size_t>(t)]) m.spieler.push_back(text(n.data(), n.size()));
+    aus->mannschaften.push_back(m);
+  }
+  for (int k = 0; k < b.anz; ++k)
+    if (!spieltag_sammeln(b.daten.data() + static_cast<size_t>(k) * b.groesse, k, aus)) return 0;
+  if (b.anz == 0) return 1;
+  // What the statistics compute, by the program's own computations: each
+  // starts from the ranking the league was loaded with, as the views do.
+  int rang_geladen[18];
+  std::memcpy(rang_geladen, teamnr, sizeof rang_geladen);
+  for (bool heim : {true, false}) {
+    std::memcpy(teamnr, rang_geladen, sizeof teamnr);
+    if (!bilanz_rechnen(heim)) return 0;
+    (heim ? aus->heimtabelle : aus->auswaertstabelle) = rangliste(tabptr, teamnr);
+  }
+  if (!plaetze_lesen()) return 0;
+  aus->plaetze.assign(static_cast<size_t>(anzman), {});
+  for (int t = 0; t < anzman; ++t)
+    for (int k = 0; k < b.anz; ++k) aus->plaetze[static_cast<size_t>(t)].push_back(pltznr_v[t][k]);
+  if (!form_lesen()) return 0;
+  aus->form.assign(static_cast<size_t>(anzman), "");
+  for (int t = 0; t < anzman; ++t)
+    for (int k = 0; k < b.anz; ++k) aus->form[static_cast<size_t>(t)] += static_cast<char>(pltznr_v[t][k]);
+  std::vector<listenzeile> liste;
+  if (!liga_torschuetzen(&liste)) return 0;
+  for (const listenzeile& z : liste)
+    aus->torschuetzen.push_back({z.team, z.index, text(z.name.data(), z.name.size()), z.tore});
+  return 1;
+}

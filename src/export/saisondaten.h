@@ -1,0 +1,92 @@
+// Old module: none (the season export is new).
+// The whole stored season of the loaded league as plain values, gathered
+// once from the league, its match-day and its player file by the program's
+// own readers and computations: the stored table after every match day in
+// the order the program ranks it, the home and the away table, the form
+// letters, the places, the league's scorer list. Every text here is UTF-8,
+// converted from code page 437 in one place (saison_sammeln) and trimmed of
+// the blanks that pad its field; the writers of the export's files take it
+// as it is.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "../platform/hostordner.h"
+
+struct saisonbild;
+
+// One row of a league table, in rank order.
+struct ex_zeile {
+  int team = 0;   // team number, 0-based (index into saison_export::mannschaften)
+  int platz = 0;  // 1-based: the row's position (teams level in every key still get distinct places)
+  int spiele = 0, siege = 0, unentschieden = 0, niederlagen = 0;
+  int tore = 0, gegentore = 0, pluspunkte = 0, minuspunkte = 0;
+};
+
+// One goal entry of one side, in the order entered.
+struct ex_tor {
+  int spieler = -1;     // index in the team's player list as stored (may lie beyond the list)
+  std::string name;     // as the scorer lists show it: the stored name, "(Spieler N)" or "Unbekannter Spieler"
+  std::string minute;   // as entered, without blanks; "" when none
+  int stand_heim = -1;  // the running score after the goal as entered, -1 where not entered
+  int stand_gast = -1;
+  int art = -1;         // goal type code, -1 for none
+  std::string art_text; // "Schuss", "Freistoß", "Elfmeter", "Kopfball", "Eigentor" or ""
+};
+
+// One caution entry of one side.
+struct ex_karte {
+  int spieler = -1;
+  std::string name;  // as for goals
+  bool gelb = false, zeitstrafe = false, gelb_rot = false, rot = false;
+};
+
+// One pairing of a match day.
+struct ex_spiel {
+  int heim = 0, gast = 0;                  // team numbers
+  int tore_heim = -1, tore_gast = -1;      // full time, -1 when not entered
+  int halb_heim = -1, halb_gast = -1;      // half time, -1 when not entered
+  std::vector<ex_tor> tore_heim_liste, tore_gast_liste;
+  std::vector<ex_karte> karten_heim, karten_gast;
+};
+
+struct ex_spieltag {
+  int nr = 0;            // 1-based
+  std::string name;      // "12. Spieltag" or what was entered
+  std::vector<ex_spiel> spiele;
+  std::string bemerkung1, bemerkung2;  // the two remark lines, "" when blank
+  std::vector<ex_zeile> tabelle;       // the stored table after this match day
+};
+
+struct ex_mannschaft {
+  std::string name;
+  bool zaehlt = true;                // false: marked, its games do not count for the table
+  std::vector<std::string> spieler;  // the player list as stored (names, "" for a blank place)
+};
+
+struct ex_torschuetze {
+  int team = 0;
+  int spieler = -1;  // index in the list; 40 (beyond any list) for "Unbekannter Spieler"
+  std::string name;
+  int tore = 0;
+};
+
+struct saison_export {
+  std::string staffel;  // the league's name
+  std::vector<ex_mannschaft> mannschaften;
+  std::vector<ex_spieltag> spieltage;
+  std::vector<ex_zeile> heimtabelle, auswaertstabelle;  // over every stored match day
+  // Per team, one letter per match day: s, u, n at home, S, U, N away, '-' without a game.
+  std::vector<std::string> form;
+  // Per team, its place after each match day (1 at the top).
+  std::vector<std::vector<int>> plaetze;
+  std::vector<ex_torschuetze> torschuetzen;  // the league's scorer list in its order
+};
+
+// One file of the export: its name in the target folder and its bytes.
+using ex_datei = host_datei;
+
+// The season of the loaded league: the image `b` of its match-day file
+// (read and checked by saison_lesen) and the league's own files. 1, or 0
+// after the loader's message for a record that fails its checks.
+int saison_sammeln(const saisonbild& b, saison_export* aus);
