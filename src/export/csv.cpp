@@ -1,0 +1,119 @@
+// The CSV files of the season export.
+#include "csv.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+using felder = std::vector<std::string>;
+
+// One row: every field quoted as it needs, ';' between them, CR LF after.
+std::string zeile(const felder& f) {
+  std::string z;
+  for (size_t i = 0; i < f.size(); ++i) {
+    if (i) z += ';';
+    z += csv_feld(f[i]);
+  }
+  z += "\r\n";
+  return z;
+}
+
+std::string zahl(int n) { return std::to_string(n); }
+// A value that may not have been entered (-1): an empty cell then.
+std::string eingetragen(int n) { return n == -1 ? "" : zahl(n); }
+std::string ja_nein(bool b) { return b ? "1" : "0"; }
+
+std::string mannschaft(const saison_export& s, int team) {
+  if (team < 0 || team >= static_cast<int>(s.mannschaften.size())) return "(Mannschaft " + zahl(team + 1) + ")";
+  return s.mannschaften[static_cast<size_t>(team)].name;
+}
+
+ex_datei spiele(const saison_export& s) {
+  std::string d = zeile({"Spieltag", "Paarung", "Heim", "Gast", "Tore Heim", "Tore Gast", "Halbzeit Heim",
+                         "Halbzeit Gast"});
+  for (const ex_spieltag& t : s.spieltage)
+    for (size_t p = 0; p < t.spiele.size(); ++p) {
+      const ex_spiel& g = t.spiele[p];
+      d += zeile({zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, g.heim), mannschaft(s, g.gast),
+                  eingetragen(g.tore_heim), eingetragen(g.tore_gast), eingetragen(g.halb_heim),
+                  eingetragen(g.halb_gast)});
+    }
+  return {"spiele.csv", std::move(d)};
+}
+
+ex_datei tore(const saison_export& s) {
+  std::string d =
+      zeile({"Spieltag", "Paarung", "Mannschaft", "Seite", "Spieler", "Minute", "Art", "Stand Heim", "Stand Gast"});
+  for (const ex_spieltag& t : s.spieltage)
+    for (size_t p = 0; p < t.spiele.size(); ++p) {
+      const ex_spiel& g = t.spiele[p];
+      for (int seite = 0; seite < 2; ++seite)
+        for (const ex_tor& e : seite ? g.tore_gast_liste : g.tore_heim_liste)
+          d += zeile({zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, seite ? g.gast : g.heim),
+                      seite ? "Gast" : "Heim", e.name, e.minute, e.art_text, eingetragen(e.stand_heim),
+                      eingetragen(e.stand_gast)});
+    }
+  return {"tore.csv", std::move(d)};
+}
+
+ex_datei karten(const saison_export& s) {
+  std::string d =
+      zeile({"Spieltag", "Paarung", "Mannschaft", "Seite", "Spieler", "Gelb", "Zeitstrafe", "Gelb-Rot", "Rot"});
+  for (const ex_spieltag& t : s.spieltage)
+    for (size_t p = 0; p < t.spiele.size(); ++p) {
+      const ex_spiel& g = t.spiele[p];
+      for (int seite = 0; seite < 2; ++seite)
+        for (const ex_karte& k : seite ? g.karten_gast : g.karten_heim)
+          d += zeile({zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, seite ? g.gast : g.heim),
+                      seite ? "Gast" : "Heim", k.name, ja_nein(k.gelb), ja_nein(k.zeitstrafe), ja_nein(k.gelb_rot),
+                      ja_nein(k.rot)});
+    }
+  return {"karten.csv", std::move(d)};
+}
+
+ex_datei tabellen(const saison_export& s) {
+  std::string d = zeile({"Spieltag", "Platz", "Mannschaft", "Spiele", "Siege", "Unentschieden", "Niederlagen", "Tore",
+                         "Gegentore", "Pluspunkte", "Minuspunkte"});
+  for (const ex_spieltag& t : s.spieltage)
+    for (const ex_zeile& z : t.tabelle)
+      d += zeile({zahl(t.nr), zahl(z.platz), mannschaft(s, z.team), zahl(z.spiele), zahl(z.siege),
+                  zahl(z.unentschieden), zahl(z.niederlagen), zahl(z.tore), zahl(z.gegentore), zahl(z.pluspunkte),
+                  zahl(z.minuspunkte)});
+  return {"tabellen.csv", std::move(d)};
+}
+
+// Every place of each team's list with the goals the scorer list gives it,
+// then the team's scorers the list does not hold (an index beyond it, or
+// "Unbekannter Spieler", which has no place and so no number).
+ex_datei spieler(const saison_export& s) {
+  std::string d = zeile({"Mannschaft", "Nr", "Name", "Tore"});
+  for (size_t t = 0; t < s.mannschaften.size(); ++t) {
+    const ex_mannschaft& m = s.mannschaften[t];
+    const int anzahl = static_cast<int>(m.spieler.size());
+    std::map<int, int> tore_von;
+    for (const ex_torschuetze& z : s.torschuetzen)
+      if (z.team == static_cast<int>(t) && z.spieler >= 0 && z.spieler < anzahl) tore_von[z.spieler] += z.tore;
+    for (int i = 0; i < anzahl; ++i)
+      d += zeile({m.name, zahl(i + 1), m.spieler[static_cast<size_t>(i)], zahl(tore_von[i])});
+    for (const ex_torschuetze& z : s.torschuetzen)
+      if (z.team == static_cast<int>(t) && (z.spieler < 0 || z.spieler >= anzahl))
+        d += zeile({m.name, z.spieler >= 0 && z.spieler < 40 ? zahl(z.spieler + 1) : "", z.name, zahl(z.tore)});
+  }
+  return {"spieler.csv", std::move(d)};
+}
+
+}  // namespace
+
+std::string csv_feld(const std::string& text) {
+  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+  std::string f = "\"";
+  for (char c : text) f += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return f + "\"";
+}
+
+std::vector<ex_datei> csv_dateien(const saison_export& s) {
+  std::vector<ex_datei> d;
+  for (auto datei : {spiele, tore, karten, tabellen, spieler}) d.push_back(datei(s));
+  return d;
+}

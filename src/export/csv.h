@@ -1,0 +1,23 @@
+// Old module: none (the season export is new).
+// The season as five CSV files for a spreadsheet: UTF-8 without a byte-order
+// mark, ';' between the fields, CR LF after every row, a German header row
+// first. A value that was not entered is an empty cell; match days and
+// pairings are counted from 1.
+//   spiele.csv    Spieltag;Paarung;Heim;Gast;Tore Heim;Tore Gast;Halbzeit Heim;Halbzeit Gast
+//   tore.csv      Spieltag;Paarung;Mannschaft;Seite;Spieler;Minute;Art;Stand Heim;Stand Gast
+//   karten.csv    Spieltag;Paarung;Mannschaft;Seite;Spieler;Gelb;Zeitstrafe;Gelb-Rot;Rot
+//   tabellen.csv  Spieltag;Platz;Mannschaft;Spiele;Siege;Unentschieden;Niederlagen;Tore;Gegentore;
+//                 Pluspunkte;Minuspunkte
+//   spieler.csv   Mannschaft;Nr;Name;Tore
+#pragma once
+#include <string>
+#include <vector>
+
+#include "saisondaten.h"
+
+// "spiele.csv", "tore.csv", "karten.csv", "tabellen.csv", "spieler.csv", in this order.
+std::vector<ex_datei> csv_dateien(const saison_export& s);
+
+// One field as a CSV reader takes it back unchanged: in double quotes (those
+// inside doubled) when it holds ';', '"', CR or LF, else as it is.
+std::string csv_feld(const std::string& text);
