@@ -23,6 +23,6 @@ PAKETE_BAU="g++ make cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libcairo
 # dpkg-dev and file, its file association checked with the next three; the
 # fuzz targets with clang and its libFuzzer).
 PAKETE_TEST="libgtest-dev libbenchmark-dev xvfb xdotool x11-apps dpkg-dev file shared-mime-info desktop-file-utils libglib2.0-bin clang-14 libclang-rt-14-dev
-  poppler-utils"
+  poppler-utils tidy python3 python3-jsonschema"
 
 kerne() { nproc 2>/dev/null || echo 2; }

@@ -204,6 +204,8 @@ size_t zeichenzahl(const std::string& utf8) {
 }
 
 void datei_schreiben(const std::string& pfad, const std::string& inhalt) {
+  std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+  if (!ordner.empty()) std::filesystem::create_directories(ordner);
   std::ofstream f(pfad, std::ios::binary);
   f << inhalt;
 }

@@ -74,4 +74,5 @@ std::vector<uint8_t> png_lesen(const std::string& pfad);
 // The lines of a text (each ended by LF), and the characters of a UTF-8 string.
 std::vector<std::string> textzeilen(const std::string& text);
 size_t zeichenzahl(const std::string& utf8);
+// The file written with these bytes, the folders on its way made where missing.
 void datei_schreiben(const std::string& pfad, const std::string& inhalt);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "anzeige.h"
@@ -18,6 +19,8 @@ namespace {
 char staffel_dos[80] = "";  // the league file of the command line, as a DOS path
 int staffel_fehler = 0;     // or why it has none
 int nur_pruefen = 0;  // --pruefen: check the league and end
+int nur_export = 0;   // --export: export the league into a folder and end
+std::string export_ziel;  // that folder, absolute
 
 int falsch(const std::string& was) {
   std::fprintf(stderr, "tabelle: %s\n%s", was.c_str(), plattform_aufruf());
@@ -30,23 +33,32 @@ const char* plattform_aufruf() {
   return "Aufruf: tabelle [--headless [--skript DATEI]] [--laufwerk X=VERZEICHNIS]...\n"
          "               [--drucker datei:PFAD | befehl:KOMMANDO | pdf:PFAD | sim[:PFAD]]\n"
          "               [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus] [DATEI.STL]\n"
-         "       tabelle --pruefen DATEI.STL\n";
+         "       tabelle --pruefen DATEI.STL\n"
+         "       tabelle --export DATEI.STL ZIELORDNER\n";
 }
 
 int plattform_start(int argc, char** argv) {
   bool headless = false;
-  std::string skript, datum, zeit, staffel;
+  std::string skript, datum, zeit, staffel, ziel;
   for (int i = 1; i < argc; ++i) {
     std::string o = argv[i];
     bool hat_wert = i + 1 < argc;
     if (o.rfind("--", 0) != 0) {
-      if (!staffel.empty()) return falsch("nur eine Staffeldatei: " + o);
-      staffel = o;
+      if (staffel.empty()) {
+        staffel = o;
+      } else if (ziel.empty()) {
+        ziel = o;  // a second name only as the export's folder
+      } else {
+        return falsch("nur eine Staffeldatei: " + o);
+      }
     } else if (o == "--headless") {
       headless = true;
     } else if (o == "--pruefen") {
       nur_pruefen = 1;
       headless = true;  // no window: the findings go to the terminal
+    } else if (o == "--export") {
+      nur_export = 1;
+      headless = true;
     } else if (o == "--ohne-maus") {
       maus_vorhanden_setzen(0);
     } else if (o == "--hilfe" || o == "--help") {
@@ -76,6 +88,10 @@ int plattform_start(int argc, char** argv) {
   }
   if (!skript.empty() && !headless) return falsch("--skript gilt nur mit --headless");
   if (nur_pruefen && staffel.empty()) return falsch("--pruefen braucht eine Staffeldatei");
+  if (nur_pruefen && nur_export) return falsch("--pruefen oder --export, nicht beides");
+  if (nur_export && ziel.empty()) return falsch("--export braucht eine Staffeldatei und einen Zielordner");
+  if (!nur_export && !ziel.empty()) return falsch("nur eine Staffeldatei: " + ziel);
+  if (nur_export) export_ziel = std::filesystem::absolute(ziel).lexically_normal().string();
   if (headless) {
     anzeige_headless_waehlen();
     uhr_virtuell_einschalten();
@@ -95,6 +111,8 @@ int plattform_start(int argc, char** argv) {
 }
 
 int plattform_nur_pruefen() { return nur_pruefen; }
+int plattform_nur_export() { return nur_export; }
+const std::string& plattform_exportziel() { return export_ziel; }
 
 const char* plattform_staffel(int* fehler) {
   *fehler = staffel_fehler;

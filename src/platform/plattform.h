@@ -4,9 +4,12 @@
 //   tabelle [--headless [--skript DATEI]] [--laufwerk X=VERZEICHNIS]...
 //           [--drucker datei:PFAD | befehl:KOMMANDO | sim[:PFAD]]
 //           [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus] [DATEI.STL]
+//   tabelle --pruefen DATEI.STL
+//   tabelle --export DATEI.STL ZIELORDNER
 //
 // A league file given last is for the program to load after its start window.
 #pragma once
+#include <string>
 
 // Reads the options and sets up drives, work directory, printer, clock and
 // backend. Returns 1, or 0 after a message on stderr (exit status 2).
@@ -22,3 +25,7 @@ const char* plattform_staffel(int* fehler);
 // 1 for --pruefen: the league given is checked, the findings printed, and the
 // program ends without a window (status 0 nothing found, 1 findings, 2 not loadable).
 int plattform_nur_pruefen();
+// 1 for --export: the league given is exported into the folder given after
+// it (its absolute host path), and the program ends without a window.
+int plattform_nur_export();
+const std::string& plattform_exportziel();

@@ -14,7 +14,7 @@
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"
 #include "hauptmenue.h"
-#include "pruefen.h"
+#include "ohne_fenster.h"
 #include "start.h"
 #include "systemhaken.h"
 
@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   }
   load_anf_treiber();  // without one the program still starts: every control code then sends zero bytes
   if (plattform_nur_pruefen()) staffel_pruefen_und_enden();
+  if (plattform_nur_export()) staffel_exportieren_und_enden();
   first_dat_dir();
   h_menue();
 }

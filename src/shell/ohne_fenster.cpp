@@ -1,19 +1,23 @@
-// The consistency check run from the command line.
-#include "pruefen.h"
+// The commands without a window: the check and the export.
+#include "ohne_fenster.h"
 
-#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "../export/csv.h"
+#include "../export/html.h"
+#include "../export/json.h"
 #include "../export/pruefung.h"
+#include "../export/saisondaten.h"
 #include "../league/dateien.h"
-#include "../league/pfade.h"
 #include "../league/saisonbild.h"
-#include "../league/satz.h"
 #include "../league/spieler.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
+#include "../platform/hostordner.h"
 #include "../platform/plattform.h"
 #include "../ui/meldungen.h"
 #include "start.h"
@@ -22,32 +26,19 @@ namespace {
 
 void auf_stderr(const char* text) { std::fprintf(stderr, "tabelle: %s\n", cp437_zu_utf8(text).c_str()); }
 
-// The names each team's list holds, from the player file (nothing is
-// written); empty when the file cannot be read, and the players go unchecked.
+// The names each team's list holds (nothing is written); empty when the
+// player file cannot be read, and the players go unchecked.
 std::vector<int> spielerzahlen() {
-  char name[82];
-  nebendatei(name, ".SPR");
-  int h;
+  std::vector<std::vector<std::string>> listen;
+  spielerlisten_lesen(&listen);
   std::vector<int> zahlen;
-  if (!dos_oeffnen(name, DOS_LESEN, &h)) return zahlen;
-  for (int t = 0; t < anzman; ++t) {
-    uint8_t zahl[2];
-    unsigned n = 0;
-    if (!dos_positionieren(h, static_cast<long>(splr_satz) * t, DOS_VOM_ANFANG, nullptr) ||
-        !dos_lesen(h, zahl, 2, &n) || n != 2) {
-      zahlen.clear();
-      break;
-    }
-    int z = wort_lesen(zahl);
-    zahlen.push_back(z < 0 ? 0 : z > 40 ? 40 : z);
-  }
-  dos_schliessen(h);
+  for (const auto& l : listen) zahlen.push_back(static_cast<int>(l.size()));
   return zahlen;
 }
 
-}  // namespace
-
-void staffel_pruefen_und_enden() {
+// The league of the command line loaded and its match-day file read whole,
+// messages on standard error; the program ends with status 2 when either fails.
+saisonbild staffel_laden_oder_enden() {
   meldung_mitschreiben = auf_stderr;
   int fehler = 0;
   const char* pfad = plattform_staffel(&fehler);
@@ -58,8 +49,33 @@ void staffel_pruefen_und_enden() {
   if (!load_stfl_pfad(pfad)) prg_ende_status(2);
   saisonbild b;
   if (!saison_lesen(&b)) prg_ende_status(2);
+  return b;
+}
+
+}  // namespace
+
+void staffel_pruefen_und_enden() {
+  saisonbild b = staffel_laden_oder_enden();
   std::vector<befund> funde = saison_pruefen(b, anzman, spielerzahlen());
   for (const befund& f : funde) std::printf("%s\n", befund_zeile(f).c_str());
   std::fflush(stdout);
   prg_ende_status(funde.empty() ? 0 : 1);
+}
+
+void staffel_exportieren_und_enden() {
+  saisonbild b = staffel_laden_oder_enden();
+  saison_export s;
+  if (!saison_sammeln(b, &s)) prg_ende_status(2);
+  std::vector<ex_datei> dateien = html_seiten(s);
+  for (ex_datei& d : csv_dateien(s)) dateien.push_back(std::move(d));
+  dateien.push_back(json_datei(s));
+  const std::string& ziel = plattform_exportziel();
+  if (!host_dateien_schreiben(ziel, dateien)) {
+    pr_error(dos_fehler);
+    std::fprintf(stderr, "tabelle: nichts exportiert nach %s\n", ziel.c_str());
+    prg_ende_status(2);
+  }
+  std::printf("%zu Dateien geschrieben nach %s\n", dateien.size(), ziel.c_str());
+  std::fflush(stdout);
+  prg_ende_status(0);
 }

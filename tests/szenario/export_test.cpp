@@ -1,0 +1,123 @@
+// The season export through the program binary: the sample league's pages
+// hold, for every match day, the table the program's table window shows for
+// it; a league that cannot be loaded writes nothing; a folder with other
+// files keeps them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "lauf.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string daten(const std::string& name) { return datei_lesen(std::string(TABELLE_DATEN) + "/" + name); }
+
+std::map<std::string, std::string> beispiel() {
+  std::map<std::string, std::string> d;
+  for (const char* e : {"STL", "SPT", "SPR"}) d[std::string("BEISPIEL.") + e] = daten(std::string("beispiel/BEISPIEL.") + e);
+  return d;
+}
+
+std::string ohne_rand(const std::string& s) {
+  size_t a = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+  return a == std::string::npos ? "" : s.substr(a, e - a + 1);
+}
+
+std::string entschluesselt(std::string s) {
+  const std::pair<const char*, const char*> namen[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
+  for (auto [von, nach] : namen)
+    for (size_t p; (p = s.find(von)) != std::string::npos;) s.replace(p, std::strlen(von), nach);
+  return s;
+}
+
+// The rows of the first league table of a page, each as its cells.
+std::vector<std::vector<std::string>> tabelle_der_seite(const std::string& html) {
+  std::vector<std::vector<std::string>> zeilen;
+  size_t anfang = html.find("<table class=\"tabelle\">");
+  if (anfang == std::string::npos) return zeilen;
+  std::string tab = html.substr(anfang, html.find("</table>", anfang) - anfang);
+  static const std::regex zeile("<tr>((?:<td>[^<]*</td>)+)</tr>"), zelle("<td>([^<]*)</td>");
+  for (std::sregex_iterator z(tab.begin(), tab.end(), zeile), ende; z != ende; ++z) {
+    std::string inhalt = (*z)[1];
+    std::vector<std::string> zellen;
+    for (std::sregex_iterator c(inhalt.begin(), inhalt.end(), zelle); c != ende; ++c) zellen.push_back(entschluesselt((*c)[1]));
+    zeilen.push_back(zellen);
+  }
+  return zeilen;
+}
+
+// The same rows read off the table window: place, name, then the figures as
+// they stand (games, won, drawn, lost, goals "a:b", points).
+std::vector<std::vector<std::string>> tabelle_des_fensters(const std::vector<std::string>& schirm, int teams) {
+  std::vector<std::vector<std::string>> zeilen;
+  if (schirm.size() != 30) return zeilen;
+  for (int r = 0; r < teams; ++r) {
+    const std::string& z = schirm[static_cast<size_t>(4 + r)];
+    std::vector<std::string> zellen = {ohne_rand(zeichen_ab(z, 3, 3)), ohne_rand(zeichen_ab(z, 7, 18))};
+    std::string rest = zeichen_ab(z, 25, 31);
+    std::regex wort("[^ ]+");
+    for (std::sregex_iterator w(rest.begin(), rest.end(), wort), ende; w != ende; ++w) zellen.push_back(w->str());
+    zeilen.push_back(zellen);
+  }
+  return zeilen;
+}
+
+TEST(Export, DieTabellenDerSeitenSindDieDesFensters) {
+  const std::string stl = beispiel()["BEISPIEL.STL"];
+  int tage = static_cast<unsigned char>(stl[37]) | static_cast<unsigned char>(stl[38]) << 8;
+  int teams = static_cast<unsigned char>(stl[39]) | static_cast<unsigned char>(stl[40]) << 8;
+  ASSERT_GT(tage, 1);
+  auto ex = programm_laufen("", beispiel(), {"--export", "BEISPIEL.STL", "netz"});
+  ASSERT_EQ(ex.e.status, 0) << ex.e.fehler;
+  EXPECT_EQ(ex.e.fehler, "");
+  // the overview of all match days, each one's table on Alt-T
+  std::string tasten = "taste Enter\ntext s\ntext d\n";
+  for (int k = 1; k <= tage; ++k) tasten += "taste Alt-T\n" + zeige(k) + "text x\ntaste PgDn\n";
+  auto l = programm_laufen(tasten + "taste Esc\ntext j\ntext z\n", beispiel(), {"BEISPIEL.STL"});
+  for (int k = 1; k <= tage; ++k) {
+    char name[32];
+    std::snprintf(name, sizeof name, "netz/spieltag-%02d.html", k);
+    auto seite = tabelle_der_seite(ex.datei(name));
+    auto fenster = tabelle_des_fensters(l.schirme[k], teams);
+    ASSERT_EQ(fenster.size(), static_cast<size_t>(teams)) << k;
+    EXPECT_EQ(seite, fenster) << "Spieltag " << k;
+  }
+  // the overview's table after the last match day is that match day's
+  char letzte[32];
+  std::snprintf(letzte, sizeof letzte, "netz/spieltag-%02d.html", tage);
+  EXPECT_EQ(tabelle_der_seite(ex.datei("netz/index.html")), tabelle_der_seite(ex.datei(letzte)));
+  for (const char* f : {"spiele.csv", "tore.csv", "karten.csv", "tabellen.csv", "spieler.csv", "saison.json"})
+    EXPECT_TRUE(fs::exists(ex.e.verzeichnis + "/netz/" + f)) << f;
+}
+
+TEST(Export, NurDieEigenenDateienUndNichtsBeiEinerKaputtenStaffel) {
+  auto d = beispiel();
+  d["netz/notiz.txt"] = "bleibt";
+  d["netz/index.html"] = "alt";
+  auto l = programm_laufen("", d, {"--export", "BEISPIEL.STL", "netz"});
+  EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+  EXPECT_EQ(l.datei("netz/notiz.txt"), "bleibt");
+  EXPECT_NE(l.datei("netz/index.html"), "alt");
+  EXPECT_EQ(l.datei("BEISPIEL.SPT"), d["BEISPIEL.SPT"]);  // the league's files stay as they were
+  EXPECT_EQ(l.datei("BEISPIEL.STL"), d["BEISPIEL.STL"]);
+  // a damaged league: status 2, the loader's message, nothing made
+  auto kaputt = beispiel();
+  kaputt["BEISPIEL.STL"].resize(20);
+  auto k = programm_laufen("", kaputt, {"--export", "BEISPIEL.STL", "netz"});
+  EXPECT_EQ(k.e.status, 2);
+  EXPECT_NE(k.e.fehler.find("tabelle: Staffeldatei besch"), std::string::npos) << k.e.fehler;
+  EXPECT_FALSE(fs::exists(k.e.verzeichnis + "/netz"));
+  // without a folder, or with both commands
+  EXPECT_EQ(tabelle_laufen("", {"--export", "BEISPIEL.STL"}).status, 2);
+  EXPECT_EQ(tabelle_laufen("", {"--export", "--pruefen", "BEISPIEL.STL", "netz"}).status, 2);
+}
+
+}  // namespace
