@@ -31,14 +31,12 @@
 #include "../src/ui/fenster.h"
 #include "../src/views/torgrafiken.h"
 #include "../src/views/torschuetzen.h"
-#include "../tests/liga_bau.h"
+#include "volle_liga.h"
 #include "../tests/testhilfe.h"
 
-using namespace liga_bau;
 
 namespace {
 
-constexpr int anz_tage = 40, anz_teams = 18;
 
 // No figure from a run that went wrong (exit, so that the temporary drive goes).
 [[noreturn]] void aufgeben(const std::string& warum) {
@@ -46,32 +44,9 @@ constexpr int anz_tage = 40, anz_teams = 18;
   std::exit(1);
 }
 
-// The league in C:\LAUF.*, loaded: every side of every match day with 15
-// goals, by players 0 to 14 of its team in turn shifted by the match day,
-// minutes 1 to 120 spread over the entries; all 40 names of each team.
+// The full league, loaded.
 void liga() {
-  auto tage = saison(anz_teams, anz_tage);
-  std::string spt = spieltagdatei(anz_teams, std::string(anz_teams, ' '), tage);
-  for (int k = 0; k < anz_tage; ++k) {
-    std::vector<std::pair<int, std::vector<std::string>>> bloecke;
-    for (int b = 0; b < 18; ++b) {
-      std::vector<std::string> e;
-      for (int i = 0; i < 15; ++i)
-        e.push_back(tor((i + k) % 20, "1", "0", minute(std::to_string(1 + (7 * i + 11 * k + b) % 120)), i % 5));
-      bloecke.push_back({b, e});
-    }
-    std::string t = torbereich(bloecke);
-    spt.replace(static_cast<size_t>(k) * satzgroesse(anz_teams) + satz_tore_ab, t.size(), t);
-  }
-  std::string spr;
-  for (int t = 0; t < anz_teams; ++t) {
-    std::vector<std::string> namen;
-    for (int i = 0; i < 40; ++i) namen.push_back("Spieler " + std::to_string(t) + "-" + std::to_string(i));
-    spr += spielersatz(namen);
-  }
-  datei_schreiben(laufwerk_c() + "/LAUF.STL", staffeldatei("Lauf", teams(anz_teams), "", anz_tage));
-  datei_schreiben(laufwerk_c() + "/LAUF.SPT", spt);
-  datei_schreiben(laufwerk_c() + "/LAUF.SPR", spr);
+  volle_liga_schreiben(false);
   if (!load_stfl_pfad("C:\\LAUF.STL")) aufgeben("die Staffel lädt nicht");
 }
 
