@@ -75,7 +75,9 @@ const char* const stil =
     "nav a{margin-right:1em}\n"
     ".kurven{display:flex;flex-wrap:wrap;gap:1em}\n"
     "figure{margin:0}figcaption{font-size:.9em}\n"
-    "svg{max-width:100%;height:auto}svg text{font-family:sans-serif;font-size:10px;fill:#333}\n";
+    "svg{max-width:100%;height:auto}svg text{font-family:sans-serif;font-size:10px;fill:#333}\n"
+    "@media (max-width:30em){body{padding:0 .4em 2em}th,td{padding:.2em .25em}"
+    ".ergebnisse td{white-space:normal}}\n";
 
 // A whole page: `titel` (HTML text) in the title and `inhalt` as the body.
 std::string seite(const std::string& titel, const std::string& inhalt) {
