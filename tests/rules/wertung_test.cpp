@@ -1,0 +1,115 @@
+// The order of a table under the rule profiles: small seasons where goal
+// difference, the games between the tied teams, the mini-table applied again
+// to the teams it leaves level, a play-off, a rule for the deciding places
+// only and points per game each decide, every expected order and reason
+// written out from the rule; and the plain rule giving the program's own
+// ranking over a season full of level teams.
+#include "../../src/rules/wertung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../src/rules/profildatei.h"
+#include "../liga_bau.h"
+
+namespace {
+
+using k = kriterium;
+
+wertungsprofil profil(std::vector<kriterium> kriterien, std::vector<int> plaetze = {}, std::string gleichstand = "") {
+  return {"Test", std::move(kriterien), std::move(plaetze), std::move(gleichstand)};
+}
+
+const wertungsprofil standard = standardprofil();
+const wertungsprofil dv_zuerst = profil({k::punkte, k::direkter_vergleich, k::tordifferenz, k::tore});
+const wertungsprofil profi = mitgelieferte_profile()[0];
+
+// Four teams: 0 and 1 level on points (0 far better on goals, 1 won their
+// game), 2 and 3 level on everything but their game, which 3 won.
+const std::vector<wertungsspiel> zwei_paare = {{0, 1, 0, 1}, {0, 2, 5, 0}, {0, 3, 5, 0},
+                                               {1, 2, 0, 1}, {1, 3, 1, 0}, {2, 3, 0, 1}};
+
+// Three teams X 0, Y 1, Z 2 level on 10 points and 3:2 goals, and a fourth
+// (3). Among the three, X has 9 points, Y and Z 4 each with the same goals;
+// between Y and Z alone, Y has 4 points and Z 1.
+const std::vector<wertungsspiel> drei_gleich = {
+    {0, 1, 1, 0}, {1, 0, 0, 1}, {0, 2, 0, 1}, {2, 0, 0, 1}, {1, 2, 1, 0}, {2, 1, 0, 0},
+    {0, 3, 0, 0}, {3, 0, 1, 0}, {1, 3, 1, 0}, {3, 1, 0, 1}, {2, 3, 1, 0}, {3, 2, 0, 1},
+};
+
+// Two teams level on everything, also between themselves and away, ahead of a third.
+const std::vector<wertungsspiel> ganz_gleich = {{0, 1, 1, 1}, {1, 0, 1, 1}, {0, 2, 1, 0},
+                                                {2, 0, 0, 1}, {1, 2, 1, 0}, {2, 1, 0, 1}};
+
+// Points per game: 0 has 4 points from 2 games, 1 has 5 from 3, 3 has 3 from 3, 2 none from 2.
+const std::vector<wertungsspiel> ungleich_viele = {{0, 2, 1, 0}, {0, 3, 0, 0}, {1, 2, 1, 0}, {1, 3, 1, 1}, {3, 1, 1, 1}};
+
+TEST(Wertung, JederFallNachSeinerRegel) {
+  struct fall {
+    const char* was;
+    const std::vector<wertungsspiel>& spiele;
+    std::vector<int> vorher;
+    wertungsprofil profil;
+    std::vector<int> soll;
+    std::vector<std::string> gruende;  // by rank
+  } faelle[] = {
+      {"Tordifferenz vor dem direkten Vergleich", zwei_paare, {0, 1, 2, 3}, standard, {0, 1, 2, 3},
+       {"", "Platz 1 vor 2: Tordifferenz +9:+1", "", "Platz 3 und 4: in allen Kriterien gleich"}},
+      {"gleich in allem: die Reihenfolge davor", zwei_paare, {1, 0, 3, 2}, standard, {0, 1, 3, 2},
+       {"", "Platz 1 vor 2: Tordifferenz +9:+1", "", "Platz 3 und 4: in allen Kriterien gleich"}},
+      {"direkter Vergleich zuerst", zwei_paare, {0, 1, 2, 3}, dv_zuerst, {1, 0, 3, 2},
+       {"", "Platz 1 vor 2: direkter Vergleich 3:0", "", "Platz 3 vor 4: direkter Vergleich 3:0"}},
+      {"nur für Platz 1: unten entscheidet die Tordifferenz", zwei_paare, {0, 1, 2, 3},
+       profil({k::punkte, k::direkter_vergleich, k::tordifferenz, k::tore}, {1}), {1, 0, 2, 3},
+       {"", "Platz 1 vor 2: direkter Vergleich 3:0", "", "Platz 3 und 4: in allen Kriterien gleich"}},
+      {"nur für Platz 4: oben entscheidet die Tordifferenz", zwei_paare, {0, 1, 2, 3},
+       profil({k::punkte, k::direkter_vergleich, k::tordifferenz, k::tore}, {4}), {0, 1, 3, 2},
+       {"", "Platz 1 vor 2: Tordifferenz +9:+1", "", "Platz 3 vor 4: direkter Vergleich 3:0"}},
+      {"drei gleich, ohne Vergleich", drei_gleich, {2, 1, 0, 3}, standard, {2, 1, 0, 3},
+       {"", "Platz 1 und 2: in allen Kriterien gleich", "Platz 2 und 3: in allen Kriterien gleich", ""}},
+      {"drei gleich: Dreiervergleich, dann der Zweiervergleich", drei_gleich, {2, 1, 0, 3}, dv_zuerst, {0, 1, 2, 3},
+       {"", "Platz 1 vor 2: direkter Vergleich 9:4", "Platz 2 vor 3: direkter Vergleich 4:1", ""}},
+      {"drei gleich im Profibereich: Tore gleich, dann der Vergleich", drei_gleich, {2, 1, 0, 3}, profi, {0, 1, 2, 3},
+       {"", "Platz 1 vor 2: direkter Vergleich 9:4", "Platz 2 vor 3: direkter Vergleich 4:1", ""}},
+      {"nur ein Entscheidungsspiel trennt", ganz_gleich, {1, 0, 2}, profi, {1, 0, 2},
+       {"", "Platz 1 und 2: Entscheidungsspiel", ""}},
+      {"Punkte pro Spiel bei ungleich vielen Spielen", ungleich_viele, {0, 1, 2, 3}, mitgelieferte_profile()[3],
+       {0, 1, 3, 2}, {"", "", "", ""}},
+      {"dieselben Spiele nach Punkten", ungleich_viele, {0, 1, 2, 3}, standard, {1, 0, 3, 2}, {"", "", "", ""}},
+  };
+  for (const fall& f : faelle) {
+    wertungsergebnis e = rangfolge(static_cast<int>(f.vorher.size()), f.spiele, f.vorher, f.profil);
+    EXPECT_EQ(e.reihenfolge, f.soll) << f.was;
+    EXPECT_EQ(e.gruende, f.gruende) << f.was;
+  }
+}
+
+// The plain rule over a season full of level teams: each match day's
+// ranking, from the one before, is the one the league's own computation
+// gives (a stable sort by points, goal difference, goals).
+TEST(Wertung, DieEinfacheRegelIstDieDesProgramms) {
+  using namespace liga_bau;
+  const int n = 10;
+  std::vector<liga_bau::spieltag> tage = saison(n, 18);
+  for (size_t k = 0; k < tage.size(); ++k)
+    for (size_t i = 0; i < tage[k].spiele.size(); ++i) {  // many draws and small scores: many teams level
+      tage[k].spiele[i].t1 = static_cast<int>((k * 7 + i * 3) % 3);
+      tage[k].spiele[i].t2 = static_cast<int>((k * 5 + i) % 3);
+    }
+  auto soll = tabellen(n, std::string(n, ' '), tage);
+  std::vector<wertungsspiel> bisher;
+  std::vector<int> vorher = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  int mit_gleichen = 0;
+  for (size_t k = 0; k < tage.size(); ++k) {
+    for (const spiel& s : tage[k].spiele) bisher.push_back({s.heim, s.gast, s.t1, s.t2});
+    wertungsergebnis e = rangfolge(n, bisher, vorher, standard);
+    EXPECT_EQ(e.reihenfolge, soll[k].second) << "Spieltag " << k + 1;
+    for (const std::string& g : e.gruende) mit_gleichen += g.find("in allen Kriterien gleich") != std::string::npos;
+    vorher = e.reihenfolge;
+  }
+  EXPECT_GT(mit_gleichen, 0);  // the season does hold teams level on every key
+}
+
+}  // namespace
