@@ -3,7 +3,7 @@
 # given, the corpus kept between runs, then what it reached.
 #   sh tools/fuzz.sh ZIEL STUNDEN [JOBS]
 # ZIEL is one of: staffel fenstertexte zeichensatz hilfe icons skript treiber
-# handbuch pokal brief adressen druckeremulator.
+# handbuch pokal brief adressen druckeremulator profil.
 # Everything stays below fuzz-lauf/ZIEL/ beside this repository's build
 # folders: the corpus (korpus/), inputs that crashed or hung (funde/), the log
 # (lauf.log), and at the end the lines of the loaders the corpus covers
@@ -17,7 +17,7 @@ stunden="$2"
 jobs="${3:-$(kerne)}"
 case "$ziel" in
   staffel | fenstertexte | zeichensatz | hilfe | icons | skript | treiber | handbuch | pokal | brief | adressen \
-  | druckeremulator) ;;
+  | druckeremulator | profil) ;;
   *) echo "unbekanntes Ziel: $ziel"; exit 2 ;;
 esac
 pakete_sicherstellen $PAKETE_BAU clang-14 libclang-rt-14-dev llvm-14
@@ -69,6 +69,6 @@ llvm-profdata-14 merge -sparse "$lauf"/abdeckung-*.profraw -o "$lauf/abdeckung.p
 llvm-cov-14 report "build-fuzz-abdeckung/tests/fuzz/fuzz_$ziel" -instr-profile="$lauf/abdeckung.profdata" \
   -ignore-filename-regex='tests/|erzeugt/' >"$lauf/abdeckung.txt"
 # Per file of the program: lines covered of lines (columns 8 and 9 of the report).
-awk '$1 ~ /^(league|ui|platform|matchday|views|extras|print|shell)\// && $8 > 0 && $8 != $9 {
+awk '$1 ~ /^(league|ui|platform|matchday|views|extras|print|shell|rules|export)\// && $8 > 0 && $8 != $9 {
   printf "%-30s %5d von %5d Zeilen\n", $1, $8 - $9, $8 }' "$lauf/abdeckung.txt"
 echo "Abdeckung aller Dateien: $lauf/abdeckung.txt"
