@@ -12,6 +12,9 @@
 #include "../platform/drucker.h"
 #include "../platform/grafik.h"
 #include "../ui/meldungen.h"
+#include "../ui/tasten.h"
+#include "../ui/tasteneingabe.h"
+#include "../ui/textschirm.h"
 #include "druckerstatus.h"
 #include "spool.h"
 #include "treiber.h"
@@ -331,4 +334,17 @@ int printmetafile(int x1, int y1, int x2, int y2, int xbit, int ybit, int invert
   hpbytes = (maxx + 1 + 7) / 8;
   kopf_bauen();
   return bild_drucken(xbit, ybit);
+}
+
+void bild_bis_esc(int x1, int y1, int x2, int y2) {
+  for (;;) {
+    int c;
+    if (InChar(&c) == 1) continue;
+    if (c == K_ESC) return;
+    if (c != K_F3 || spool_beschaeftigt()) continue;
+    lr_rand();
+    wr_str(mldg_zl, 1, 79, color0, "Bei der Arbeit...");
+    printmetafile(x1, y1, x2, y2, 15, 10, 0);
+    wr_char(mldg_zl, 0, 219, color15, 80);
+  }
 }

@@ -40,6 +40,12 @@ extern const uint8_t muster[16][8];       // the dot pattern of each colour, a b
 // up on the way ("Druck abgebrochen": what was sent stays, no form feed).
 int printmetafile(int x1, int y1, int x2, int y2, int xbit, int ybit, int invert);
 
+// The keys of a view that stands until Esc and whose picture F3 prints: the
+// screen rectangle (x1, y1) - (x2, y2) at one and a half printer dots a
+// pixel across and one down, "Bei der Arbeit..." in the message row
+// meanwhile; F3 does nothing while the spool is busy.
+void bild_bis_esc(int x1, int y1, int x2, int y2);
+
 // Sends the band in pl as the printer type wants it: type 1 in three passes
 // of 8 dot rows, type 2 in one pass of 24, type 3 as 24 raster rows; other
 // types nothing. 0 when the printer gave up on the way (message shown).

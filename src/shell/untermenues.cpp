@@ -17,6 +17,7 @@
 #include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"
 #include "../views/heimbilanz.h"
+#include "../views/kreuztabelle.h"
 #include "../views/platzierung.h"
 #include "../views/spieledruck.h"
 #include "../views/torgrafiken.h"
@@ -51,6 +52,7 @@ u_ch stat_punkte[] = {
     {'3', "Platzierung (Tabelle)", 21, 6, 22, 1, 35, 'T', 't'},
     {'4', "Platzierung (Grafik)", 20, 7, 22, 1, 35, 'G', 'g'},
     {'5', "Formtabelle (S,U,N)", 19, 9, 22, 1, 22, 'F', 'f'},
+    {'<', "Kreuztabelle", 12, 10, 22, 1, 22, 'K', 'k'},
     {'6', "Torschützen (M)"_cp, 15, 11, 22, 1, 24, 'r', 'r'},
     {'7', "Torschützen (A)"_cp, 15, 12, 22, 1, 25, 's', 's'},
     {'8', "Tore (in Minute)", 16, 14, 22, 1, 23, 'o', 'o'},
@@ -65,6 +67,7 @@ const char* const stat_hilfen[] = {
     "Platzierung der einzelnen Mannschaften (erster bis letzter Spieltag)",
     "Platzierung in Grafikform",
     "Formtabelle der einzelnen Mannschaften",
+    "Alle Ergebnisse der Saison: Heimmannschaft in der Zeile, Gast in der Spalte",
     "Torschützen -Liste einer bestimmten Mannschaft"_cp,
     "Torschützenliste unter Berücksichtigung aller Mannschaften"_cp,
     "Wann fielen die Tore ?",
@@ -151,6 +154,7 @@ void stat_punkt(int sel) {
     case '3': lies_pltznr1(); break;
     case '4': lies_pltznr2(); break;
     case '5': lies_formtab(); break;
+    case '<': kreuztabelle(); break;
     case '6': lies_torsch(); break;
     case '7': lies_alle_torsch(); break;
     case '8': tore_in_min(); break;
@@ -185,5 +189,5 @@ int untermenue(int fenster, int text, u_ch* punkte, int anz, const char* const* 
 }  // namespace
 
 int sptg_menue() { return untermenue(fenster_spieltagmenue, text_spieltagmenue, sptg_punkte, 5, sptg_hilfen, sptg_punkt); }
-int stat_menue() { return untermenue(fenster_statistikmenue, text_statistikmenue, stat_punkte, 10, stat_hilfen, stat_punkt); }
+int stat_menue() { return untermenue(fenster_statistikmenue, text_statistikmenue, stat_punkte, 11, stat_hilfen, stat_punkt); }
 int druck_menue() { return untermenue(fenster_druckmenue, text_druckmenue, druck_punkte, 4, druck_hilfen, druck_punkt); }

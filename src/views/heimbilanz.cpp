@@ -8,12 +8,9 @@
 #include "../matchday/tabelle.h"
 #include "../platform/cp437.h"
 #include "../print/grafikdruck.h"
-#include "../print/spool.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"
-#include "../ui/tasten.h"
-#include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"
 #include "uebersicht.h"
 
@@ -74,16 +71,7 @@ int bilanz(bool heim) {
   wr_char(mldg_zl, 1, 219, color15, 20);
   VWOPEN(fenster_tabelle, text_tabelle);
   view_tab();
-  for (;;) {
-    int c;
-    if (InChar(&c) == 1) continue;
-    if (c == K_ESC) break;
-    if (c != K_F3 || spool_beschaeftigt()) continue;
-    lr_rand();
-    wr_str(mldg_zl, 1, 79, color0, "Bei der Arbeit...");
-    printmetafile(16, 16, 471, 367, 15, 10, 0);
-    wr_char(mldg_zl, 0, 219, color15, 80);
-  }
+  bild_bis_esc(16, 16, 471, 367);
   VWCLOSE(fenster_tabelle);
   load_zl0();
   return 1;
