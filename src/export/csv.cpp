@@ -74,12 +74,12 @@ ex_datei karten(const saison_export& s) {
 
 ex_datei tabellen(const saison_export& s) {
   std::string d = zeile({"Spieltag", "Platz", "Mannschaft", "Spiele", "Siege", "Unentschieden", "Niederlagen", "Tore",
-                         "Gegentore", "Pluspunkte", "Minuspunkte"});
+                         "Gegentore", "Pluspunkte", "Minuspunkte", "Grund"});
   for (const ex_spieltag& t : s.spieltage)
     for (const ex_zeile& z : t.tabelle)
       d += zeile({zahl(t.nr), zahl(z.platz), mannschaft(s, z.team), zahl(z.spiele), zahl(z.siege),
                   zahl(z.unentschieden), zahl(z.niederlagen), zahl(z.tore), zahl(z.gegentore), zahl(z.pluspunkte),
-                  zahl(z.minuspunkte)});
+                  zahl(z.minuspunkte), z.grund});
   return {"tabellen.csv", std::move(d)};
 }
 

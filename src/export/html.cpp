@@ -71,7 +71,7 @@ const char* const stil =
     ".sieg{background:#d7f0d7}.unentschieden{background:#f0f0d7}.niederlage{background:#f5d7d7}\n"
     ".ergebnisse .einzelheiten td{white-space:normal;border-bottom:1px solid #bbb;font-size:.9em}\n"
     ".einzelheiten ul{margin:0;padding-left:1.2em}\n"
-    ".hinweis{color:#555;font-size:.9em}\n"
+    ".hinweis{color:#555;font-size:.9em}.gruende{margin:.2em 0;font-size:.85em;color:#444}\n"
     "nav a{margin-right:1em}\n"
     ".kurven{display:flex;flex-wrap:wrap;gap:1em}\n"
     "figure{margin:0}figcaption{font-size:.9em}\n"
@@ -97,19 +97,22 @@ std::string tabellenzeile(const saison_export& s, const ex_zeile& z) {
          "</td><td>" + zahl(z.tore) + ":" + zahl(z.gegentore) + "</td><td>" + zahl(z.pluspunkte) + "</td></tr>\n";
 }
 
-// The rows in the order given; below, the note for each team in them that does not count.
+// The rows in the order given; below, why each team level on points with the
+// one above stands below it, and the note for each team that does not count.
 std::string tabelle(const saison_export& s, const std::vector<ex_zeile>& zeilen) {
   std::string t =
       "<table class=\"tabelle\">\n<tr><th>Pl.</th><th>Mannschaft</th><th>Sp</th><th>S</th><th>U</th><th>N</th>"
       "<th>Tore</th><th>Pkt</th></tr>\n";
-  std::string hinweise;
+  std::string hinweise, gruende;
   for (const ex_zeile& z : zeilen) {
     t += tabellenzeile(s, z);
+    if (!z.grund.empty()) gruende += "<li>" + html(z.grund) + "</li>\n";
     if (zaehlt_nicht(s, z.team))
       hinweise +=
           "<p class=\"hinweis\">" + html(mannschaft_benannt(s, z.team)) + " " + hinweis_zaehlt_nicht + ".</p>\n";
   }
-  return rollbar(t + "</table>\n") + hinweise;
+  if (!gruende.empty()) gruende = "<ul class=\"gruende\">\n" + gruende + "</ul>\n";
+  return rollbar(t + "</table>\n") + gruende + hinweise;
 }
 
 // ---- a match day's results

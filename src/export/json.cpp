@@ -113,7 +113,8 @@ jwert zeile(const ex_zeile& z) {
                  {"tore", zahl(z.tore)},
                  {"gegentore", zahl(z.gegentore)},
                  {"pluspunkte", zahl(z.pluspunkte)},
-                 {"minuspunkte", zahl(z.minuspunkte)}});
+                 {"minuspunkte", zahl(z.minuspunkte)},
+                 {"grund", text(z.grund)}});
 }
 
 jwert tor(const ex_tor& t) {

@@ -10,6 +10,7 @@
 #include "../league/staffel.h"
 #include "../matchday/tore_verwarnungen.h"
 #include "../platform/cp437.h"
+#include "../rules/wertung.h"
 #include "../views/heimbilanz.h"
 #include "../views/platzierung.h"
 #include "../views/torschuetzen.h"
@@ -80,12 +81,21 @@ std::vector<ex_karte> karten_von(const uint8_t* satz, int block, const ex_mannsc
 }
 
 ex_zeile zeile_von(const tabstr& t, int team, int platz) {
-  return {team, platz, t.games, t.win, t.unent, t.lost, t.plgoal, t.nggoal, t.plpoint, t.ngpoint};
+  return {team, platz, t.games, t.win, t.unent, t.lost, t.plgoal, t.nggoal, t.plpoint, t.ngpoint, ""};
+}
+
+// Each row level on points with the one above says why it stands below.
+void gruende_setzen(std::vector<ex_zeile>& tabelle) {
+  std::vector<tabellenwerte> reihe;
+  for (const ex_zeile& z : tabelle) reihe.push_back({z.pluspunkte, z.tore, z.gegentore});
+  std::vector<std::string> gruende = gruende_der_reihe(reihe);
+  for (size_t r = 0; r < tabelle.size(); ++r) tabelle[r].grund = gruende[r];
 }
 
 std::vector<ex_zeile> rangliste(tabstr* const* zeiger, const int* rang) {
   std::vector<ex_zeile> aus;
   for (int r = 0; r < anzman; ++r) aus.push_back(zeile_von(*zeiger[r], rang[r], r + 1));
+  gruende_setzen(aus);
   return aus;
 }
 
@@ -120,6 +130,7 @@ int spieltag_sammeln(const uint8_t* satz, int k, saison_export* aus) {
   tag.bemerkung1 = text(reinterpret_cast<const char*>(satz + satz_bem1_ab), bem_lgth[0]);
   tag.bemerkung2 = text(reinterpret_cast<const char*>(satz + satz_bem2_ab), bem_lgth[1]);
   for (int r = 0; r < anzman; ++r) tag.tabelle.push_back(zeile_von(tab[rang[r]], rang[r], r + 1));
+  gruende_setzen(tag.tabelle);
   aus->spieltage.push_back(tag);
   return 1;
 }

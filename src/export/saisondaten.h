@@ -21,6 +21,9 @@ struct ex_zeile {
   int platz = 0;  // 1-based: the row's position (teams level in every key still get distinct places)
   int spiele = 0, siege = 0, unentschieden = 0, niederlagen = 0;
   int tore = 0, gegentore = 0, pluspunkte = 0, minuspunkte = 0;
+  // Why the team stands below the one above when both have the same points
+  // ("Platz 3 vor 4: Tordifferenz +5:+2"); "" otherwise.
+  std::string grund;
 };
 
 // One goal entry of one side, in the order entered.

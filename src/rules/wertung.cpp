@@ -199,3 +199,25 @@ wertungsergebnis rangfolge(int teams, const std::vector<wertungsspiel>& spiele, 
   }
   return e;
 }
+
+std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& reihe) {
+  std::vector<std::string> gruende(reihe.size());
+  for (size_t r = 1; r < reihe.size(); ++r) {
+    const tabellenwerte &oben = reihe[r - 1], &unten = reihe[r];
+    if (oben.punkte != unten.punkte) continue;
+    std::string plaetze = std::to_string(r) + (oben.tore - oben.gegentore == unten.tore - unten.gegentore &&
+                                                       oben.tore == unten.tore
+                                                   ? " und "
+                                                   : " vor ") +
+                          std::to_string(r + 1) + ": ";
+    bilanz a, b;
+    a.tore = oben.tore, a.gegentore = oben.gegentore, b.tore = unten.tore, b.gegentore = unten.gegentore;
+    if (a.tore - a.gegentore != b.tore - b.gegentore)
+      gruende[r] = "Platz " + plaetze + grund_text(kriterium::tordifferenz, a, b);
+    else if (a.tore != b.tore)
+      gruende[r] = "Platz " + plaetze + grund_text(kriterium::tore, a, b);
+    else
+      gruende[r] = "Platz " + plaetze + "in allen Kriterien gleich";
+  }
+  return gruende;
+}

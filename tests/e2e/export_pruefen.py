@@ -27,7 +27,7 @@ KOPFZEILEN = {
     "tore.csv": ["Spieltag", "Paarung", "Mannschaft", "Seite", "Spieler", "Minute", "Art", "Stand Heim", "Stand Gast"],
     "karten.csv": ["Spieltag", "Paarung", "Mannschaft", "Seite", "Spieler", "Gelb", "Zeitstrafe", "Gelb-Rot", "Rot"],
     "tabellen.csv": ["Spieltag", "Platz", "Mannschaft", "Spiele", "Siege", "Unentschieden", "Niederlagen", "Tore",
-                     "Gegentore", "Pluspunkte", "Minuspunkte"],
+                     "Gegentore", "Pluspunkte", "Minuspunkte", "Grund"],
     "spieler.csv": ["Mannschaft", "Nr", "Name", "Tore"],
 }
 

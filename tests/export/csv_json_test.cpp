@@ -31,14 +31,14 @@ saison_export kleine_saison() {
   ex_spiel d{3, 0, 1, 0, 0, 0, {}, {}, {}, {}};
   d.tore_heim_liste = {{40, "Unbekannter Spieler", "45", -1, -1, 1, "Freistoß"}};
   // the stored tables: team, place, games, won, drawn, lost, goals, conceded, plus and minus points
-  std::vector<ex_zeile> nach1 = {{0, 1, 1, 1, 0, 0, 2, 1, 3, 0}, {3, 2, 1, 0, 1, 0, 0, 0, 1, 1},
-                                 {1, 3, 1, 0, 0, 1, 1, 2, 0, 2}, {2, 4, 0, 0, 0, 0, 0, 0, 0, 0}},
-                        nach2 = {{3, 1, 2, 1, 1, 0, 1, 0, 4, 1}, {0, 2, 2, 1, 0, 1, 2, 2, 3, 2},
-                                 {1, 3, 1, 0, 0, 1, 1, 2, 0, 2}, {2, 4, 0, 0, 0, 0, 0, 0, 0, 0}};
+  std::vector<ex_zeile> nach1 = {{0, 1, 1, 1, 0, 0, 2, 1, 3, 0, ""}, {3, 2, 1, 0, 1, 0, 0, 0, 1, 1, ""},
+                                 {1, 3, 1, 0, 0, 1, 1, 2, 0, 2, ""}, {2, 4, 0, 0, 0, 0, 0, 0, 0, 0, ""}},
+                        nach2 = {{3, 1, 2, 1, 1, 0, 1, 0, 4, 1, ""}, {0, 2, 2, 1, 0, 1, 2, 2, 3, 2, ""},
+                                 {1, 3, 1, 0, 0, 1, 1, 2, 0, 2, ""}, {2, 4, 0, 0, 0, 0, 0, 0, 0, 0, ""}};
   s.spieltage = {{1, "1. Spieltag", {a, b}, "Halbzeit von Paarung 2 fehlt", "", nach1},
                  {2, "2. Spieltag", {c, d}, "", "Ergebnis fehlt", nach2}};
-  s.heimtabelle = {{0, 1, 1, 1, 0, 0, 2, 1, 3, 0}, {3, 2, 1, 1, 0, 0, 1, 0, 3, 0}};
-  s.auswaertstabelle = {{1, 1, 1, 0, 0, 1, 1, 2, 0, 2}};
+  s.heimtabelle = {{0, 1, 1, 1, 0, 0, 2, 1, 3, 0, ""}, {3, 2, 1, 1, 0, 0, 1, 0, 3, 0, ""}};
+  s.auswaertstabelle = {{1, 1, 1, 0, 0, 1, 1, 2, 0, 2, ""}};
   s.form = {"sN", "Nu", "uU", "Us"};
   s.plaetze = {{1, 2}, {3, 3}, {4, 4}, {2, 1}};
   s.torschuetzen = {{0, 0, "Müller; Jan", 1}, {0, 5, "(Spieler 6)", 1}, {1, 0, "Schmidt", 1},
@@ -103,11 +103,11 @@ TEST(Csv, ToreKartenUndTabellen) {
   std::string t = datei(d, "tabellen.csv");
   EXPECT_EQ(t.substr(0, t.find("\r\n") + 2),
             "Spieltag;Platz;Mannschaft;Spiele;Siege;Unentschieden;Niederlagen;Tore;Gegentore;Pluspunkte;"
-            "Minuspunkte\r\n");
+            "Minuspunkte;Grund\r\n");
   // the rows of match day 2 in rank order, after the four of match day 1
-  EXPECT_NE(t.find("\r\n1;4;Grün\\Gelb;0;0;0;0;0;0;0;0\r\n"
-                   "2;1;FC Übersee;2;1;1;0;1;0;4;1\r\n"
-                   "2;2;\"Blau-Weiß; Nord\";2;1;0;1;2;2;3;2\r\n"),
+  EXPECT_NE(t.find("\r\n1;4;Grün\\Gelb;0;0;0;0;0;0;0;0;\r\n"
+                   "2;1;FC Übersee;2;1;1;0;1;0;4;1;\r\n"
+                   "2;2;\"Blau-Weiß; Nord\";2;1;0;1;2;2;3;2;\r\n"),
             std::string::npos)
       << t;
   EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 9);
@@ -184,7 +184,8 @@ TEST(Json, NullFuerNichtEingetragenes) {
             std::string::npos);
   EXPECT_NE(j.find("\"tabelle\": [\n"
                    "        {\"team\": 3, \"platz\": 1, \"spiele\": 2, \"siege\": 1, \"unentschieden\": 1, "
-                   "\"niederlagen\": 0, \"tore\": 1, \"gegentore\": 0, \"pluspunkte\": 4, \"minuspunkte\": 1},\n"),
+                   "\"niederlagen\": 0, \"tore\": 1, \"gegentore\": 0, \"pluspunkte\": 4, \"minuspunkte\": 1, "
+                   "\"grund\": \"\"},\n"),
             std::string::npos);
   EXPECT_NE(j.find("  \"form\": [\"sN\", \"Nu\", \"uU\", \"Us\"],\n"
                    "  \"plaetze\": [\n"

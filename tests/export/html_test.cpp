@@ -16,7 +16,7 @@
 namespace {
 
 ex_zeile zeile(int team, int platz, int sp, int s, int u, int n, int tore, int gegen, int plus) {
-  return {team, platz, sp, s, u, n, tore, gegen, plus, 2 * sp - plus};
+  return {team, platz, sp, s, u, n, tore, gegen, plus, 2 * sp - plus, ""};
 }
 
 // Teams: 0 "FC A & B", 1 "<Sportfreunde>", 2 "Müllheim "Süd"", 3 "SV Nicht" (does not count).

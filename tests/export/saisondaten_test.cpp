@@ -132,6 +132,11 @@ TEST_F(Saisondaten, DieSaisonWieSieGespeichertIst) {
   EXPECT_EQ(std::vector<int>({s.heimtabelle[0].spiele, s.heimtabelle[0].siege, s.heimtabelle[0].tore,
                               s.heimtabelle[0].pluspunkte}),
             std::vector<int>({1, 1, 3, 3}));
+  // each row level on points with the one above says why it stands below
+  std::vector<std::string> gruende;
+  for (const ex_zeile& z : s.heimtabelle) gruende.push_back(z.grund);
+  EXPECT_EQ(gruende, (std::vector<std::string>{"", "Platz 1 vor 2: Tordifferenz +3:+1", "", "Platz 3 vor 4: Tore 1:0"}));
+  EXPECT_EQ(s.spieltage[1].tabelle[3].grund, "Platz 3 und 4: in allen Kriterien gleich");
   // away: A 1:1 (1 point), B 1:2 loss, C 0:3 loss, D 0:0 (1 point): A and D level in points and
   // difference, A more goals
   EXPECT_EQ(rangfolge(s.auswaertstabelle), std::vector<int>({0, 3, 1, 2}));

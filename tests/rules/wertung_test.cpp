@@ -88,7 +88,8 @@ TEST(Wertung, JederFallNachSeinerRegel) {
 
 // The plain rule over a season full of level teams: each match day's
 // ranking, from the one before, is the one the league's own computation
-// gives (a stable sort by points, goal difference, goals).
+// gives (a stable sort by points, goal difference, goals), and its reasons
+// are those read off the table's rows.
 TEST(Wertung, DieEinfacheRegelIstDieDesProgramms) {
   using namespace liga_bau;
   const int n = 10;
@@ -106,6 +107,13 @@ TEST(Wertung, DieEinfacheRegelIstDieDesProgramms) {
     for (const spiel& s : tage[k].spiele) bisher.push_back({s.heim, s.gast, s.t1, s.t2});
     wertungsergebnis e = rangfolge(n, bisher, vorher, standard);
     EXPECT_EQ(e.reihenfolge, soll[k].second) << "Spieltag " << k + 1;
+    // the stored table explains itself with the same reasons
+    std::vector<tabellenwerte> reihe;
+    for (int t : soll[k].second) {
+      const zeile& z = soll[k].first[static_cast<size_t>(t)];
+      reihe.push_back({z.plpoint, z.plgoal, z.nggoal});
+    }
+    EXPECT_EQ(gruende_der_reihe(reihe), e.gruende) << "Spieltag " << k + 1;
     for (const std::string& g : e.gruende) mit_gleichen += g.find("in allen Kriterien gleich") != std::string::npos;
     vorher = e.reihenfolge;
   }
