@@ -361,3 +361,9 @@ std::vector<ex_datei> html_seiten(const saison_export& s) {
   for (size_t k = 0; k < s.spieltage.size(); ++k) seiten.push_back({seitenname(k), spieltag_seite(s, k)});
   return seiten;
 }
+
+std::vector<std::string> html_fremde_seiten(const saison_export& s) {
+  std::vector<std::string> namen;
+  for (size_t k = s.spieltage.size(); k < 40; ++k) namen.push_back(seitenname(k));
+  return namen;
+}

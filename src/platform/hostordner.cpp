@@ -76,7 +76,8 @@ int neu_schreiben(const std::string& ordner, const host_datei& f, std::string* n
 
 }  // namespace
 
-int host_dateien_schreiben(const std::string& ordner, const std::vector<host_datei>& dateien) {
+int host_dateien_schreiben(const std::string& ordner, const std::vector<host_datei>& dateien,
+                           const std::vector<std::string>& weg) {
   std::error_code fehler_code;
   std::filesystem::create_directories(ordner, fehler_code);
   if (fehler_code || !std::filesystem::is_directory(ordner))
@@ -101,6 +102,7 @@ int host_dateien_schreiben(const std::string& ordner, const std::vector<host_dat
       return aus_errno(fehler);
     }
   }
+  for (const std::string& name : weg) ::unlink((ordner + "/" + name).c_str());
   int dfd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);

@@ -18,4 +18,7 @@ struct host_datei {
 // these names are removed first. 1, or 0 with the DOS error in dos_fehler.
 // Injected faults: DOS_STOER_VOLL (a full disk at the n-th file),
 // DOS_STOER_ABBRUCH (the process killed at the n-th step).
-int host_dateien_schreiben(const std::string& ordner, const std::vector<host_datei>& dateien);
+// Files named in `weg` (plain names) are removed once all are in place, where
+// they are there: what an earlier run wrote that this one no longer does.
+int host_dateien_schreiben(const std::string& ordner, const std::vector<host_datei>& dateien,
+                           const std::vector<std::string>& weg = {});

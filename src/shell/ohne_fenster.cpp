@@ -70,7 +70,7 @@ void staffel_exportieren_und_enden() {
   for (ex_datei& d : csv_dateien(s)) dateien.push_back(std::move(d));
   dateien.push_back(json_datei(s));
   const std::string& ziel = plattform_exportziel();
-  if (!host_dateien_schreiben(ziel, dateien)) {
+  if (!host_dateien_schreiben(ziel, dateien, html_fremde_seiten(s))) {
     pr_error(dos_fehler);
     std::fprintf(stderr, "tabelle: nichts exportiert nach %s\n", ziel.c_str());
     prg_ende_status(2);

@@ -1,5 +1,5 @@
 // A host folder written whole: new folders made, the named files replaced,
-// others left alone; a full disk at any file replaces nothing and leaves no
+// the files named to go removed once all are in place, others left alone; a full disk at any file replaces nothing and leaves no
 // temporary file; a process killed at any step leaves every final name with
 // its old or its new bytes whole, and the next run clears what it left.
 #include "../../src/platform/hostordner.h"
@@ -49,7 +49,9 @@ TEST_F(Hostordner, SchreibtAllesUndLaesstFremdesStehen) {
   fs::remove_all(ordner + "-tief");
   ASSERT_EQ(host_dateien_schreiben(ordner, alt), 1);
   datei_schreiben(ordner + "/notizen.txt", "meins");
-  ASSERT_EQ(host_dateien_schreiben(ordner, neu), 1);
+  datei_schreiben(ordner + "/spieltag-13.html", "von einer längeren Saison");
+  // what this run no longer writes goes, where it is there
+  ASSERT_EQ(host_dateien_schreiben(ordner, neu, {"spieltag-13.html", "spieltag-14.html"}), 1);
   EXPECT_EQ(inhalt(), (std::map<std::string, std::string>{
                           {"index.html", "neuer index"}, {"tore.csv", "neue tore"}, {"saison.json", "{}"},
                           {"notizen.txt", "meins"}}));
@@ -59,11 +61,13 @@ TEST_F(Hostordner, EineVollePlatteErsetztNichts) {
   for (int bei = 1; bei <= 3; ++bei) {
     fs::remove_all(ordner);
     ASSERT_EQ(host_dateien_schreiben(ordner, alt), 1);
+    datei_schreiben(ordner + "/spieltag-13.html", "alt");
     dos_stoerung_setzen(DOS_STOER_VOLL, bei, 0);
-    EXPECT_EQ(host_dateien_schreiben(ordner, neu), 0) << bei;
+    EXPECT_EQ(host_dateien_schreiben(ordner, neu, {"spieltag-13.html"}), 0) << bei;
     EXPECT_EQ(dos_fehler, DOSF_SPEICHER) << bei;
     dos_stoerungen_aus();
-    EXPECT_EQ(inhalt(), (std::map<std::string, std::string>{{"index.html", "alt index"}, {"tore.csv", "alt tore"}}))
+    EXPECT_EQ(inhalt(), (std::map<std::string, std::string>{
+                            {"index.html", "alt index"}, {"tore.csv", "alt tore"}, {"spieltag-13.html", "alt"}}))
         << "volle Platte bei Datei " << bei;
   }
   EXPECT_EQ(host_dateien_schreiben(laufwerk_c() + "/WINDAT.WD1", alt), 0);  // a file where the folder should be

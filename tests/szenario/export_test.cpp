@@ -1,7 +1,8 @@
 // The season export through the program binary: the sample league's pages
 // hold, for every match day, the table the program's table window shows for
 // it; a league that cannot be loaded writes nothing; a folder with other
-// files keeps them.
+// files keeps them, and loses only the pages of match days the league no
+// longer has.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -102,10 +103,13 @@ TEST(Export, NurDieEigenenDateienUndNichtsBeiEinerKaputtenStaffel) {
   auto d = beispiel();
   d["netz/notiz.txt"] = "bleibt";
   d["netz/index.html"] = "alt";
+  d["netz/spieltag-13.html"] = "ein Spieltag, den die Staffel nicht mehr hat";
   auto l = programm_laufen("", d, {"--export", "BEISPIEL.STL", "netz"});
   EXPECT_EQ(l.e.status, 0) << l.e.fehler;
   EXPECT_EQ(l.datei("netz/notiz.txt"), "bleibt");
   EXPECT_NE(l.datei("netz/index.html"), "alt");
+  EXPECT_FALSE(fs::exists(l.e.verzeichnis + "/netz/spieltag-13.html"));  // the sample league has 12
+  EXPECT_TRUE(fs::exists(l.e.verzeichnis + "/netz/spieltag-12.html"));
   EXPECT_EQ(l.datei("BEISPIEL.SPT"), d["BEISPIEL.SPT"]);  // the league's files stay as they were
   EXPECT_EQ(l.datei("BEISPIEL.STL"), d["BEISPIEL.STL"]);
   // a damaged league: status 2, the loader's message, nothing made
