@@ -2,8 +2,13 @@
 // match day.
 #include "tabellenfenster.h"
 
+#include <string>
+#include <vector>
+
 #include "../league/staffel.h"
 #include "../league/tafel.h"
+#include "../platform/cp437.h"
+#include "../rules/wertung.h"
 #include "../ui/fenster.h"
 #include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"
@@ -24,20 +29,57 @@ void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte) {
   }
 }
 
-void newtab() {
-  VWOPEN(fenster_tabelle, text_tabelle);
-  tabelle_zeigen(tabptr, teamnr, 0);
-  taste_abwarten();
-  VWCLOSE(fenster_tabelle);
+namespace {
+
+std::vector<std::string> tabellen_gruende(tabstr* const* zeiger) {
+  std::vector<tabellenwerte> reihe;
+  for (int r = 0; r < anzman; ++r) reihe.push_back({zeiger[r]->plpoint, zeiger[r]->plgoal, zeiger[r]->nggoal});
+  return gruende_der_reihe(reihe);
 }
 
-void oldtab() {
+}  // namespace
+
+bool gleichstand_da(tabstr* const* zeiger) {
+  for (const std::string& g : tabellen_gruende(zeiger))
+    if (!g.empty()) return true;
+  return false;
+}
+
+void gleichstand_zeigen(tabstr* const* zeiger) {
+  std::vector<std::string> gruende = tabellen_gruende(zeiger);
+  del_scr(gruende_zl, l_tabzl + 1, gruende_sp - 1, 79, color15);  // down to the window's last row
+  wr_str(gruende_zl, gruende_sp, 79, color0, "Gleichstand");
+  wr_char(gruende_zl + 1, gruende_sp, 196, color0, 79 - gruende_sp);
+  for (int r = 1; r < anzman; ++r) {
+    std::string text;
+    if (gruende[static_cast<size_t>(r)].empty() ||
+        !utf8_zu_cp437(kurzer_grund(gruende[static_cast<size_t>(r)]), &text))
+      continue;
+    wr_str(f_tabzl + r, gruende_sp, 79 - gruende_sp, color0, text.c_str());
+  }
+}
+
+namespace {
+
+// The table window, and beside it the reasons of its ties where it has any
+// (the screen then saved whole around it, as the panel lies outside the window).
+void tabelle_mit_gruenden(tabstr* const* zeiger, const int* rang, int minuspunkte) {
+  bool mit_gruenden = gleichstand_da(zeiger);
+  if (mit_gruenden) save_scr();
   VWOPEN(fenster_tabelle, text_tabelle);
-  wr_str(2, tabsp[8], 79, color0, "-Pkt");  // the heading of the one column more
-  tabelle_zeigen(alt_tabptr, alt_teamnr, 1);
+  if (minuspunkte) wr_str(2, tabsp[8], 79, color0, "-Pkt");  // the heading of the one column more
+  tabelle_zeigen(zeiger, rang, minuspunkte);
+  if (mit_gruenden) gleichstand_zeigen(zeiger);
   taste_abwarten();
   VWCLOSE(fenster_tabelle);
+  if (mit_gruenden) load_scr();
 }
+
+}  // namespace
+
+void newtab() { tabelle_mit_gruenden(tabptr, teamnr, 0); }
+
+void oldtab() { tabelle_mit_gruenden(alt_tabptr, alt_teamnr, 1); }
 
 void oldsptg() {
   // Laid out inside its window: the match-day name, the pairings, the remarks.

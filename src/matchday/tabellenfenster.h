@@ -12,6 +12,13 @@ struct tabstr;
 // the minus points too.
 void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte);
 
-void newtab();   // the current table in the table window, until a key
+// Beside the table window (from row 2, column 60), in the row of each team
+// level on points with the one above, why it stands below ("3/4 TD +5:+2");
+// whether a ranking has such a tie.
+constexpr int gruende_zl = 2, gruende_sp = 61;
+void gleichstand_zeigen(tabstr* const* zeiger);
+bool gleichstand_da(tabstr* const* zeiger);
+
+void newtab();   // the current table in the table window, until a key, its ties explained beside it
 void oldtab();   // the previous table, with minus points
 void oldsptg();  // the previous match day

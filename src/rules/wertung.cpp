@@ -221,3 +221,33 @@ std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& rei
   }
   return gruende;
 }
+
+std::string kurzer_grund(const std::string& grund) {
+  if (grund.rfind("Platz ", 0) != 0) return grund.substr(0, 19);
+  std::string g = grund.substr(6);
+  static const std::pair<const char*, const char*> kuerzer[] = {
+      {" vor ", "/"},
+      {" und ", "/"},
+      {": ", " "},
+      {"in allen Kriterien gleich", "gleich"},
+      {"Auswärtstore im direkten Vergleich", "dir.V.Ausw."},
+      {"direkter Vergleich, Tordifferenz", "dir.V.TD"},
+      {"direkter Vergleich, Tore", "dir.V.Tore"},
+      {"direkter Vergleich", "dir.V."},
+      {"Tordifferenz", "TD"},
+      {"Gegentore", "Gegent."},
+      {"Auswärtstore", "Ausw.tore"},
+      {"Punkte pro Spiel", "P/Sp"},
+      {"Entscheidungsspiel", "Entsch.spiel"},
+  };
+  for (auto [lang, kurz] : kuerzer) {
+    size_t p = g.find(lang);
+    if (p != std::string::npos) g.replace(p, std::string(lang).size(), kurz);
+  }
+  // 19 characters, not bytes: an umlaut of UTF-8 is one character
+  size_t zeichen = 0, i = 0;
+  for (; i < g.size() && zeichen < 19; ++i)
+    if ((static_cast<unsigned char>(g[i]) & 0xC0) != 0x80) ++zeichen;
+  while (i < g.size() && (static_cast<unsigned char>(g[i]) & 0xC0) == 0x80) ++i;
+  return g.substr(0, i);
+}

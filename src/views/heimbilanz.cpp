@@ -6,6 +6,7 @@
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../matchday/tabelle.h"
+#include "../matchday/tabellenfenster.h"
 #include "../platform/cp437.h"
 #include "../print/grafikdruck.h"
 #include "../ui/fenster.h"
@@ -69,10 +70,14 @@ int bilanz(bool heim) {
   write_button8(264, 15, "F3", 1);
   write_button8(520, 15, "Esc", 1);
   wr_char(mldg_zl, 1, 219, color15, 20);
+  bool mit_gruenden = gleichstand_da(tabptr);  // explained beside the window, the screen saved around it
+  if (mit_gruenden) save_scr();
   VWOPEN(fenster_tabelle, text_tabelle);
   view_tab();
+  if (mit_gruenden) gleichstand_zeigen(tabptr);
   bild_bis_esc(16, 16, 471, 367);
   VWCLOSE(fenster_tabelle);
+  if (mit_gruenden) load_scr();
   load_zl0();
   return 1;
 }

@@ -120,4 +120,23 @@ TEST(Wertung, DieEinfacheRegelIstDieDesProgramms) {
   EXPECT_GT(mit_gleichen, 0);  // the season does hold teams level on every key
 }
 
+TEST(Wertung, KurzeGruendeFuerDieSpalteNebenDerTabelle) {
+  struct fall {
+    const char* lang;
+    const char* kurz;
+  } faelle[] = {
+      {"Platz 4 vor 5: Tordifferenz +4:-3", "4/5 TD +4:-3"},
+      {"Platz 6 vor 7: Tore 27:22", "6/7 Tore 27:22"},
+      {"Platz 12 und 13: in allen Kriterien gleich", "12/13 gleich"},
+      {"Platz 1 vor 2: direkter Vergleich 4:1", "1/2 dir.V. 4:1"},
+      {"Platz 2 vor 3: direkter Vergleich, Tordifferenz +2:-2", "2/3 dir.V.TD +2:-2"},
+      {"Platz 3 vor 4: Auswärtstore im direkten Vergleich 2:1", "3/4 dir.V.Ausw. 2:1"},
+      {"Platz 1 und 2: Entscheidungsspiel", "1/2 Entsch.spiel"},
+      {"Platz 5 vor 6: Auswärtstore 15:12", "5/6 Ausw.tore 15:12"},
+      {"Platz 7 vor 8: Punkte pro Spiel 2,10:1,95", "7/8 P/Sp 2,10:1,95"},
+      {"Platz 12 vor 13: direkter Vergleich, Tordifferenz +12:-12", "12/13 dir.V.TD +12:"},  // cut at 19
+  };
+  for (const fall& f : faelle) EXPECT_EQ(kurzer_grund(f.lang), f.kurz) << f.lang;
+}
+
 }  // namespace

@@ -1,11 +1,12 @@
 // The season export through the program binary: the sample league's pages
 // hold, for every match day, the table the program's table window shows for
-// it; a league that cannot be loaded writes nothing; a folder with other
+// it, and the reasons of its ties that stand beside the window; a league that cannot be loaded writes nothing; a folder with other
 // files keeps them, and loses only the pages of match days the league no
 // longer has.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../../src/rules/wertung.h"
 #include "lauf.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +57,19 @@ std::vector<std::vector<std::string>> tabelle_der_seite(const std::string& html)
   return zeilen;
 }
 
+// The reasons listed below the first league table of a page.
+std::vector<std::string> gruende_der_seite(const std::string& html) {
+  std::vector<std::string> gruende;
+  size_t tabelle = html.find("<table class=\"tabelle\">");
+  if (tabelle == std::string::npos) return gruende;
+  size_t ende = html.find("</table>", tabelle), liste = html.find("<ul class=\"gruende\">", ende);
+  if (liste == std::string::npos || html.find("<table", ende) < liste) return gruende;  // not this table's
+  std::string ul = html.substr(liste, html.find("</ul>", liste) - liste);
+  static const std::regex punkt("<li>([^<]*)</li>");
+  for (std::sregex_iterator p(ul.begin(), ul.end(), punkt), e; p != e; ++p) gruende.push_back(entschluesselt((*p)[1]));
+  return gruende;
+}
+
 // The same rows read off the table window: place, name, then the figures as
 // they stand (games, won, drawn, lost, goals "a:b", points).
 std::vector<std::vector<std::string>> tabelle_des_fensters(const std::vector<std::string>& schirm, int teams) {
@@ -90,6 +105,16 @@ TEST(Export, DieTabellenDerSeitenSindDieDesFensters) {
     auto fenster = tabelle_des_fensters(l.schirme[k], teams);
     ASSERT_EQ(fenster.size(), static_cast<size_t>(teams)) << k;
     EXPECT_EQ(seite, fenster) << "Spieltag " << k;
+    // each tie the page explains stands beside the window in the lower team's row, and only those
+    std::vector<std::string> daneben(static_cast<size_t>(teams));
+    for (const std::string& g : gruende_der_seite(ex.datei(name))) {
+      int unten = std::atoi(g.substr(g.find(' ', 6) + 5).c_str());  // "Platz X vor Y: ..."
+      ASSERT_GE(unten, 2) << g;
+      daneben[static_cast<size_t>(unten - 1)] = kurzer_grund(g);
+    }
+    for (int r = 1; r < teams; ++r)
+      EXPECT_EQ(ohne_rand(zeichen_ab(l.schirme[k][static_cast<size_t>(4 + r)], 61, 19)), daneben[static_cast<size_t>(r)])
+          << "Spieltag " << k << ", Platz " << r + 1;
   }
   // the overview's table after the last match day is that match day's
   char letzte[32];
