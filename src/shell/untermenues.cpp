@@ -48,7 +48,9 @@ const char* const sptg_hilfen[] = {
 
 u_ch stat_punkte[] = {
     {'1', "Heimbilanz", 10, 2, 22, 1, 22, 'H', 'h'},
+    {'=', "Hinrunde", 8, 3, 22, 1, 23, 'i', 'i'},
     {'2', "Auswärtsbilanz"_cp, 14, 4, 22, 1, 22, 'A', 'a'},
+    {'>', "Rückrunde"_cp, 9, 5, 22, 1, 24, 'c', 'c'},
     {'3', "Platzierung (Tabelle)", 21, 6, 22, 1, 35, 'T', 't'},
     {'4', "Platzierung (Grafik)", 20, 7, 22, 1, 35, 'G', 'g'},
     {'5', "Formtabelle (S,U,N)", 19, 9, 22, 1, 22, 'F', 'f'},
@@ -63,7 +65,9 @@ u_ch stat_punkte[] = {
 };
 const char* const stat_hilfen[] = {
     "Heimbilanz -Tabelle erstellen (nur Heimspiele werden berücksichtigt)"_cp,
+    "Tabelle der Hinrunde (die Spieltage der ersten Runde)",
     "Auswärtsbilanz -Tabelle erstellen"_cp,
+    "Tabelle der Rückrunde (die Spieltage nach der ersten Runde)"_cp,
     "Platzierung der einzelnen Mannschaften (erster bis letzter Spieltag)",
     "Platzierung in Grafikform",
     "Formtabelle der einzelnen Mannschaften",
@@ -150,7 +154,9 @@ void druck_punkt(int sel) {
 void stat_punkt(int sel) {
   switch (sel) {
     case '1': heim_blnz(); break;
+    case '=': hinrunde(); break;
     case '2': ausw_blnz(); break;
+    case '>': rueckrunde(); break;
     case '3': lies_pltznr1(); break;
     case '4': lies_pltznr2(); break;
     case '5': lies_formtab(); break;
@@ -189,5 +195,5 @@ int untermenue(int fenster, int text, u_ch* punkte, int anz, const char* const* 
 }  // namespace
 
 int sptg_menue() { return untermenue(fenster_spieltagmenue, text_spieltagmenue, sptg_punkte, 5, sptg_hilfen, sptg_punkt); }
-int stat_menue() { return untermenue(fenster_statistikmenue, text_statistikmenue, stat_punkte, 11, stat_hilfen, stat_punkt); }
+int stat_menue() { return untermenue(fenster_statistikmenue, text_statistikmenue, stat_punkte, 13, stat_hilfen, stat_punkt); }
 int druck_menue() { return untermenue(fenster_druckmenue, text_druckmenue, druck_punkte, 4, druck_hilfen, druck_punkt); }

@@ -1,6 +1,9 @@
 // The home and the away table.
 #include "heimbilanz.h"
 
+#include <algorithm>
+#include <string>
+
 #include "../league/dateien.h"
 #include "../league/satz.h"
 #include "../league/staffel.h"
@@ -56,17 +59,41 @@ int bilanz_rechnen(bool heim) {
   return 1;
 }
 
+int runde_spieltage() { return anzman % 2 == 0 ? anzman - 1 : anzman; }
+
+int runde_rechnen(bool hinrunde) {
+  for (int t = 0; t < 18; ++t) alttab[t] = sptgtab[t] = tabstr{};
+  for (int r = 0; r < 18; ++r) {  // level teams in team-number order
+    teamnr[r] = r;
+    tabptr[r] = &sptgtab[r];
+  }
+  int von = hinrunde ? 0 : runde_spieltage(), bis = hinrunde ? std::min(anzsptg, runde_spieltage()) : anzsptg;
+  spieltagdatei_offen datei;
+  for (int k = von; k < bis; ++k) {
+    spieltag_kopf kopf;
+    if (!spieltagkopf_lesen(k, &kopf)) return 0;
+    kopf_uebernehmen(kopf);
+    maketab();  // as the table after a match day is made, from the one before
+    for (int t = 0; t < 18; ++t) alttab[t] = sptgtab[t];
+  }
+  return 1;
+}
+
 namespace {
 
-int bilanz(bool heim) {
-  if (!spieltage_da()) return 0;
-  wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
-  if (!bilanz_rechnen(heim)) return 0;
+// The table now in sptgtab, tabptr and teamnr in the table window under the
+// title bar `titel` (a name, then the keys), its ties explained beside it,
+// until Esc; F3 prints the picture.
+void tabelle_anzeigen(const char* titel) {
+  std::string zeile = titel;
+  zeile.resize(38, ' ');
+  zeile += "Tabelle drucken";
+  zeile.resize(71, ' ');
+  zeile += "Ende";
+  zeile.resize(80, ' ');
   save_zl0();
   wr_char(0, 0, 219, color2, 80);
-  wr_str(0, 0, 79, color0,
-         heim ? " Heimbilanz -Tabelle                  Tabelle drucken                  Ende     "
-              : " Auswärtsbilanz -Tabelle              Tabelle drucken                  Ende     "_cp);
+  wr_str(0, 0, 79, color0, zeile.c_str());
   write_button8(264, 15, "F3", 1);
   write_button8(520, 15, "Esc", 1);
   wr_char(mldg_zl, 1, 219, color15, 20);
@@ -79,6 +106,25 @@ int bilanz(bool heim) {
   VWCLOSE(fenster_tabelle);
   if (mit_gruenden) load_scr();
   load_zl0();
+}
+
+int bilanz(bool heim) {
+  if (!spieltage_da()) return 0;
+  wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
+  if (!bilanz_rechnen(heim)) return 0;
+  tabelle_anzeigen(heim ? " Heimbilanz -Tabelle" : " Auswärtsbilanz -Tabelle"_cp);
+  return 1;
+}
+
+int runde(bool hinrunde) {
+  if (!spieltage_da()) return 0;
+  if (!hinrunde && anzsptg <= runde_spieltage()) {
+    pr_message("Die Rückrunde hat noch keinen Spieltag"_cp);
+    return 0;
+  }
+  wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
+  if (!runde_rechnen(hinrunde)) return 0;
+  tabelle_anzeigen(hinrunde ? " Hinrunde -Tabelle" : " Rückrunde -Tabelle"_cp);
   return 1;
 }
 
@@ -95,4 +141,6 @@ void a_tabelle() {
 }
 
 int heim_blnz() { return bilanz(true); }
+int hinrunde() { return runde(true); }
+int rueckrunde() { return runde(false); }
 int ausw_blnz() { return bilanz(false); }

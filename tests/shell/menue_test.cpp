@@ -65,7 +65,7 @@ TEST_F(Untermenue, NurDerKleineHotBuchstabeWaehlt) {
 
 TEST_F(Untermenue, OhneStaffelBleibtDasMenueOffen) {
   stfl_flag = 0;
-  skript("text h\n" + zeige(1) + "taste Down 11\ntaste Enter\n");  // down to "Zurück"
+  skript("text h\n" + zeige(1) + "taste Down 13\ntaste Enter\n");  // down to "Zurück"
   stat_menue();
   auto s = schirm(1);
   EXPECT_EQ(s[29].substr(0, 31), " Keine Staffeldatei im Speicher");
