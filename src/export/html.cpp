@@ -348,6 +348,8 @@ std::string index_seite(const saison_export& s) {
             tabelle(s, s.spieltage[letzter].tabelle);
   inhalt += "<h2>Heimbilanz</h2>\n" + tabelle(s, s.heimtabelle);
   inhalt += "<h2>Auswärtsbilanz</h2>\n" + tabelle(s, s.auswaertstabelle);
+  if (!s.hinrunde.empty()) inhalt += "<h2>Hinrunde</h2>\n" + tabelle(s, s.hinrunde);
+  if (!s.rueckrunde.empty()) inhalt += "<h2>Rückrunde</h2>\n" + tabelle(s, s.rueckrunde);
   inhalt += "<h2>Formtabelle</h2>\n" + formtabelle(s);
   inhalt += "<h2>Torschützenliste</h2>\n" + torschuetzenliste(s);
   if (!s.mannschaften.empty()) inhalt += "<h2>Platzierungen</h2>\n" + platzierungen(s);

@@ -174,6 +174,8 @@ jwert saison(const saison_export& s) {
                  {"spieltage", liste(s.spieltage, spieltag)},
                  {"heimtabelle", liste(s.heimtabelle, zeile)},
                  {"auswaertstabelle", liste(s.auswaertstabelle, zeile)},
+                 {"hinrunde", liste(s.hinrunde, zeile)},
+                 {"rueckrunde", liste(s.rueckrunde, zeile)},
                  {"form", liste(s.form, text)},
                  {"plaetze", liste(s.plaetze, [](const std::vector<int>& p) { return liste(p, zahl); })},
                  {"torschuetzen", liste(s.torschuetzen, torschuetze)}});

@@ -160,6 +160,11 @@ int saison_sammeln(const saisonbild& b, saison_export* aus) {
     if (!bilanz_rechnen(heim)) return 0;
     (heim ? aus->heimtabelle : aus->auswaertstabelle) = rangliste(tabptr, teamnr);
   }
+  for (bool erste : {true, false}) {
+    if (!erste && b.anz <= runde_spieltage()) break;
+    if (!runde_rechnen(erste)) return 0;
+    (erste ? aus->hinrunde : aus->rueckrunde) = rangliste(tabptr, teamnr);
+  }
   if (!plaetze_lesen()) return 0;
   aus->plaetze.assign(static_cast<size_t>(anzman), {});
   for (int t = 0; t < anzman; ++t)

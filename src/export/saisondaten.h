@@ -79,6 +79,9 @@ struct saison_export {
   std::vector<ex_mannschaft> mannschaften;
   std::vector<ex_spieltag> spieltage;
   std::vector<ex_zeile> heimtabelle, auswaertstabelle;  // over every stored match day
+  // The tables of the first round (its match days as far as stored) and of
+  // the match days after it (empty before the second round's first).
+  std::vector<ex_zeile> hinrunde, rueckrunde;
   // Per team, one letter per match day: s, u, n at home, S, U, N away, '-' without a game.
   std::vector<std::string> form;
   // Per team, its place after each match day (1 at the top).

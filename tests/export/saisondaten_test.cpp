@@ -140,6 +140,10 @@ TEST_F(Saisondaten, DieSaisonWieSieGespeichertIst) {
   // away: A 1:1 (1 point), B 1:2 loss, C 0:3 loss, D 0:0 (1 point): A and D level in points and
   // difference, A more goals
   EXPECT_EQ(rangfolge(s.auswaertstabelle), std::vector<int>({0, 3, 1, 2}));
+  // the first round (three match days for four teams) holds the two stored, the second none yet
+  EXPECT_EQ(rangfolge(s.hinrunde), soll[1].second);
+  EXPECT_EQ(s.hinrunde.at(0).pluspunkte, soll[1].first.at(static_cast<size_t>(soll[1].second[0])).plpoint);
+  EXPECT_TRUE(s.rueckrunde.empty());
   // places from the stored rankings, form letters from the results
   for (int k = 0; k < 2; ++k)
     for (int r = 0; r < 4; ++r)
