@@ -10,7 +10,7 @@
 #include "../league/staffel.h"
 #include "../matchday/tore_verwarnungen.h"
 #include "../platform/cp437.h"
-#include "../rules/wertung.h"
+#include "../league/gleichstand.h"
 #include "../views/heimbilanz.h"
 #include "../views/platzierung.h"
 #include "../views/torschuetzen.h"

@@ -8,7 +8,7 @@
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../platform/cp437.h"
-#include "../rules/wertung.h"
+#include "../league/gleichstand.h"
 #include "../ui/fenster.h"
 #include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"

@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "../league/gleichstand.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
@@ -200,6 +203,9 @@ void tabelle() {
   ustr_aus();
   spool_byte(10);
   lfcr();
+  std::vector<tabellenwerte> reihe;
+  for (int r = 0; r < anzman; ++r) reihe.push_back({tabptr[r]->plpoint, tabptr[r]->plgoal, tabptr[r]->nggoal});
+  std::vector<std::string> gruende = gruende_der_reihe(reihe);
   for (int r = 0; r < anzman; ++r) {
     const tabstr& t = *tabptr[r];
     int team = teamnr[r];
@@ -216,6 +222,10 @@ void tabelle() {
     zahl(":%-3d", t.nggoal);
     zahl("  %2d", t.plpoint);
     if (fett) fett_aus();
+    // a team level on points with the one above: why it stands below
+    std::string grund;
+    if (!gruende[static_cast<size_t>(r)].empty() && utf8_zu_cp437("  " + kurzer_grund(gruende[static_cast<size_t>(r)]), &grund))
+      spool_text(grund.c_str(), static_cast<unsigned>(grund.size()));
     lfcr();
   }
 }

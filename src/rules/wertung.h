@@ -57,17 +57,5 @@ struct wertungsergebnis {
 wertungsergebnis rangfolge(int teams, const std::vector<wertungsspiel>& spiele, const std::vector<int>& vorher,
                            const wertungsprofil& profil);
 
-// The reasons of a table already in order under the plain rule, from its
-// rows' points, goals and goals against (as stored, from the top): per rank
-// the same texts rangfolge gives, so that a stored table explains itself.
-struct tabellenwerte {
-  int punkte, tore, gegentore;
-};
-std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& reihe);
-
-// A reason in at most 19 characters for a narrow column: "3/4 TD +5:+2",
-// "6/7 Tore 27:22", "3/4 dir.V. 4:1", "3/4 gleich".
-std::string kurzer_grund(const std::string& grund);
-
 // The criterion's name as the reasons and the profile file give it.
 const char* kriterium_text(kriterium k);

@@ -173,7 +173,19 @@ std::string spieltag_soll(const treiberdatei& t, const optionen& o, const std::v
                   ("Team " + std::string(1, static_cast<char>('A' + team))).c_str(), z.games, z.win, z.unent, z.lost,
                   z.plgoal, z.nggoal, z.plpoint);
     bool fett = hervor && team == o.team;
-    s += (fett ? t.slot(7) : "") + zl + (fett ? t.slot(8) : "") + "\n\r";
+    // level on points with the row above: why it stands below, by goal difference, then goals
+    std::string grund;
+    if (r > 0) {
+      const zeile& oben = tab.first[tab.second[r - 1]];
+      int td = z.plgoal - z.nggoal, td_oben = oben.plgoal - oben.nggoal;
+      auto vz = [](int n) { return (n > 0 ? "+" : "") + std::to_string(n); };
+      std::string paar = "  " + std::to_string(r) + "/" + std::to_string(r + 1) + " ";
+      if (oben.plpoint == z.plpoint)
+        grund = td_oben != td ? paar + "TD " + vz(td_oben) + ":" + vz(td)
+                : oben.plgoal != z.plgoal ? paar + "Tore " + std::to_string(oben.plgoal) + ":" + std::to_string(z.plgoal)
+                                          : paar + "gleich";
+    }
+    s += (fett ? t.slot(7) : "") + zl + (fett ? t.slot(8) : "") + grund + "\n\r";
   }
   return s + "\x0C";
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "../../src/rules/wertung.h"
+#include "../../src/league/gleichstand.h"
 #include "lauf.h"
 
 namespace fs = std::filesystem;
