@@ -72,6 +72,13 @@ void int_freigeben() {
   if (gesperrt > 0) --gesperrt;
 }
 
+void uhr_neu_anfangen() {
+  gesperrt = 0;
+  uint64_t jetzt = uhr_jetzt_us();
+  while (tick_zeit_us(faellig_bis + 1) <= jetzt) ++faellig_bis;
+  ticks = faellig_bis;
+}
+
 unsigned long uhr_tickzahl() { return ticks; }
 
 uint64_t uhr_jetzt_us() {

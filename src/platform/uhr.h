@@ -17,6 +17,10 @@ void tick_vektor_setzen(tick_handler h);
 // Interrupts off/on: while off, due ticks wait until they are on again.
 void int_sperren();
 void int_freigeben();
+// A new run in the same process (a fuzz input after one that ended inside a
+// tick handler, its interrupts still off): interrupts on, and the ticks due
+// so far taken as delivered, so that no backlog of them runs at once.
+void uhr_neu_anfangen();
 
 // Delivered ticks since start (every tick counts, whatever its handler does).
 unsigned long uhr_tickzahl();

@@ -1,6 +1,8 @@
 // The fuzz targets' shared set-up, on the tests' own helpers.
 #include "fuzzhilfe.h"
 
+#include "../../src/platform/uhr.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -14,6 +16,7 @@ std::string fuzz_bereit() {
 
 void fuzz_frisch(const std::string& tasten) {
   frisch();
+  uhr_neu_anfangen();  // an input that ended inside a tick handler left the interrupts off
   skript(tasten);
 }
 

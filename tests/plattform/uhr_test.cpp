@@ -46,6 +46,29 @@ TEST_F(Uhr, GesperrteTicksWartenBisZurFreigabe) {
   EXPECT_EQ(gezaehlt, 10u);  // 550 ms hold ten ticks of 54.9 ms
 }
 
+// A handler that waits, its script ending there: the end leaves the handler
+// with further ticks still held off, as the fuzz targets meet it when they
+// go on with the next input. A new start lets ticks run again, without the
+// backlog of every tick that fell due meanwhile.
+void wartet_im_tick() {
+  ++gezaehlt;
+  tastatur_lesen();  // the script has ended: this throws out of the handler
+}
+
+TEST_F(Uhr, EinNeuerAnfangNachEinemAbgebrochenenHandler) {
+  skript("");
+  tick_vektor_setzen(wartet_im_tick);
+  EXPECT_THROW(delay(100), skript_zu_ende);
+  EXPECT_EQ(gezaehlt, 1u);
+  tick_vektor_setzen(zaehlen);
+  gezaehlt = 0;
+  delay(5000);
+  EXPECT_EQ(gezaehlt, 0u);  // held off since the handler was left
+  uhr_neu_anfangen();
+  delay(550);
+  EXPECT_EQ(gezaehlt, 10u);  // the ten of these 550 ms, not the 90 before them too
+}
+
 TEST_F(Uhr, DerTickVektorKehrtZurueck) {
   tick_handler alt = tick_vektor_lesen();
   tick_vektor_setzen(nullptr);
