@@ -43,6 +43,13 @@ int spieltagtabelle_lesen(int nr, tabstr* tab, int* rang);
 // and reports its own error).
 int spieltage_offen_halten();
 void spieltage_schliessen();
+// The match-day file held open for as long as this lives (a series of reads over the season).
+struct spieltagdatei_offen {
+  spieltagdatei_offen() { spieltage_offen_halten(); }
+  ~spieltagdatei_offen() { spieltage_schliessen(); }
+  spieltagdatei_offen(const spieltagdatei_offen&) = delete;
+  spieltagdatei_offen& operator=(const spieltagdatei_offen&) = delete;
+};
 void sptg_tab_bytes();          // bytes_pr_sptg and bytes_pr_tab
 int diskfree(long* freebytes, int drive);  // 0, or -1 for a drive that cannot be asked
 void check_error();             // the DOS error text, then the saved message line back

@@ -188,10 +188,7 @@ int write_spool() {
   // too short for five rows takes fewer, and its blocks run down those, so
   // that every match day is printed once, in order.
   const int reihen = reihen_pro_seite(max_druckzeile), je_seite = reihen * je_reihe;
-  struct offen {  // one open of the match-day file for all the blocks
-    offen() { spieltage_offen_halten(); }
-    ~offen() { spieltage_schliessen(); }
-  } spieltagdatei;
+  spieltagdatei_offen spieltagdatei;  // one open of the match-day file for all the blocks
   druckzeile = 0;
   for (int erster = 0; erster < anzsptg; erster += je_seite) {
     int auf_seite = std::min(je_seite, anzsptg - erster);

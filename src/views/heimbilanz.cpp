@@ -39,11 +39,6 @@ void werten(tabstr& t, int eigene, int fremde) {
   }
 }
 
-struct spieltagdatei_offen {  // one open of the match-day file for the whole season
-  spieltagdatei_offen() { spieltage_offen_halten(); }
-  ~spieltagdatei_offen() { spieltage_schliessen(); }
-};
-
 }  // namespace
 
 int bilanz_rechnen(bool heim) {

@@ -19,14 +19,9 @@ namespace {
 constexpr int kopf_zl = 2, erste_zl = 4;  // the column letters, the first team's row
 constexpr int namen_sp = 3;               // first column of the cells: a row starts with its letter
 
-struct spieldatei_offen {  // one open of the match-day file for the whole season
-  spieldatei_offen() { spieltage_offen_halten(); }
-  ~spieldatei_offen() { spieltage_schliessen(); }
-};
-
 // Every stored pairing's result by home and away team; a pairing met again later shows its last result.
 int ergebnisse_lesen(std::string (&zellen)[18][18], int breite) {
-  spieldatei_offen datei;
+  spieltagdatei_offen datei;
   for (int k = 0; k < anzsptg; ++k) {
     spieltag_kopf kopf;
     if (!spieltagkopf_lesen(k, &kopf)) return 0;

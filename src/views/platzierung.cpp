@@ -27,11 +27,6 @@ constexpr int pltznr_anfzl1 = 7, pltznr_anfsp1 = 2;        // the numbers and le
 constexpr int sptg_zl2 = 22, sptg_anfsp2 = 6;              // the chart's match-day axis
 constexpr int pltznr_anfzl2 = 20, pltznr_sp2 = 3;          // its place axis, from the bottom up
 
-struct spieltagdatei_offen {  // one open of the match-day file for the whole season
-  spieltagdatei_offen() { spieltage_offen_halten(); }
-  ~spieltagdatei_offen() { spieltage_schliessen(); }
-};
-
 }  // namespace
 
 int plaetze_lesen() {
