@@ -139,8 +139,6 @@ void brf_name_normen(char* pfad) {
 
 namespace {
 
-void meldezeile_leeren() { wr_char(mldg_zl, 0, 219, color15, 80); }
-
 // A J/N answer in the message row (other keys ignored): 1 for J.
 int ja(int sp, const char* frage) {
   wr_str(mldg_zl, sp, 79, color0, frage);

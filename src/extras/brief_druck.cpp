@@ -47,8 +47,6 @@ const schalter schalter_v[] = {
 // of twelve code bytes and its blank, and the reserve of the spool's protocol.
 constexpr unsigned zeilen_reserve = brf_txtstr_lgth * 13 + 500;
 
-void meldezeile_leeren() { wr_char(mldg_zl, 0, 219, color15, 80); }
-
 }  // namespace
 
 void on_out(int strsp) {

@@ -69,8 +69,6 @@ void meldezeile(int ab, const char* text, std::initializer_list<knopf> knoepfe) 
   for (const knopf& k : knoepfe) write_button8(k.links, 479, k.text, 1);
 }
 
-void meldezeile_leeren() { wr_char(mldg_zl, 0, 219, color15, 80); }
-
 // A pairing chosen with Up and Down (and Left and Right between the home
 // and the away team when `mit_seite`), taken with Entf; Esc leaves without
 // one (-1), so that no correction is forced on a user who chose the entry

@@ -8,6 +8,8 @@
 
 void (*meldung_mitschreiben)(const char* text) = nullptr;
 
+void meldezeile_leeren() { wr_char(mldg_zl, 0, 219, color15, 80); }
+
 void pr_message(const char* str) {
   if (meldung_mitschreiben) meldung_mitschreiben(str);
   wr_char(mldg_zl, 1, 219, color15, 75);

@@ -5,6 +5,8 @@
 
 // A message in the message row: beep, two seconds, then the row is blank again.
 void pr_message(const char* str);
+// The message row emptied (white, nothing written in it).
+void meldezeile_leeren();
 // When set, every message of pr_message and pr_error also goes here (code
 // page 437): a run without a window tells its messages on the terminal.
 extern void (*meldung_mitschreiben)(const char* text);
