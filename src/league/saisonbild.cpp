@@ -61,10 +61,14 @@ void satz_entfernen(saisonbild& b, int nr) {
   --b.anz;
 }
 
-int saison_schreiben(const saisonbild& b) {
+int saison_schreiben(const saisonbild& b) { return saison_schreiben(b, nullptr); }
+
+int saison_schreiben(const saisonbild& b, const dos_ersatz* dazu) {
   nebendatei(sptgname, ".SPT");
   s_scrinh();
-  if (!dos_ganz_ersetzen(sptgname, b.daten.data(), static_cast<unsigned>(b.daten.size()))) {
+  dos_ersatz dateien[2] = {{sptgname, b.daten.data(), static_cast<unsigned>(b.daten.size())}, {}};
+  if (dazu) dateien[1] = *dazu;
+  if (!dos_alle_ersetzen(dateien, dazu ? 2 : 1)) {
     check_error();
     return 0;
   }

@@ -11,9 +11,12 @@
 // a deletion is counted first and the match-day file follows; stopped in
 // between, the league loads as after the addition or as before the deletion.
 #pragma once
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "../platform/dos.h"
 
 struct saisonbild {
   std::vector<uint8_t> daten;  // anz whole records of `groesse` bytes
@@ -34,3 +37,6 @@ void satz_entfernen(saisonbild& b, int nr);
 // The image written as the match-day file, replacing the old one whole;
 // 0 after the DOS error text (the old file stays as it was).
 int saison_schreiben(const saisonbild& b);
+// The same with one more of the league's files replaced (or removed) with
+// it: both are written before either replaces its old file.
+int saison_schreiben(const saisonbild& b, const dos_ersatz* dazu);

@@ -95,6 +95,17 @@ int dos_verzeichnis_anlegen(const char* pfad);
 // which they replace only once written whole (the old file stays as it was
 // after any failure, and no half-written file is left).
 int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n);
+// Several files so replaced together: all new contents are written beside
+// their files first, and only when every one is written whole do they
+// replace the old files (one after the other, each in one step); after any
+// failure in the writing every old file stays as it was. A file whose
+// `daten` is nullptr is removed in that second step (none there is fine).
+struct dos_ersatz {
+  const char* pfad;
+  const void* daten;
+  unsigned n;
+};
+int dos_alle_ersetzen(const dos_ersatz* dateien, int anz);
 // The new files dos_ganz_ersetzen left beside pfad when the program was
 // stopped while writing one (none is left by any failure it reports).
 int dos_reste_entfernen(const char* pfad);

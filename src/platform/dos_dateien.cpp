@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "dos_intern.h"
 
@@ -234,25 +235,23 @@ int dos_umbenennen(const char* alt, const char* neu) {
   return 1;
 }
 
-int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n) {
-  if (geraet_stoert()) return geraet_fehler();
-  std::string ziel;
-  if (!aufloesen(pfad, true, &ziel)) return 0;
-  // The new content goes into a file of its own beside the old one, which it
-  // replaces in one step once it is written and on the disk; then the folder
-  // is flushed so that the step itself is on the disk.
+namespace {
+
+// The new content of host file `ziel` written into a file of its own beside
+// it (*neu), on the disk; nothing is left of it after a failure.
+int neben_schreiben(const std::string& ziel, const void* daten, unsigned n, std::string* neu) {
   if (stoert(DOS_STOER_OEFFNEN)) return fehlschlag(stoer_fehler(DOS_STOER_OEFFNEN));
-  std::string neu = ziel + ".neu-XXXXXX";
-  int fd = ::mkstemp(neu.data());
+  *neu = ziel + ".neu-XXXXXX";
+  int fd = ::mkstemp(neu->data());
   if (fd < 0) return aus_errno(errno);
   auto aufgeben = [&](int e) {
     ::close(fd);
-    ::unlink(neu.c_str());
+    ::unlink(neu->c_str());
     return aus_errno(e);
   };
   auto gestoert = [&](int nr) {
     ::close(fd);
-    ::unlink(neu.c_str());
+    ::unlink(neu->c_str());
     return fehlschlag(nr);
   };
   abbruchpunkt();
@@ -280,21 +279,57 @@ int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n) {
   abbruchpunkt();
   if (::close(fd) != 0) {
     int e = errno;
-    ::unlink(neu.c_str());
+    ::unlink(neu->c_str());
     return aus_errno(e);
   }
-  if (::rename(neu.c_str(), ziel.c_str()) != 0) {
-    int e = errno;
-    ::unlink(neu.c_str());
-    return aus_errno(e);
-  }
-  abbruchpunkt();
+  return 1;
+}
+
+// The folder of host file `ziel` flushed, so that a rename in it is on the disk.
+void ordner_sichern(const std::string& ziel) {
   std::string ordner = ziel.substr(0, ziel.rfind('/') + 1);
   int dfd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
+}
+
+}  // namespace
+
+int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n) {
+  dos_ersatz e{pfad, daten, n};
+  return dos_alle_ersetzen(&e, 1);
+}
+
+int dos_alle_ersetzen(const dos_ersatz* dateien, int anz) {
+  if (geraet_stoert()) return geraet_fehler();
+  std::vector<std::string> ziele(static_cast<size_t>(anz)), neue(static_cast<size_t>(anz));
+  for (int i = 0; i < anz; ++i)
+    if (!aufloesen(dateien[i].pfad, true, &ziele[static_cast<size_t>(i)])) return 0;
+  // Every new content into a file of its own beside its old one, on the
+  // disk; only when all are written do they replace the old files, each in
+  // one step, and the folders are flushed so that the steps are on the disk.
+  for (int i = 0; i < anz; ++i) {
+    if (!dateien[i].daten) continue;
+    if (!neben_schreiben(ziele[static_cast<size_t>(i)], dateien[i].daten, dateien[i].n, &neue[static_cast<size_t>(i)])) {
+      for (int j = 0; j < i; ++j)
+        if (!neue[static_cast<size_t>(j)].empty()) ::unlink(neue[static_cast<size_t>(j)].c_str());
+      return 0;
+    }
+  }
+  for (int i = 0; i < anz; ++i) {
+    const std::string &ziel = ziele[static_cast<size_t>(i)], &neu = neue[static_cast<size_t>(i)];
+    int gut = dateien[i].daten ? ::rename(neu.c_str(), ziel.c_str()) == 0 : ::unlink(ziel.c_str()) == 0 || errno == ENOENT;
+    if (!gut) {
+      int e = errno;
+      for (int j = i; j < anz; ++j)
+        if (!neue[static_cast<size_t>(j)].empty()) ::unlink(neue[static_cast<size_t>(j)].c_str());
+      return aus_errno(e);
+    }
+    abbruchpunkt();
+  }
+  for (const std::string& ziel : ziele) ordner_sichern(ziel);
   return 1;
 }
 
