@@ -145,6 +145,7 @@ int stfl_datei_lesen() {
 }  // namespace
 
 void (*adressen_laden)() = nullptr;
+void (*regeln_laden)() = nullptr;
 
 int spieltage_da() {
   if (anzsptg > 0) return 1;
@@ -222,6 +223,7 @@ int staffel_laden() {
     return 0;
   }
   if (adressen_laden) adressen_laden();  // the address tables, blank from the reset
+  if (regeln_laden) regeln_laden();      // the rule profile, none from the reset
   staffel_zeigen();
   stfl_pfad_ergaenzen(stflname);
   dateizeile_zeigen();
@@ -379,6 +381,7 @@ int vortag_laden(int nr) {
 
 int load_l_sptg() {
   del_sptg_tab();
+  akt_satznr = anzsptg;
   return vortag_laden(anzsptg);
 }
 
@@ -394,6 +397,7 @@ int load_ausw_sptg(int sptgnr) {
   for (int zl = f_sptgzl; zl <= l_sptgzl; ++zl)
     for (int f = 0; f < 4; ++f) wr_char(zl, sptgsp[f], 219, color15, f < 2 ? manlength : 2);
   if (sptgnr < 0 || sptgnr >= anzsptg) return 0;
+  akt_satznr = sptgnr;
   uint8_t satz[satz_max];
   unsigned gelesen = 0;
   if (!satz_lesen(sptgnr, satz, &gelesen)) return 0;
@@ -489,6 +493,7 @@ int load_drsp(int sptgnr) {
   std::memset(bem_v2, ' ', bem_lgth[1]);
   anz_paar = 0;
   if (sptgnr < 0 || sptgnr >= anzsptg) return 0;
+  akt_satznr = sptgnr;
   uint8_t satz[satz_max];
   unsigned gelesen = 0;
   if (!satz_lesen(sptgnr, satz, &gelesen, satz_tore_ab)) return 0;  // head and remarks are all it takes

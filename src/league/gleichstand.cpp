@@ -26,6 +26,18 @@ std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& rei
   return gruende;
 }
 
+std::vector<std::string> (*profilgruende_geber)(bool vortag) = nullptr;
+
+std::vector<std::string> gruende_der_tabelle(tabstr* const* zeiger, bool vortag) {
+  if (profilgruende_geber) {
+    std::vector<std::string> g = profilgruende_geber(vortag);
+    if (!g.empty()) return g;
+  }
+  std::vector<tabellenwerte> reihe;
+  for (int r = 0; r < anzman; ++r) reihe.push_back({zeiger[r]->plpoint, zeiger[r]->plgoal, zeiger[r]->nggoal});
+  return gruende_der_reihe(reihe);
+}
+
 std::string kurzer_grund(const std::string& grund) {
   if (grund.rfind("Platz ", 0) != 0) return grund.substr(0, 19);
   std::string g = grund.substr(6);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "staffel.h"
+
 struct tabellenwerte {
   int punkte, tore, gegentore;
 };
@@ -20,3 +22,12 @@ std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& rei
 // A reason in at most 19 characters for a narrow column: "3/4 TD +5:+2",
 // "6/7 Tore 27:22", "3/4 dir.V. 4:1", "3/4 gleich".
 std::string kurzer_grund(const std::string& grund);
+
+// The reasons of the current match day's table (vortag false) or of the one
+// before it under the league's rule profile, where one is open (the rule
+// layer above this one sets it at start-up); an empty list: the program's
+// own rule explains the table.
+extern std::vector<std::string> (*profilgruende_geber)(bool vortag);
+// The reasons of the table in the rows `zeiger` (tabptr or alt_tabptr, as
+// vortag says): the profile's where it gives them, else gruende_der_reihe.
+std::vector<std::string> gruende_der_tabelle(tabstr* const* zeiger, bool vortag);

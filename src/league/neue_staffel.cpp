@@ -193,7 +193,7 @@ int spieltagdatei_anlegen() {
 // one left by an earlier league of the same name (its league file deleted)
 // would show that league's addresses and forms in the new one.
 void fremde_nebendateien_entfernen() {
-  for (const char* endung : {".ADR", ".PSP", ".FSP"}) {
+  for (const char* endung : {".ADR", ".PSP", ".FSP", ".WRT"}) {
     char pfad[82];
     nebendatei(pfad, endung);
     dos_loeschen(pfad);  // none there is the usual case
@@ -207,6 +207,7 @@ int dateien_anlegen() {
   if (spielerdatei_schreiben()) {
     if (spieltagdatei_anlegen()) {
       fremde_nebendateien_entfernen();
+      if (regeln_laden) regeln_laden();  // none now: the program's own rule
       return 1;
     }
     dos_loeschen(splrname);

@@ -17,6 +17,7 @@ char stfldrive[3];
 char stfldir[66];
 
 char sptgb_v[31];
+int akt_satznr = 0;
 int anz_paar = 0;
 manergb sptginh[9];
 char bem_v1[38];
@@ -109,6 +110,7 @@ void staffel_leeren() {
   for (manergb* slots : {sptginh, altspinh})
     for (int i = 0; i <= max_paar; ++i) slots[i].mannr1 = slots[i].mannr2 = slots[i].ergb1 = slots[i].ergb2 = -1;
   anz_paar = anz_alt_paar = 0;  // the slots in use are counted from them: none
+  akt_satznr = 0;
   std::memset(wertungs_v, ' ', sizeof wertungs_v);
   tabelle_nullen(sptgtab);
   tabelle_nullen(alttab);

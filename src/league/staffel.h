@@ -89,6 +89,7 @@ extern char stfldir[66];        // directory of the league file
 
 // ---- 4. the current match day
 extern char sptgb_v[31];        // match-day name
+extern int akt_satznr;          // its record, 0-based (anzsptg while a new match day is entered)
 extern int anz_paar;            // pairing slots in use, 0 to 9
 extern manergb sptginh[9];      // the pairings; slots from anz_paar on hold -1
 extern char bem_v1[38];         // remark line 1 (37 characters stored)

@@ -38,6 +38,7 @@ int insert_sptg() {
   ins_sptgnr = nr;
   del_sptg_tab();
   int vortag = vortag_laden(nr);  // the match day before the one chosen
+  akt_satznr = nr;                // the new one takes its place
   VWCLOSE(fenster_einfuegen);
   if (!vortag) return 0;
   save_zl0();

@@ -7,6 +7,7 @@
 
 #include "../league/dateien.h"
 #include "../league/staffel.h"
+#include "../rules/ligaregel.h"
 #include "../league/tafel.h"
 #include "../platform/cp437.h"
 #include "../ui/auswahl.h"
@@ -223,6 +224,9 @@ int spieltag_erfassen() {
   verwrng();
   vortagsrang_uebernehmen();
   maketab();
+  std::vector<wertungsspiel> spiele;
+  // a damaged earlier record has its message; the entry is kept, ranked by the program's own rule
+  if (ligaprofil() && gespeicherte_spiele(akt_satznr, &spiele)) nach_ligaprofil_ordnen(spiele);
   return 1;
 }
 

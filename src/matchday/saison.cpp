@@ -6,6 +6,7 @@
 #include "../league/dateien.h"
 #include "../league/satz.h"
 #include "../league/staffel.h"
+#include "../rules/ligaregel.h"
 #include "../ui/fenster.h"
 #include "tabelle.h"
 
@@ -24,17 +25,24 @@ int tabellen_im_bild(saisonbild& b, int ab) {
       alt_teamnr[t] = rang[t];
     }
   }
-  for (int nr = ab; nr < b.anz; ++nr) {
+  // the season's counted games before the record computed: a rule profile ranks by them
+  std::vector<wertungsspiel> spiele;
+  for (int nr = ligaprofil() ? 0 : ab; nr < b.anz; ++nr) {
     uint8_t* satz = b.satz(nr);
     spieltag_kopf k;
     if (!kopf_lesen(satz, anzman, &k)) {
       satz_beschaedigt(nr);
       return 0;
     }
+    if (nr < ab) {
+      spiele_anhaengen(k.paare, k.anz_paar, &spiele);
+      continue;
+    }
     kopf_uebernehmen(k);
     for (int t = 0; t < anzman; ++t) sptgtab[t].pltz = wort_lesen(satz + satz_spieltagteil + 18 * t);
     vortagsrang_uebernehmen();  // each record starts from the ranking stored before it
     maketab();
+    nach_ligaprofil_ordnen(spiele);
     tabelle_schreiben(satz + satz_spieltagteil, anzman, sptgtab, teamnr);
     for (int t = 0; t < anzman; ++t) {
       alttab[t] = sptgtab[t];

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "../league/staffel.h"
+#include "../rules/ligaregel.h"
 
 namespace {
 
@@ -85,4 +86,9 @@ void tabelle_sortieren() {
     int da = a.plgoal - a.nggoal, db = b.plgoal - b.nggoal;
     return da < db || (da == db && a.plgoal < b.plgoal);
   });
+}
+
+void nach_ligaprofil_ordnen(std::vector<wertungsspiel>& spiele) {
+  spiele_anhaengen(sptginh, anz_paar, &spiele);
+  if (const wertungsprofil* p = ligaprofil()) nach_profil_ordnen(*p, spiele);
 }

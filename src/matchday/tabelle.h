@@ -2,6 +2,9 @@
 // The table after a match day: one step from the previous table and the
 // results.
 #pragma once
+#include <vector>
+
+#include "../rules/wertung.h"
 
 // The table after the current match day: alttab plus the counted results of
 // sptginh, ranked by plus points, goal difference, goals scored; teams equal
@@ -14,3 +17,7 @@ void tabelle_sortieren();
 // (team-number order before the first), so that a stored table never depends
 // on what was shown before it was computed.
 void vortagsrang_uebernehmen();
+// The ranking of the table maketab made, by the league's rule profile where
+// it has one (else it stays): `spiele` holds the counted games of the match
+// days before the current one, and the current one's are added to it.
+void nach_ligaprofil_ordnen(std::vector<wertungsspiel>& spiele);

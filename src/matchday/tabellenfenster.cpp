@@ -29,28 +29,23 @@ void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte) {
   }
 }
 
-namespace {
-
-std::vector<std::string> tabellen_gruende(tabstr* const* zeiger) {
+std::vector<std::string> eigene_gruende(tabstr* const* zeiger) {
   std::vector<tabellenwerte> reihe;
   for (int r = 0; r < anzman; ++r) reihe.push_back({zeiger[r]->plpoint, zeiger[r]->plgoal, zeiger[r]->nggoal});
   return gruende_der_reihe(reihe);
 }
 
-}  // namespace
-
-bool gleichstand_da(tabstr* const* zeiger) {
-  for (const std::string& g : tabellen_gruende(zeiger))
+bool gleichstand_da(const std::vector<std::string>& gruende) {
+  for (const std::string& g : gruende)
     if (!g.empty()) return true;
   return false;
 }
 
-void gleichstand_zeigen(tabstr* const* zeiger) {
-  std::vector<std::string> gruende = tabellen_gruende(zeiger);
+void gleichstand_zeigen(const std::vector<std::string>& gruende) {
   del_scr(gruende_zl, l_tabzl + 1, gruende_sp - 1, 79, color15);  // down to the window's last row
   wr_str(gruende_zl, gruende_sp, 79, color0, "Gleichstand");
   wr_char(gruende_zl + 1, gruende_sp, 196, color0, 79 - gruende_sp);
-  for (int r = 1; r < anzman; ++r) {
+  for (int r = 1; r < anzman && r < static_cast<int>(gruende.size()); ++r) {
     std::string text;
     if (gruende[static_cast<size_t>(r)].empty() ||
         !utf8_zu_cp437(kurzer_grund(gruende[static_cast<size_t>(r)]), &text))
@@ -64,12 +59,13 @@ namespace {
 // The table window, and beside it the reasons of its ties where it has any
 // (the screen then saved whole around it, as the panel lies outside the window).
 void tabelle_mit_gruenden(tabstr* const* zeiger, const int* rang, int minuspunkte) {
-  bool mit_gruenden = gleichstand_da(zeiger);
+  std::vector<std::string> gruende = gruende_der_tabelle(zeiger, zeiger == alt_tabptr);
+  bool mit_gruenden = gleichstand_da(gruende);
   if (mit_gruenden) save_scr();
   VWOPEN(fenster_tabelle, text_tabelle);
   if (minuspunkte) wr_str(2, tabsp[8], 79, color0, "-Pkt");  // the heading of the one column more
   tabelle_zeigen(zeiger, rang, minuspunkte);
-  if (mit_gruenden) gleichstand_zeigen(zeiger);
+  if (mit_gruenden) gleichstand_zeigen(gruende);
   taste_abwarten();
   VWCLOSE(fenster_tabelle);
   if (mit_gruenden) load_scr();

@@ -2,6 +2,8 @@
 // The windows that show the current or the previous table and the previous
 // match day.
 #pragma once
+#include <string>
+#include <vector>
 
 constexpr int f_tabzl = 4, l_tabzl = 21;  // rows of the table lines in the table window
 constexpr int tabsp[9] = {7, 26, 30, 34, 38, 42, 46, 52, 55};
@@ -14,10 +16,14 @@ void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte);
 
 // Beside the table window (from row 2, column 60), in the row of each team
 // level on points with the one above, why it stands below ("3/4 TD +5:+2");
-// whether a ranking has such a tie.
+// whether a ranking has such a tie. The reasons are by rank, as
+// gruende_der_tabelle or gruende_der_reihe give them.
 constexpr int gruende_zl = 2, gruende_sp = 61;
-void gleichstand_zeigen(tabstr* const* zeiger);
-bool gleichstand_da(tabstr* const* zeiger);
+void gleichstand_zeigen(const std::vector<std::string>& gruende);
+bool gleichstand_da(const std::vector<std::string>& gruende);
+// The reasons of a table ranked by the program's own rule (the home and
+// away tables, the tables of a round).
+std::vector<std::string> eigene_gruende(tabstr* const* zeiger);
 
 void newtab();   // the current table in the table window, until a key, its ties explained beside it
 void oldtab();   // the previous table, with minus points

@@ -203,9 +203,7 @@ void tabelle() {
   ustr_aus();
   spool_byte(10);
   lfcr();
-  std::vector<tabellenwerte> reihe;
-  for (int r = 0; r < anzman; ++r) reihe.push_back({tabptr[r]->plpoint, tabptr[r]->plgoal, tabptr[r]->nggoal});
-  std::vector<std::string> gruende = gruende_der_reihe(reihe);
+  std::vector<std::string> gruende = gruende_der_tabelle(tabptr, false);
   for (int r = 0; r < anzman; ++r) {
     const tabstr& t = *tabptr[r];
     int team = teamnr[r];

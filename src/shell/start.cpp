@@ -7,12 +7,14 @@
 
 #include "../extras/adressen.h"
 #include "../league/dateien.h"
+#include "../league/gleichstand.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../platform/grafik.h"
 #include "../print/hintergrund.h"
 #include "../print/spool.h"
+#include "../rules/ligaregel.h"
 #include "../ui/fenster.h"
 #include "../ui/hilfe.h"
 #include "../ui/knoepfe.h"
@@ -55,6 +57,8 @@ void h_memory() {
 
 void init() {
   adressen_laden = load_adressen;  // the league's address tables come with it
+  regeln_laden = ligaprofil_laden;  // and its rule profile
+  profilgruende_geber = profilgruende;
   newint_1c();
   if (!lies_zeichensatz()) prg_abbruch();
   if (!spool_einrichten()) end_mldg();

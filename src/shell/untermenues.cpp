@@ -7,6 +7,7 @@
 #include "../matchday/einfuegen.h"
 #include "../matchday/korrektur.h"
 #include "../matchday/loeschen.h"
+#include "../matchday/wertungsregeln.h"
 #include "../platform/cp437.h"
 #include "../print/alle_spieltage.h"
 #include "../print/spieltagdruck.h"
@@ -34,7 +35,8 @@ u_ch sptg_punkte[] = {
     {'3', "Spieltag korrigieren", 20, 6, 22, 1, 31, 'k', 'k'},
     {'4', "Spieltag löschen"_cp, 16, 8, 22, 1, 31, 'l', 'l'},
     {'5', "Spieltage durchblättern"_cp, 23, 10, 22, 1, 32, 'd', 'd'},
-    {'6', "Zurück"_cp, 6, 12, 22, 1, 22, 'Z', 'z'},
+    {'7', "Wertungsregeln", 14, 12, 22, 1, 22, 'W', 'w'},
+    {'6', "Zurück"_cp, 6, 14, 22, 1, 22, 'Z', 'z'},
     {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
 };
 const char* const sptg_hilfen[] = {
@@ -43,6 +45,7 @@ const char* const sptg_hilfen[] = {
     "Schon eingegebener Spieltag korrigieren",
     "Eingegebener Spieltag löschen"_cp,
     "Spieltage einsehen und drucken",
+    "Wie Punktgleiche geordnet werden: direkter Vergleich, entscheidende Plätze ..."_cp,
     "Zurück"_cp,
 };
 
@@ -139,6 +142,9 @@ void sptg_punkt(int sel) {
       old_sptg_flag = new_sptg_flag = 0;
       delete_sptg();
       break;
+    case '7':
+      wertungsregeln();
+      break;
     default:
       break;
   }
@@ -194,6 +200,6 @@ int untermenue(int fenster, int text, u_ch* punkte, int anz, const char* const* 
 
 }  // namespace
 
-int sptg_menue() { return untermenue(fenster_spieltagmenue, text_spieltagmenue, sptg_punkte, 5, sptg_hilfen, sptg_punkt); }
+int sptg_menue() { return untermenue(fenster_spieltagmenue, text_spieltagmenue, sptg_punkte, 6, sptg_hilfen, sptg_punkt); }
 int stat_menue() { return untermenue(fenster_statistikmenue, text_statistikmenue, stat_punkte, 13, stat_hilfen, stat_punkt); }
 int druck_menue() { return untermenue(fenster_druckmenue, text_druckmenue, druck_punkte, 4, druck_hilfen, druck_punkt); }

@@ -53,7 +53,7 @@ extern int fenster_neue_staffel, text_neue_staffel;  // the keys while a league 
 extern int fenster_blaettern_hilfe, text_blaettern_hilfe;  // the keys of the match-day overview (F1) (window6, text block 6)
 extern int fenster_steuerzeichen3, text_steuerzeichen3;  // page 3 of the control-code editor (window7, text block 7)
 extern int fenster_eingabe_hilfe, text_eingabe_hilfe;  // the keys of the match-day entry (F1) (window9, text block 9)
-extern int fenster_reserve10, text_reserve10;  // defined in the fixed order; no feature opens it yet (window10, text block 10)
+extern int fenster_wertungsregeln, text_wertungsregeln;  // the league's rule profile (window10, text block 10)
 extern int fenster_loeschen, text_loeschen;  // choosing the match day to delete (window11, text block 11)
 extern int fenster_tabelle, text_tabelle;  // the table window (window14, text block 14)
 extern int fenster_vortag, text_vortag;  // the previous match day (window15, text block 15)

@@ -92,11 +92,12 @@ void tabelle_anzeigen(const char* titel) {
   write_button8(264, 15, "F3", 1);
   write_button8(520, 15, "Esc", 1);
   wr_char(mldg_zl, 1, 219, color15, 20);
-  bool mit_gruenden = gleichstand_da(tabptr);  // explained beside the window, the screen saved around it
+  std::vector<std::string> gruende = eigene_gruende(tabptr);
+  bool mit_gruenden = gleichstand_da(gruende);  // explained beside the window, the screen saved around it
   if (mit_gruenden) save_scr();
   VWOPEN(fenster_tabelle, text_tabelle);
   view_tab();
-  if (mit_gruenden) gleichstand_zeigen(tabptr);
+  if (mit_gruenden) gleichstand_zeigen(gruende);
   bild_bis_esc(16, 16, 471, 367);
   VWCLOSE(fenster_tabelle);
   if (mit_gruenden) load_scr();

@@ -20,7 +20,7 @@ const fenster_mit_text alle[] = {
     {&fenster_blaettern_hilfe, &text_blaettern_hilfe},
     {&fenster_steuerzeichen3, &text_steuerzeichen3},
     {&fenster_eingabe_hilfe, &text_eingabe_hilfe},
-    {&fenster_reserve10, &text_reserve10},
+    {&fenster_wertungsregeln, &text_wertungsregeln},
     {&fenster_loeschen, &text_loeschen},
     {&fenster_tabelle, &text_tabelle},
     {&fenster_vortag, &text_vortag},

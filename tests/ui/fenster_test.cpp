@@ -38,7 +38,7 @@ class Fenster : public ::testing::Test {
 
 TEST_F(Fenster, SiebenFensterOffenDasAchteAbgewiesen) {
   auto vorher = flaeche();
-  int fenster[] = {fenster_spieltagdruck, fenster_einfuegen, fenster_neue_staffel, fenster_blaettern_hilfe, fenster_steuerzeichen3, fenster_eingabe_hilfe, fenster_reserve10};
+  int fenster[] = {fenster_spieltagdruck, fenster_einfuegen, fenster_neue_staffel, fenster_blaettern_hilfe, fenster_steuerzeichen3, fenster_eingabe_hilfe, fenster_wertungsregeln};
   for (int f : fenster) VWOPEN(f, 0);
   for (int s = 0; s <= actfnr_max; ++s) EXPECT_EQ(actfnr_v[s], fenster[s]);
   auto mit_sieben = flaeche();

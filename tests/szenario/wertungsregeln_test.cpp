@@ -1,0 +1,89 @@
+// The rule profile through the menus: chosen in the match-day menu it orders
+// the stored tables and explains their ties beside the table; the program's
+// own rule chosen again gives back the match-day file of before; a damaged
+// profile file leaves the league on the program's own rule.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "../liga_bau.h"
+#include "../testhilfe.h"
+#include "lauf.h"
+
+using namespace liga_bau;
+
+namespace {
+
+const std::string laden = "taste Enter\ntext l\ntaste Tab\ntaste Enter\n";
+// The table of match day 2 from the match-day menu: the overview, one page on, Alt-T.
+const std::string tabelle_2 = "text d\ntaste PgDn\ntaste Alt-T\n";
+
+// After match day 2, Team A (3:1) and Team B (1:1) have 3 points each; B won their game.
+std::map<std::string, std::string> liga() {
+  std::vector<spieltag> tage = {
+      {"1. Spieltag", "", "", {{0, 1, 0, 1}, {2, 3, 0, 0}}},
+      {"2. Spieltag", "", "", {{0, 2, 3, 0}, {1, 3, 0, 1}}},
+  };
+  return {{"LIGA.STL", staffeldatei("Regeln", teams(4), "", 2)},
+          {"LIGA.SPR", spielerdatei(4)},
+          {"LIGA.SPT", spieltagdatei(4, "    ", tage)}};
+}
+
+TEST(Wertungsregeln, DirekterVergleichUndZurueckZurUeblichenWertung) {
+  std::string s = laden + "text s\ntext w\n" + zeige(1) + "text d\n" + zeige(2) + "text j\n" + zeige(3) +
+                  "text z\n" + tabelle_2 + zeige(4) + "taste Esc\ntaste Esc\ntext j\n" +
+                  // the program's own rule again
+                  "text w\ntext w\ntext j\ntext z\n" + tabelle_2 + zeige(5);
+  auto dateien = liga();
+  auto l = programm_laufen(s, dateien, {"--datum", "2026-12-22"});
+  EXPECT_EQ(l.text(1, 12, 22, 24), "Es gilt: Übliche Wertung");
+  EXPECT_EQ(l.text(2, 29, 1, 69), "\"Direkter Vergleich zuerst\" speichern, Tabellen neu berechnen ? (J/N)");
+  EXPECT_EQ(l.text(3, 12, 22, 34), "Es gilt: Direkter Vergleich zuerst");
+  EXPECT_EQ(l.text(3, 29, 1, 58), "Wertungsregeln gespeichert und alle Tabellen neu berechnet");
+  // B above A by their game, the reason beside the table
+  EXPECT_EQ(l.text(4, 5, 7, 6), "Team B");
+  EXPECT_EQ(l.text(4, 6, 7, 6), "Team A");
+  EXPECT_EQ(l.text(4, 6, 61, 18), "2/3 dir.V. 3:0    ");
+  // back: A above B by goal difference, the match-day file as it was, no profile file
+  EXPECT_EQ(l.text(5, 5, 7, 6), "Team A");
+  EXPECT_EQ(l.text(5, 6, 61, 18), "2/3 TD +2:0       ");
+  EXPECT_EQ(l.datei("LIGA.SPT"), dateien["LIGA.SPT"]);
+  EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/LIGA.WRT"));
+}
+
+TEST(Wertungsregeln, EineBeschaedigteProfildateiLaesstDieUeblicheWertung) {
+  auto dateien = liga();
+  dateien["LIGA.WRT"] = "name: Kaputt\r\nkriterien: punkte, elfmeter\r\n";
+  // (the messages themselves: the in-process tests of the profile)
+  auto l = programm_laufen(laden + "text s\n" + tabelle_2 + zeige(3), dateien, {"--datum", "2026-12-22"});
+  EXPECT_EQ(l.text(3, 5, 7, 6), "Team A");
+  EXPECT_EQ(l.datei("LIGA.WRT"), dateien["LIGA.WRT"]);
+  EXPECT_EQ(l.datei("LIGA.SPT"), dateien["LIGA.SPT"]);
+}
+
+// A new match day of a league with a profile is stored in the profile's
+// order: the file equals the one the profile's recomputation writes.
+TEST(Wertungsregeln, EinNeuerSpieltagFolgtDemProfil) {
+  const std::string wrt = "name: Direkter Vergleich zuerst\r\nkriterien: punkte, direkter_vergleich, tordifferenz, tore\r\n";
+  auto zwei = liga();
+  std::vector<spieltag> erster = {{"1. Spieltag", "", "", {{0, 1, 0, 1}, {2, 3, 0, 0}}}};
+  std::map<std::string, std::string> dateien = {{"LIGA.STL", staffeldatei("Regeln", teams(4), "", 1)},
+                                                {"LIGA.SPR", spielerdatei(4)},
+                                                {"LIGA.SPT", spieltagdatei(4, "    ", erster)},
+                                                {"LIGA.WRT", wrt}};
+  auto l = programm_laufen(laden + "text s\ntext e\n" +
+                               paarungen_tippen({{0, 2, 3, 0}, {1, 3, 0, 1}}) +
+                               "taste F4\ntext j\ntaste F4 2\ntext n\n" + tabelle_2 + zeige(1),
+                           dateien, {"--datum", "2026-12-22"});
+  // the new record's table and ranking: those of the season computed by hand, D, B, A, C
+  std::string spt = zwei["LIGA.SPT"], neu = l.datei("LIGA.SPT");
+  spt.replace(satzgroesse(4) + 5410 + 18 * 4, 8, wort(3) + wort(1) + wort(0) + wort(2));
+  ASSERT_EQ(neu.size(), spt.size());
+  EXPECT_TRUE(neu.substr(satzgroesse(4) + 5410) == spt.substr(satzgroesse(4) + 5410));
+  EXPECT_EQ(l.text(1, 6, 7, 6), "Team A");
+  EXPECT_EQ(l.text(1, 6, 61, 18), "2/3 dir.V. 3:0    ");
+}
+
+}  // namespace
