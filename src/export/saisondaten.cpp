@@ -11,6 +11,7 @@
 #include "../matchday/tore_verwarnungen.h"
 #include "../platform/cp437.h"
 #include "../league/gleichstand.h"
+#include "../rules/ligaregel.h"
 #include "../views/heimbilanz.h"
 #include "../views/platzierung.h"
 #include "../views/torschuetzen.h"
@@ -99,7 +100,14 @@ std::vector<ex_zeile> rangliste(tabstr* const* zeiger, const int* rang) {
   return aus;
 }
 
-int spieltag_sammeln(const uint8_t* satz, int k, saison_export* aus) {
+// What a rule profile's reasons need from the match days before: their
+// counted games and the ranking of the last one.
+struct profilstand {
+  std::vector<wertungsspiel> spiele;
+  std::vector<int> vorher;
+};
+
+int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_export* aus) {
   spieltag_kopf kopf;
   tabstr tab[18];
   int rang[18];
@@ -131,6 +139,12 @@ int spieltag_sammeln(const uint8_t* satz, int k, saison_export* aus) {
   tag.bemerkung2 = text(reinterpret_cast<const char*>(satz + satz_bem2_ab), bem_lgth[1]);
   for (int r = 0; r < anzman; ++r) tag.tabelle.push_back(zeile_von(tab[rang[r]], rang[r], r + 1));
   gruende_setzen(tag.tabelle);
+  if (const wertungsprofil* p = ligaprofil()) {  // the league's own rule explains its ties
+    spiele_anhaengen(kopf.paare, kopf.anz_paar, &stand->spiele);
+    std::vector<std::string> g = gruende_nach_profil(*p, stand->spiele, stand->vorher, rang);
+    for (size_t r = 0; r < g.size() && r < tag.tabelle.size(); ++r) tag.tabelle[r].grund = g[r];
+    stand->vorher.assign(rang, rang + anzman);
+  }
   aus->spieltage.push_back(tag);
   return 1;
 }
@@ -148,8 +162,10 @@ int saison_sammeln(const saisonbild& b, saison_export* aus) {
       for (const std::string& n : listen[static_cast<size_t>(t)]) m.spieler.push_back(text(n.data(), n.size()));
     aus->mannschaften.push_back(m);
   }
+  profilstand stand;
+  for (int t = 0; t < anzman; ++t) stand.vorher.push_back(t);
   for (int k = 0; k < b.anz; ++k)
-    if (!spieltag_sammeln(b.daten.data() + static_cast<size_t>(k) * b.groesse, k, aus)) return 0;
+    if (!spieltag_sammeln(b.daten.data() + static_cast<size_t>(k) * b.groesse, k, &stand, aus)) return 0;
   if (b.anz == 0) return 1;
   // What the statistics compute, by the program's own computations: each
   // starts from the ranking the league was loaded with, as the views do.

@@ -124,8 +124,12 @@ std::vector<std::string> profilgruende(bool vortag) {
     if (!spieltagkopf_lesen(nr, &k)) return {};
     spiele_anhaengen(k.paare, k.anz_paar, &spiele);
   }
-  wertungsergebnis e = rangfolge(anzman, spiele, vorher, *p);
-  const int* rang = vortag ? alt_teamnr : teamnr;
+  return gruende_nach_profil(*p, spiele, vorher, vortag ? alt_teamnr : teamnr);
+}
+
+std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele,
+                                             const std::vector<int>& vorher, const int* rang) {
+  wertungsergebnis e = rangfolge(anzman, spiele, vorher, p);
   for (int r = 0; r < anzman; ++r)
     if (e.reihenfolge[static_cast<size_t>(r)] != rang[r]) return {};
   return e.gruende;

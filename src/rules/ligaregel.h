@@ -35,6 +35,13 @@ int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus);
 // level on every criterion keep the ranking of the match day before (alt_teamnr).
 void nach_profil_ordnen(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele);
 
+// The reasons of the ties of a table stored in the ranking `rang` (anzman
+// teams) after `spiele`, the season's counted games up to it, `vorher` the
+// ranking of the match day before; empty when the profile orders the teams
+// otherwise (the table was stored before the profile was chosen).
+std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele,
+                                             const std::vector<int>& vorher, const int* rang);
+
 // The reasons of the ties of the current match day's table (vortag false:
 // sptgtab in the order of teamnr, the match day akt_satznr) or of the one
 // before it (alttab, alt_teamnr) under the league's profile; empty without a

@@ -63,6 +63,25 @@ TEST(Wertungsregeln, EineBeschaedigteProfildateiLaesstDieUeblicheWertung) {
   EXPECT_EQ(l.datei("LIGA.SPT"), dateien["LIGA.SPT"]);
 }
 
+// The export of a league with a profile explains its ties by the profile.
+TEST(Wertungsregeln, DerExportErklaertNachDemProfil) {
+  auto dateien = liga();
+  // the tables as the profile stores them: match day 2 in the order D, B, A, C
+  dateien["LIGA.SPT"].replace(satzgroesse(4) + 5410 + 18 * 4, 8, wort(3) + wort(1) + wort(0) + wort(2));
+  dateien["LIGA.WRT"] = "name: Direkter Vergleich zuerst\r\nkriterien: punkte, direkter_vergleich, tordifferenz, tore\r\n"
+                        "gleichstand: Los\r\n";
+  auto l = programm_laufen("", dateien, {"--export", "LIGA.STL", "netz"});
+  ASSERT_EQ(l.e.status, 0);
+  std::string csv = l.datei("netz/tabellen.csv");
+  EXPECT_NE(csv.find("2;2;Team B;"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("Platz 2 vor 3: direkter Vergleich 3:0"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("Platz 2 und 3: Los"), std::string::npos) << csv;  // C and D after match day 1
+  // without the profile the same league's stored order is not the usual rule's: its reasons are the usual ones
+  dateien.erase("LIGA.WRT");
+  auto m = programm_laufen("", dateien, {"--export", "LIGA.STL", "netz"});
+  EXPECT_EQ(m.datei("netz/tabellen.csv").find("direkter Vergleich"), std::string::npos);
+}
+
 // A new match day of a league with a profile is stored in the profile's
 // order: the file equals the one the profile's recomputation writes.
 TEST(Wertungsregeln, EinNeuerSpieltagFolgtDemProfil) {
