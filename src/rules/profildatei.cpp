@@ -4,24 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "schluesselzeilen.h"
+
 namespace {
-
-std::string ohne_rand(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t"), e = s.find_last_not_of(" \t\r");
-  return a == std::string::npos ? "" : s.substr(a, e - a + 1);
-}
-
-std::vector<std::string> liste(const std::string& wert) {
-  std::vector<std::string> teile;
-  size_t ab = 0;
-  for (;;) {
-    size_t komma = wert.find(',', ab);
-    teile.push_back(ohne_rand(wert.substr(ab, komma == std::string::npos ? std::string::npos : komma - ab)));
-    if (komma == std::string::npos) break;
-    ab = komma + 1;
-  }
-  return teile;
-}
 
 constexpr kriterium alle_kriterien[] = {kriterium::punkte,        kriterium::tordifferenz,       kriterium::tore,
                                         kriterium::gegentore,     kriterium::siege,              kriterium::auswaertstore,
@@ -49,26 +34,19 @@ bool platz_von(const std::string& text, int teams, int* platz) {
 
 std::string profil_lesen(const std::string& text, int teams, wertungsprofil* p) {
   if (text.size() > profil_max_bytes) return "Wertungsprofil: die Datei ist zu lang";
+  std::vector<schluesselzeile> zeilen;
+  std::string fehler = schluesselzeilen(text, "Wertungsprofil", &zeilen);
+  if (!fehler.empty()) return fehler;
   wertungsprofil neu;
   bool mit_kriterien = false;
-  size_t ab = 0;
-  for (int nr = 1; ab < text.size(); ++nr) {
-    size_t ende = text.find('\n', ab);
-    std::string zeile = text.substr(ab, ende == std::string::npos ? std::string::npos : ende - ab);
-    ab = ende == std::string::npos ? text.size() : ende + 1;
-    std::string fehler_in = "Wertungsprofil, Zeile " + std::to_string(nr) + ": ";
-    if (zeile.find('\0') != std::string::npos) return fehler_in + "unlesbare Zeichen";
-    zeile = ohne_rand(zeile);
-    if (zeile.empty() || zeile[0] == '#') continue;
-    size_t doppelpunkt = zeile.find(':');
-    if (doppelpunkt == std::string::npos) return fehler_in + "\"Eintrag: Wert\" erwartet";
-    std::string schluessel = ohne_rand(zeile.substr(0, doppelpunkt)), wert = ohne_rand(zeile.substr(doppelpunkt + 1));
+  for (const auto& [nr, schluessel, wert] : zeilen) {
+    std::string fehler_in = zeilenfehler("Wertungsprofil", nr);
     if (schluessel == "name") {
       if (wert.size() > profil_name_max) return fehler_in + "der Name ist länger als 40 Zeichen";
       neu.name = wert;
     } else if (schluessel == "kriterien") {
       neu.kriterien.clear();
-      for (const std::string& n : liste(wert)) {
+      for (const std::string& n : zerlegt(wert, ',')) {
         kriterium k;
         if (!kriterium_von(n, &k)) return fehler_in + "unbekanntes Kriterium \"" + n + "\"";
         if (std::find(neu.kriterien.begin(), neu.kriterien.end(), k) != neu.kriterien.end())
@@ -79,7 +57,7 @@ std::string profil_lesen(const std::string& text, int teams, wertungsprofil* p) 
     } else if (schluessel == "plaetze") {
       neu.entscheidende_plaetze.clear();
       if (!wert.empty())
-        for (const std::string& n : liste(wert)) {
+        for (const std::string& n : zerlegt(wert, ',')) {
           int platz;
           if (!platz_von(n, teams, &platz))
             return fehler_in + "Platz \"" + n + "\" gibt es nicht (1 bis " + std::to_string(teams) + ")";
