@@ -140,8 +140,8 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
   for (int r = 0; r < anzman; ++r) tag.tabelle.push_back(zeile_von(tab[rang[r]], rang[r], r + 1));
   gruende_setzen(tag.tabelle);
   if (const wertungsprofil* p = ligaprofil()) {  // the league's own rule explains its ties
-    spiele_anhaengen(kopf.paare, kopf.anz_paar, &stand->spiele);
-    std::vector<std::string> g = gruende_nach_profil(*p, stand->spiele, stand->vorher, rang);
+    spiele_anhaengen(kopf.paare, kopf.anz_paar, k, &stand->spiele);
+    std::vector<std::string> g = gruende_nach_profil(*p, stand->spiele, stand->vorher, rang, k);
     for (size_t r = 0; r < g.size() && r < tag.tabelle.size(); ++r) tag.tabelle[r].grund = g[r];
     stand->vorher.assign(rang, rang + anzman);
   }

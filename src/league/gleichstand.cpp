@@ -26,16 +26,18 @@ std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& rei
   return gruende;
 }
 
-std::vector<std::string> (*profilgruende_geber)(bool vortag) = nullptr;
+tabellenvermerke (*vermerke_geber)(bool vortag) = nullptr;
 
-std::vector<std::string> gruende_der_tabelle(tabstr* const* zeiger, bool vortag) {
-  if (profilgruende_geber) {
-    std::vector<std::string> g = profilgruende_geber(vortag);
-    if (!g.empty()) return g;
+tabellenvermerke vermerke_der_tabelle(tabstr* const* zeiger, bool vortag) {
+  tabellenvermerke v;
+  if (vermerke_geber) v = vermerke_geber(vortag);
+  if (v.gruende.empty()) {
+    std::vector<tabellenwerte> reihe;
+    for (int r = 0; r < anzman; ++r) reihe.push_back({zeiger[r]->plpoint, zeiger[r]->plgoal, zeiger[r]->nggoal});
+    v.gruende = gruende_der_reihe(reihe);
   }
-  std::vector<tabellenwerte> reihe;
-  for (int r = 0; r < anzman; ++r) reihe.push_back({zeiger[r]->plpoint, zeiger[r]->plgoal, zeiger[r]->nggoal});
-  return gruende_der_reihe(reihe);
+  v.betroffen.resize(static_cast<size_t>(anzman), false);
+  return v;
 }
 
 std::string kurzer_grund(const std::string& grund) {

@@ -23,11 +23,19 @@ std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& rei
 // "6/7 Tore 27:22", "3/4 dir.V. 4:1", "3/4 gleich".
 std::string kurzer_grund(const std::string& grund);
 
-// The reasons of the current match day's table (vortag false) or of the one
-// before it under the league's rule profile, where one is open (the rule
-// layer above this one sets it at start-up); an empty list: the program's
-// own rule explains the table.
-extern std::vector<std::string> (*profilgruende_geber)(bool vortag);
-// The reasons of the table in the rows `zeiger` (tabptr or alt_tabptr, as
-// vortag says): the profile's where it gives them, else gruende_der_reihe.
-std::vector<std::string> gruende_der_tabelle(tabstr* const* zeiger, bool vortag);
+// What the league's own rules say about the current match day's table
+// (vortag false) or the one before it: the reasons of its ties under the
+// rule profile (by rank; empty: the program's own rule explains the table),
+// the teams a decision of the court or office concerns (by team number), and
+// those decisions, one line each (UTF-8).
+struct tabellenvermerke {
+  std::vector<std::string> gruende;
+  std::vector<bool> betroffen;
+  std::vector<std::string> notizen;
+};
+// Set at start-up by the rule layer above this one; nullptr: no such rules.
+extern tabellenvermerke (*vermerke_geber)(bool vortag);
+// The notes of the table in the rows `zeiger` (tabptr or alt_tabptr, as
+// vortag says): the reasons the profile gives, else gruende_der_reihe's;
+// `betroffen` always has anzman entries.
+tabellenvermerke vermerke_der_tabelle(tabstr* const* zeiger, bool vortag);

@@ -193,7 +193,7 @@ int spieltagdatei_anlegen() {
 // one left by an earlier league of the same name (its league file deleted)
 // would show that league's addresses and forms in the new one.
 void fremde_nebendateien_entfernen() {
-  for (const char* endung : {".ADR", ".PSP", ".FSP", ".WRT"}) {
+  for (const char* endung : {".ADR", ".PSP", ".FSP", ".WRT", ".ENT"}) {
     char pfad[82];
     nebendatei(pfad, endung);
     dos_loeschen(pfad);  // none there is the usual case

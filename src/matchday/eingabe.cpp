@@ -223,10 +223,10 @@ int spieltag_erfassen() {
   titelzeile("Verwarnungen und Zeitstrafen eingeben             Beenden/Spieltag abspeichern  ");
   verwrng();
   vortagsrang_uebernehmen();
-  maketab();
   std::vector<wertungsspiel> spiele;
   // a damaged earlier record has its message; the entry is kept, ranked by the program's own rule
-  if (ligaprofil() && gespeicherte_spiele(akt_satznr, &spiele)) nach_ligaprofil_ordnen(spiele);
+  bool frueher_da = !ligaprofil() || gespeicherte_spiele(akt_satznr, &spiele);
+  tabelle_des_spieltags(akt_satznr, frueher_da ? &spiele : nullptr);
   return 1;
 }
 

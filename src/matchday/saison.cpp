@@ -35,14 +35,13 @@ int tabellen_im_bild(saisonbild& b, int ab) {
       return 0;
     }
     if (nr < ab) {
-      spiele_anhaengen(k.paare, k.anz_paar, &spiele);
+      spiele_anhaengen(k.paare, k.anz_paar, nr, &spiele);
       continue;
     }
     kopf_uebernehmen(k);
     for (int t = 0; t < anzman; ++t) sptgtab[t].pltz = wort_lesen(satz + satz_spieltagteil + 18 * t);
     vortagsrang_uebernehmen();  // each record starts from the ranking stored before it
-    maketab();
-    nach_ligaprofil_ordnen(spiele);
+    tabelle_des_spieltags(nr, &spiele);
     tabelle_schreiben(satz + satz_spieltagteil, anzman, sptgtab, teamnr);
     for (int t = 0; t < anzman; ++t) {
       alttab[t] = sptgtab[t];
@@ -57,6 +56,15 @@ int tabellen_nachrechnen(int ab) {
   if (ab < 0 || ab >= anzsptg) return 1;
   saisonbild b;
   if (!saison_lesen(&b) || !tabellen_im_bild(b, ab) || !saison_schreiben(b)) return 0;
+  p_scrinh();
+  return 1;
+}
+
+int saison_mit_regeldatei(const char* name, const std::string* text) {
+  saisonbild b;
+  if (!saison_lesen(&b) || !tabellen_im_bild(b, 0)) return 0;
+  dos_ersatz datei{name, text ? text->data() : nullptr, text ? static_cast<unsigned>(text->size()) : 0};
+  if (!saison_schreiben(b, &datei)) return 0;
   p_scrinh();
   return 1;
 }

@@ -3,6 +3,8 @@
 // match-day file (league/saisonbild), from the changed record on.
 #pragma once
 
+#include <string>
+
 #include "../league/saisonbild.h"
 
 // The tables of records ab to the last computed again, each from the table
@@ -17,3 +19,10 @@ int tabellen_im_bild(saisonbild& b, int ab);
 // names, pairings, remarks, goals and cautions stay. 1, or 0 after an error
 // (the file as it was).
 int tabellen_nachrechnen(int ab);
+
+// Every table of the season computed again under the league's rules as
+// they are now (its profile and decisions), and the match-day file written
+// together with the league's rule file `name`: with `text`, or removed when
+// it is nullptr; both replace their old files, or neither does. 1, or 0
+// after the message (both files as they were).
+int saison_mit_regeldatei(const char* name, const std::string* text);

@@ -56,6 +56,15 @@ void sortieren(F vorbei) {
   }
 }
 
+// The current table starts as the one before it; a stored place field stays.
+void vortagstabelle_uebernehmen() {
+  for (int t = 0; t < anzman; ++t) {
+    int16_t platz = sptgtab[t].pltz;
+    sptgtab[t] = alttab[t];
+    sptgtab[t].pltz = platz;
+  }
+}
+
 }  // namespace
 
 void vortagsrang_uebernehmen() {
@@ -66,11 +75,7 @@ void vortagsrang_uebernehmen() {
 }
 
 void maketab() {
-  for (int t = 0; t < anzman; ++t) {
-    int16_t platz = sptgtab[t].pltz;
-    sptgtab[t] = alttab[t];
-    sptgtab[t].pltz = platz;
-  }
+  vortagstabelle_uebernehmen();
   for (int i = 0; i < anz_paar; ++i) {
     int h = sptginh[i].mannr1, a = sptginh[i].mannr2;
     if (wertungs_v[h] == '*' || wertungs_v[a] == '*') continue;  // not counted: neither row changes
@@ -88,7 +93,18 @@ void tabelle_sortieren() {
   });
 }
 
-void nach_ligaprofil_ordnen(std::vector<wertungsspiel>& spiele) {
-  spiele_anhaengen(sptginh, anz_paar, &spiele);
-  if (const wertungsprofil* p = ligaprofil()) nach_profil_ordnen(*p, spiele);
+void tabelle_des_spieltags(int nr, std::vector<wertungsspiel>* spiele) {
+  std::vector<wertungsspiel> heute;
+  spiele_anhaengen(sptginh, anz_paar, nr, &heute);
+  vortagstabelle_uebernehmen();
+  for (const wertungsspiel& s : heute) spiel_werten(sptgtab[s.heim], sptgtab[s.gast], s.tore_heim, s.tore_gast);
+  std::vector<int> abzug = abzuege_ab(anzman, nr, ligaentscheidungen());
+  for (int t = 0; t < anzman; ++t) sptgtab[t].plpoint = static_cast<int16_t>(sptgtab[t].plpoint - abzug[static_cast<size_t>(t)]);
+  const wertungsprofil* p = ligaprofil();
+  if (p && spiele) {
+    spiele->insert(spiele->end(), heute.begin(), heute.end());
+    nach_profil_ordnen(*p, *spiele, nr);
+  } else {
+    tabelle_sortieren();
+  }
 }

@@ -17,7 +17,11 @@ void tabelle_sortieren();
 // (team-number order before the first), so that a stored table never depends
 // on what was shown before it was computed.
 void vortagsrang_uebernehmen();
-// The ranking of the table maketab made, by the league's rule profile where
-// it has one (else it stays): `spiele` holds the counted games of the match
-// days before the current one, and the current one's are added to it.
-void nach_ligaprofil_ordnen(std::vector<wertungsspiel>& spiele);
+// The stored table of the current match day, which is match day nr
+// (0-based): alttab plus its games as the league's decisions count them,
+// less the points deducted from this match day on, ranked by the league's
+// rule profile where it has one, else as maketab ranks. `spiele` holds the
+// counted games of the match days before (the profile ranks by them; nullptr
+// when they cannot be read: then by the program's own rule), and this match
+// day's are added to it. Without decisions and profile this is maketab.
+void tabelle_des_spieltags(int nr, std::vector<wertungsspiel>* spiele);

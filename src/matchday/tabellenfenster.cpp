@@ -10,6 +10,7 @@
 #include "../platform/cp437.h"
 #include "../league/gleichstand.h"
 #include "../ui/fenster.h"
+#include "../ui/meldungen.h"
 #include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"
 
@@ -54,19 +55,34 @@ void gleichstand_zeigen(const std::vector<std::string>& gruende) {
   }
 }
 
+void entscheidungen_zeigen(const tabellenvermerke& v, const int* rang) {
+  for (int r = 0; r < anzman; ++r)
+    if (v.betroffen[static_cast<size_t>(rang[r])]) wr_str(f_tabzl + r, entscheidung_sp, 79, color4, "*");
+  if (v.notizen.empty()) return;
+  std::string zeile = "*";
+  for (const std::string& n : v.notizen) zeile += " " + n + ";";
+  zeile.pop_back();
+  std::string cp;
+  utf8_zu_cp437(zeile, &cp);
+  meldezeile_leeren();
+  wr_str(mldg_zl, 1, 79, color0, cp.substr(0, 78).c_str());
+}
+
 namespace {
 
 // The table window, and beside it the reasons of its ties where it has any
 // (the screen then saved whole around it, as the panel lies outside the window).
 void tabelle_mit_gruenden(tabstr* const* zeiger, const int* rang, int minuspunkte) {
-  std::vector<std::string> gruende = gruende_der_tabelle(zeiger, zeiger == alt_tabptr);
-  bool mit_gruenden = gleichstand_da(gruende);
+  tabellenvermerke v = vermerke_der_tabelle(zeiger, zeiger == alt_tabptr);
+  bool mit_gruenden = gleichstand_da(v.gruende);
   if (mit_gruenden) save_scr();
   VWOPEN(fenster_tabelle, text_tabelle);
   if (minuspunkte) wr_str(2, tabsp[8], 79, color0, "-Pkt");  // the heading of the one column more
   tabelle_zeigen(zeiger, rang, minuspunkte);
-  if (mit_gruenden) gleichstand_zeigen(gruende);
+  if (mit_gruenden) gleichstand_zeigen(v.gruende);
+  entscheidungen_zeigen(v, rang);
   taste_abwarten();
+  if (!v.notizen.empty()) meldezeile_leeren();
   VWCLOSE(fenster_tabelle);
   if (mit_gruenden) load_scr();
 }

@@ -21,6 +21,12 @@ void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte);
 constexpr int gruende_zl = 2, gruende_sp = 61;
 void gleichstand_zeigen(const std::vector<std::string>& gruende);
 bool gleichstand_da(const std::vector<std::string>& gruende);
+// The decisions in force beside a table in the open table window: a red
+// "*" after the points of each team concerned (rank r holds team rang[r]),
+// the decisions themselves in the message row.
+struct tabellenvermerke;
+constexpr int entscheidung_sp = 54;
+void entscheidungen_zeigen(const tabellenvermerke& v, const int* rang);
 // The reasons of a table ranked by the program's own rule (the home and
 // away tables, the tables of a round).
 std::vector<std::string> eigene_gruende(tabstr* const* zeiger);

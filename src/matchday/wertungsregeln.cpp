@@ -110,19 +110,14 @@ bool uebernehmen_fragen(const wertungsprofil* p) {
 int ligaprofil_uebernehmen(const wertungsprofil* p) {
   std::optional<wertungsprofil> alt;
   if (ligaprofil()) alt = *ligaprofil();
-  saisonbild b;
-  if (!saison_lesen(&b)) return 0;
   ligaprofil_setzen(p);
   char name[82];
   profildatei(name);
   std::string text = p ? profildatei_text(*p) : "";
-  // the profile file and the season's tables replace the old ones together, or neither does
-  dos_ersatz datei{name, p ? text.data() : nullptr, static_cast<unsigned>(text.size())};
-  if (!tabellen_im_bild(b, 0) || !saison_schreiben(b, &datei)) {
+  if (!saison_mit_regeldatei(name, p ? &text : nullptr)) {
     ligaprofil_setzen(alt ? &*alt : nullptr);
     return 0;
   }
-  p_scrinh();
   return 1;
 }
 

@@ -203,7 +203,8 @@ void tabelle() {
   ustr_aus();
   spool_byte(10);
   lfcr();
-  std::vector<std::string> gruende = gruende_der_tabelle(tabptr, false);
+  tabellenvermerke v = vermerke_der_tabelle(tabptr, false);
+  const std::vector<std::string>& gruende = v.gruende;
   for (int r = 0; r < anzman; ++r) {
     const tabstr& t = *tabptr[r];
     int team = teamnr[r];
@@ -219,11 +220,19 @@ void tabelle() {
     zahl(" %3d", t.plgoal);
     zahl(":%-3d", t.nggoal);
     zahl("  %2d", t.plpoint);
+    if (v.betroffen[static_cast<size_t>(team)]) spool_text("*", 1);  // a decision below concerns it
     if (fett) fett_aus();
     // a team level on points with the one above: why it stands below
     std::string grund;
     if (!gruende[static_cast<size_t>(r)].empty() && utf8_zu_cp437("  " + kurzer_grund(gruende[static_cast<size_t>(r)]), &grund))
       spool_text(grund.c_str(), static_cast<unsigned>(grund.size()));
+    lfcr();
+  }
+  // the decisions in force, each on its line below the table
+  for (const std::string& notiz : v.notizen) {
+    std::string zeile;
+    utf8_zu_cp437("* " + notiz, &zeile);
+    spool_text(zeile.c_str(), static_cast<unsigned>(zeile.size()));
     lfcr();
   }
 }

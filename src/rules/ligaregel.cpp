@@ -1,6 +1,7 @@
 // The open league's rule profile.
 #include "ligaregel.h"
 
+#include <cstring>
 #include <optional>
 
 #include "../league/dateien.h"
@@ -13,13 +14,42 @@
 namespace {
 
 std::optional<wertungsprofil> profil_der_liga;
+std::vector<entscheidung> entscheidungen_der_liga;
 
-// A message of the profile reader (UTF-8) in the message row, then what holds instead.
-void profilfehler(const std::string& text) {
+// A message of a rule file's reader (UTF-8) in the message row, then what holds instead.
+void regelfehler(const std::string& text, const char* statt) {
   std::string cp;
-  if (!utf8_zu_cp437(text, &cp)) cp = "Wertungsprofil beschädigt"_cp;
+  if (!utf8_zu_cp437(text, &cp)) cp = "Regeldatei beschädigt"_cp;
   pr_message(cp.c_str());
-  pr_message("Es gilt die übliche Wertung: Punkte, Tordifferenz, Tore"_cp);
+  pr_message(statt);
+}
+
+const char* const ohne_profil = "Es gilt die übliche Wertung: Punkte, Tordifferenz, Tore"_cp;
+const char* const ohne_entscheidungen = "Es gelten die Ergebnisse, wie sie gespielt wurden";
+
+// The text of a rule file beside the league (at most `max` bytes) into *text:
+// 1; 0 when there is none; -1 after the message `was: ...` and `statt`.
+int regeldatei_lesen(const char* name, unsigned max, const char* was, const char* statt, std::string* text) {
+  dos_reste_entfernen(name);  // what a save stopped half-way left beside the file
+  int h;
+  if (!dos_oeffnen(name, DOS_LESEN, &h)) {
+    if (sicher_fehlend(name)) return 0;
+    regelfehler(std::string(was) + ": die Datei ist nicht lesbar", statt);
+    return -1;
+  }
+  long laenge = 0;
+  text->assign(max + 1, '\0');
+  unsigned n = 0;
+  int gut = dos_laenge(h, &laenge) && laenge <= static_cast<long>(max) &&
+            dos_lesen(h, text->data(), static_cast<unsigned>(laenge), &n) && n == static_cast<unsigned>(laenge);
+  dos_schliessen(h);
+  if (!gut) {
+    regelfehler(std::string(was) + (laenge > static_cast<long>(max) ? ": die Datei ist zu lang" : ": die Datei ist nicht lesbar"),
+                statt);
+    return -1;
+  }
+  text->resize(n);
+  return 1;
 }
 
 // The ranking of stored match day nr (team-number order before the first); 0 after the message.
@@ -51,44 +81,61 @@ void ligaprofil_laden() {
   profil_der_liga.reset();
   char name[82];
   profildatei(name);
-  dos_reste_entfernen(name);  // what a save stopped half-way left beside the file
-  int h;
-  if (!dos_oeffnen(name, DOS_LESEN, &h)) {
-    if (!sicher_fehlend(name)) profilfehler("Wertungsprofil: die Datei ist nicht lesbar");
-    return;
-  }
-  long laenge = 0;
-  std::string text(profil_max_bytes + 1, '\0');
-  unsigned n = 0;
-  int gut = dos_laenge(h, &laenge) && laenge <= static_cast<long>(profil_max_bytes) &&
-            dos_lesen(h, text.data(), static_cast<unsigned>(laenge), &n) && n == static_cast<unsigned>(laenge);
-  dos_schliessen(h);
-  if (!gut) {
-    profilfehler(laenge > static_cast<long>(profil_max_bytes) ? "Wertungsprofil: die Datei ist zu lang"
-                                                              : "Wertungsprofil: die Datei ist nicht lesbar");
-    return;
-  }
-  text.resize(n);
+  std::string text;
+  if (regeldatei_lesen(name, profil_max_bytes, "Wertungsprofil", ohne_profil, &text) <= 0) return;
   wertungsprofil p;
   std::string fehler = profil_lesen(text, anzman, &p);
   if (!fehler.empty()) {
-    profilfehler(fehler);
+    regelfehler(fehler, ohne_profil);
     return;
   }
   profil_der_liga = p;
+}
+
+const std::vector<entscheidung>& ligaentscheidungen() { return entscheidungen_der_liga; }
+void ligaentscheidungen_setzen(const std::vector<entscheidung>& liste) { entscheidungen_der_liga = liste; }
+void entscheidungsdatei(char* name) { nebendatei(name, ".ENT"); }
+
+void ligaentscheidungen_laden() {
+  entscheidungen_der_liga.clear();
+  char name[82];
+  entscheidungsdatei(name);
+  std::string text;
+  if (regeldatei_lesen(name, entscheidungen_max_bytes, "Entscheidungen", ohne_entscheidungen, &text) <= 0) return;
+  std::vector<entscheidung> liste;
+  std::string fehler = entscheidungen_lesen(text, anzman, &liste);
+  if (!fehler.empty()) {
+    regelfehler(fehler, ohne_entscheidungen);
+    return;
+  }
+  entscheidungen_der_liga = liste;
+}
+
+void ligaregeln_laden() {
+  ligaprofil_laden();
+  ligaentscheidungen_laden();
 }
 
 std::string profildatei_text(const wertungsprofil& p) {
   return "# Wertungsprofil der Staffel\r\n" + profil_text(p);
 }
 
-void spiele_anhaengen(const manergb* paare, int anz, std::vector<wertungsspiel>* aus) {
+void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus) {
+  std::vector<wertungsspiel> gespielt;
+  std::vector<int> slots;
   for (int i = 0; i < anz && i <= max_paar; ++i) {
     const manergb& m = paare[i];
     if (m.mannr1 < 0 || m.mannr1 >= anzman || m.mannr2 < 0 || m.mannr2 >= anzman) continue;
     if (wertungs_v[m.mannr1] == '*' || wertungs_v[m.mannr2] == '*') continue;
-    aus->push_back({m.mannr1, m.mannr2, m.ergb1, m.ergb2});
+    gespielt.push_back({m.mannr1, m.mannr2, m.ergb1, m.ergb2});
+    slots.push_back(i);
   }
+  if (entscheidungen_der_liga.empty()) {
+    aus->insert(aus->end(), gespielt.begin(), gespielt.end());
+    return;
+  }
+  std::vector<wertungsspiel> gewertet = gewertete_spiele(gespielt, slots, nr, entscheidungen_der_liga);
+  aus->insert(aus->end(), gewertet.begin(), gewertet.end());
 }
 
 int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus) {
@@ -96,14 +143,14 @@ int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus) {
   for (int nr = 0; nr < bis && nr < anzsptg; ++nr) {
     spieltag_kopf k;
     if (!spieltagkopf_lesen(nr, &k)) return 0;
-    spiele_anhaengen(k.paare, k.anz_paar, aus);
+    spiele_anhaengen(k.paare, k.anz_paar, nr, aus);
   }
   return 1;
 }
 
-void nach_profil_ordnen(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele) {
+void nach_profil_ordnen(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele, int nr) {
   std::vector<int> vorher(alt_teamnr, alt_teamnr + anzman);
-  wertungsergebnis e = rangfolge(anzman, spiele, vorher, p);
+  wertungsergebnis e = rangfolge(anzman, spiele, vorher, p, abzuege_bis(anzman, nr, entscheidungen_der_liga));
   for (int r = 0; r < anzman; ++r) {
     teamnr[r] = e.reihenfolge[static_cast<size_t>(r)];
     tabptr[r] = &sptgtab[teamnr[r]];
@@ -118,19 +165,71 @@ std::vector<std::string> profilgruende(bool vortag) {
   std::vector<wertungsspiel> spiele;
   std::vector<int> vorher;
   if (!gespeicherte_spiele(nr, &spiele) || !rang_von(nr - 1, &vorher)) return {};
-  if (!vortag) spiele_anhaengen(sptginh, anz_paar, &spiele);
-  else if (nr < anzsptg) {
+  if (!vortag) {
+    spiele_anhaengen(sptginh, anz_paar, nr, &spiele);
+  } else if (nr < anzsptg) {
     spieltag_kopf k;
     if (!spieltagkopf_lesen(nr, &k)) return {};
-    spiele_anhaengen(k.paare, k.anz_paar, &spiele);
+    spiele_anhaengen(k.paare, k.anz_paar, nr, &spiele);
   }
-  return gruende_nach_profil(*p, spiele, vorher, vortag ? alt_teamnr : teamnr);
+  return gruende_nach_profil(*p, spiele, vorher, vortag ? alt_teamnr : teamnr, nr);
 }
 
 std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele,
-                                             const std::vector<int>& vorher, const int* rang) {
-  wertungsergebnis e = rangfolge(anzman, spiele, vorher, p);
+                                             const std::vector<int>& vorher, const int* rang, int nr) {
+  wertungsergebnis e = rangfolge(anzman, spiele, vorher, p, abzuege_bis(anzman, nr, entscheidungen_der_liga));
   for (int r = 0; r < anzman; ++r)
     if (e.reihenfolge[static_cast<size_t>(r)] != rang[r]) return {};
   return e.gruende;
+}
+
+void entscheidungen_im_spieltag(int nr, std::vector<std::string>* notizen, std::vector<bool>* betroffen) {
+  betroffen->assign(static_cast<size_t>(anzman), false);
+  std::vector<std::string> namen;
+  for (int t = 0; t < anzman; ++t) {
+    std::string n(maninh[t].feld, strnlen(maninh[t].feld, sizeof maninh[t].feld));
+    n.erase(n.find_last_not_of(' ') + 1);
+    namen.push_back(cp437_zu_utf8(n));
+  }
+  auto markieren = [&](int t) {
+    if (t >= 0 && t < anzman) (*betroffen)[static_cast<size_t>(t)] = true;
+  };
+  for (const entscheidung& e : entscheidungen_der_liga) {
+    bool gilt = false;
+    switch (e.art) {
+      case entscheidungsart::abzug:
+        gilt = e.ab <= nr;
+        if (gilt) markieren(e.mannschaft);
+        break;
+      case entscheidungsart::rueckzug:
+        gilt = e.ab <= nr;  // struck (-1): from the first match day on
+        if (gilt) markieren(e.mannschaft);
+        break;
+      case entscheidungsart::wertung: {
+        gilt = e.spieltag <= nr;
+        spieltag_kopf k;
+        const manergb* paare = nullptr;
+        int anz = 0;
+        if (gilt && e.spieltag == akt_satznr) {
+          paare = sptginh, anz = anz_paar;
+        } else if (gilt && e.spieltag < anzsptg && spieltagkopf_lesen(e.spieltag, &k)) {
+          paare = k.paare, anz = k.anz_paar;
+        }
+        if (paare && e.paarung < anz) {
+          markieren(paare[e.paarung].mannr1);
+          markieren(paare[e.paarung].mannr2);
+        }
+        break;
+      }
+    }
+    if (gilt) notizen->push_back(entscheidung_text(e, namen));
+  }
+}
+
+tabellenvermerke ligavermerke(bool vortag) {
+  tabellenvermerke v;
+  v.gruende = profilgruende(vortag);
+  if (!entscheidungen_der_liga.empty())
+    entscheidungen_im_spieltag(vortag ? akt_satznr - 1 : akt_satznr, &v.notizen, &v.betroffen);
+  return v;
 }

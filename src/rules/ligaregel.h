@@ -1,13 +1,16 @@
 // Old module: none (the division's own rules are new).
-// The open league's rule profile: the small file beside the league file
-// (LIGA.WRT for LIGA.STL), read when the league loads; the counted games of
-// the season it ranks by; a table put in its order; the reasons of the ties
-// it gives. A league without the file ranks by the program's own rule.
+// The open league's own rules: its rule profile (LIGA.WRT beside LIGA.STL)
+// and the decisions of its court and office (LIGA.ENT), both read when the
+// league loads; the counted games of the season under the decisions; a table
+// put in the profile's order; the reasons of the ties it gives. A league
+// without the files ranks by the program's own rule and its results as played.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "../league/gleichstand.h"
 #include "../league/staffel.h"
+#include "entscheidungen.h"
 #include "wertung.h"
 
 // The open league's profile; nullptr when it has none.
@@ -20,27 +23,48 @@ void profildatei(char* name);
 // it. None there: no profile. One that cannot be read or is damaged: its
 // message in the message row, no profile, and the file left as it is.
 void ligaprofil_laden();
+
+// The open league's decisions (none without the file), and setting them without touching files.
+const std::vector<entscheidung>& ligaentscheidungen();
+void ligaentscheidungen_setzen(const std::vector<entscheidung>& liste);
+// The path of the decisions file beside the open league (82 bytes).
+void entscheidungsdatei(char* name);
+// The decisions file, read as the profile file is (a damaged one: its message and none).
+void ligaentscheidungen_laden();
+// Both: what the loader runs.
+void ligaregeln_laden();
 // The text of the profile file as it would be written for p.
 std::string profildatei_text(const wertungsprofil& p);
 
-// The counted games of `anz` pairings appended to *aus (a pairing of a team
-// the league keeps but does not count is left out, as the table does).
-void spiele_anhaengen(const manergb* paare, int anz, std::vector<wertungsspiel>* aus);
+// The counted games of `anz` pairings of match day nr (0-based) appended to
+// *aus: a pairing of a team the league keeps but does not count is left out,
+// as the table does, and the league's decisions apply.
+void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus);
 // The counted games of the stored match days 0 .. bis - 1 appended to *aus;
 // 0 after the message for a damaged record.
 int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus);
 
-// The table in sptgtab ranked by p (teamnr and tabptr): `spiele` are the
-// season's counted games up to and including the current match day; teams
-// level on every criterion keep the ranking of the match day before (alt_teamnr).
-void nach_profil_ordnen(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele);
+// The table in sptgtab of match day nr ranked by p (teamnr and tabptr):
+// `spiele` are the season's counted games up to and including it; teams
+// level on every criterion keep the ranking of the match day before
+// (alt_teamnr); the points deducted up to it count.
+void nach_profil_ordnen(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele, int nr);
 
-// The reasons of the ties of a table stored in the ranking `rang` (anzman
-// teams) after `spiele`, the season's counted games up to it, `vorher` the
-// ranking of the match day before; empty when the profile orders the teams
-// otherwise (the table was stored before the profile was chosen).
+// The reasons of the ties of match day nr's table stored in the ranking
+// `rang` (anzman teams) after `spiele`, the season's counted games up to it,
+// `vorher` the ranking of the match day before; empty when the profile
+// orders the teams otherwise (the table was stored before it was chosen).
 std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele,
-                                             const std::vector<int>& vorher, const int* rang);
+                                             const std::vector<int>& vorher, const int* rang, int nr);
+
+// What the league's rules say about the current match day's table or the
+// one before it (see profilgruende): the reasons of its ties, and the
+// decisions in force at that match day with the teams they concern.
+tabellenvermerke ligavermerke(bool vortag);
+// The decisions in force in the table of match day nr (0-based): each one's
+// line (UTF-8) into *notizen, the teams concerned marked in *betroffen
+// (anzman entries). The teams of an awarded game are read from its record.
+void entscheidungen_im_spieltag(int nr, std::vector<std::string>* notizen, std::vector<bool>* betroffen);
 
 // The reasons of the ties of the current match day's table (vortag false:
 // sptgtab in the order of teamnr, the match day akt_satznr) or of the one

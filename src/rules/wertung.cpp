@@ -186,8 +186,9 @@ const char* kriterium_text(kriterium k) {
 }
 
 wertungsergebnis rangfolge(int teams, const std::vector<wertungsspiel>& spiele, const std::vector<int>& vorher,
-                           const wertungsprofil& profil) {
+                           const wertungsprofil& profil, const std::vector<int>& abzug) {
   ordnung o{teams, spiele, profil, bilanzen(teams, spiele, {}), std::vector<std::string>(static_cast<size_t>(teams))};
+  for (size_t t = 0; t < abzug.size() && t < o.gesamt.size(); ++t) o.gesamt[t].punkte -= abzug[t];
   wertungsergebnis e;
   o.ordnen(vorher, profil.kriterien, 0, 1, e.reihenfolge);
   // a reason belongs to the lower of two neighbours level on points

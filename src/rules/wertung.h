@@ -54,8 +54,10 @@ struct wertungsergebnis {
 // The table of `teams` teams after the games given, ordered by the profile;
 // teams the criteria leave level keep their order in `vorher` (a permutation
 // of 0 .. teams - 1: the ranking before, team-number order at the start).
+// `abzug` holds per team number the points deducted from it (none where it
+// is shorter); the games between the tied teams count without them.
 wertungsergebnis rangfolge(int teams, const std::vector<wertungsspiel>& spiele, const std::vector<int>& vorher,
-                           const wertungsprofil& profil);
+                           const wertungsprofil& profil, const std::vector<int>& abzug = {});
 
 // The criterion's name as the reasons and the profile file give it.
 const char* kriterium_text(kriterium k);

@@ -57,8 +57,8 @@ void h_memory() {
 
 void init() {
   adressen_laden = load_adressen;  // the league's address tables come with it
-  regeln_laden = ligaprofil_laden;  // and its rule profile
-  profilgruende_geber = profilgruende;
+  regeln_laden = ligaregeln_laden;  // and its rule profile and decisions
+  vermerke_geber = ligavermerke;
   newint_1c();
   if (!lies_zeichensatz()) prg_abbruch();
   if (!spool_einrichten()) end_mldg();

@@ -7,6 +7,7 @@
 #include "../matchday/einfuegen.h"
 #include "../matchday/korrektur.h"
 #include "../matchday/loeschen.h"
+#include "../matchday/urteile.h"
 #include "../matchday/wertungsregeln.h"
 #include "../platform/cp437.h"
 #include "../print/alle_spieltage.h"
@@ -36,7 +37,8 @@ u_ch sptg_punkte[] = {
     {'4', "Spieltag löschen"_cp, 16, 8, 22, 1, 31, 'l', 'l'},
     {'5', "Spieltage durchblättern"_cp, 23, 10, 22, 1, 32, 'd', 'd'},
     {'7', "Wertungsregeln", 14, 12, 22, 1, 22, 'W', 'w'},
-    {'6', "Zurück"_cp, 6, 14, 22, 1, 22, 'Z', 'z'},
+    {'8', "Urteile und Abzüge"_cp, 18, 14, 22, 1, 22, 'U', 'u'},
+    {'6', "Zurück"_cp, 6, 16, 22, 1, 22, 'Z', 'z'},
     {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
 };
 const char* const sptg_hilfen[] = {
@@ -46,6 +48,7 @@ const char* const sptg_hilfen[] = {
     "Eingegebener Spieltag löschen"_cp,
     "Spieltage einsehen und drucken",
     "Wie Punktgleiche geordnet werden: direkter Vergleich, entscheidende Plätze ..."_cp,
+    "Punktabzüge, Spielwertungen und Rückzüge, ab ihrem Spieltag in jeder Tabelle"_cp,
     "Zurück"_cp,
 };
 
@@ -145,6 +148,9 @@ void sptg_punkt(int sel) {
     case '7':
       wertungsregeln();
       break;
+    case '8':
+      urteile();
+      break;
     default:
       break;
   }
@@ -200,6 +206,6 @@ int untermenue(int fenster, int text, u_ch* punkte, int anz, const char* const* 
 
 }  // namespace
 
-int sptg_menue() { return untermenue(fenster_spieltagmenue, text_spieltagmenue, sptg_punkte, 6, sptg_hilfen, sptg_punkt); }
+int sptg_menue() { return untermenue(fenster_spieltagmenue, text_spieltagmenue, sptg_punkte, 7, sptg_hilfen, sptg_punkt); }
 int stat_menue() { return untermenue(fenster_statistikmenue, text_statistikmenue, stat_punkte, 13, stat_hilfen, stat_punkt); }
 int druck_menue() { return untermenue(fenster_druckmenue, text_druckmenue, druck_punkte, 4, druck_hilfen, druck_punkt); }

@@ -75,6 +75,7 @@ int fenster_hauptmenue_hilfe, text_hauptmenue_hilfe = 48;
 int fenster_alle_tasten, text_alle_tasten = 49;
 int fenster_treibermenue, text_treibermenue = 50;
 int fenster_druck_tasten, text_druck_tasten = 51;
+int fenster_urteile, text_urteile = 52;
 int text_reserve41 = 41;
 int text_einfuegen_vor = 12;
 
@@ -187,7 +188,7 @@ void fenster_festlegen() {
   fenster_vortag = VGR(4, 22, 1, 51, color2, color0);
   fenster_alle_spieltage = VGR(1, 13, 3, 52, color3, color0);
   fenster_start = VGR(4, 18, 5, 71, color3, color0);
-  fenster_spieltagmenue = VGR(1, 15, 20, 46, color6, color0);
+  fenster_spieltagmenue = VGR(1, 17, 20, 46, color6, color0);
   fenster_druckmenue = VGR(1, 9, 20, 50, color6, color0);
   fenster_statistikmenue = VGR(1, 21, 20, 44, color6, color0);
   fenster_zeit = VGR(2, 16, 47, 72, color3, color0);
@@ -215,6 +216,7 @@ void fenster_festlegen() {
   fenster_alle_tasten = VGR(2, 9, 10, 67, color2, -1);
   fenster_treibermenue = VGR(3, 11, 20, 47, color6, color0);
   fenster_druck_tasten = VGR(3, 10, 20, 48, color2, color0);
+  fenster_urteile = VGR(1, 22, 2, 77, color6, color0);
 }
 
 namespace {
