@@ -55,6 +55,7 @@ TEST(Wertung, JederFallNachSeinerRegel) {
     wertungsprofil profil;
     std::vector<int> soll;
     std::vector<std::string> gruende;  // by rank
+    std::vector<int> abzug = {};       // points deducted, by team
   } faelle[] = {
       {"Tordifferenz vor dem direkten Vergleich", zwei_paare, {0, 1, 2, 3}, standard, {0, 1, 2, 3},
        {"", "Platz 1 vor 2: Tordifferenz +9:+1", "", "Platz 3 und 4: in allen Kriterien gleich"}},
@@ -79,9 +80,20 @@ TEST(Wertung, JederFallNachSeinerRegel) {
       {"Punkte pro Spiel bei ungleich vielen Spielen", ungleich_viele, {0, 1, 2, 3}, mitgelieferte_profile()[3],
        {0, 1, 3, 2}, {"", "", "", ""}},
       {"dieselben Spiele nach Punkten", ungleich_viele, {0, 1, 2, 3}, standard, {1, 0, 3, 2}, {"", "", "", ""}},
+      // 0 and 1 have 6 points, 2 and 3 have 3
+      {"ein Abzug schiebt eine Mannschaft unter die andere", zwei_paare, {0, 1, 2, 3}, standard, {0, 1, 3, 2},
+       {"", "Platz 1 vor 2: Tordifferenz +9:+1", "", ""}, {0, 0, 3, 0}},
+      // all four on 3 points: their mini-table is the whole season without the
+      // deduction (0: 6 points, 10:1; 1: 6 points, 2:1; 2 and 3: 3 points, 1:6),
+      // and only 2 and 3 are left level in it, whom their own game parts
+      {"ein Abzug macht vier punktgleich: ihr Vergleich zählt ohne ihn", zwei_paare, {0, 1, 2, 3}, dv_zuerst,
+       {0, 1, 3, 2},
+       {"", "Platz 1 vor 2: direkter Vergleich, Tordifferenz +9:+1", "Platz 2 vor 3: direkter Vergleich 6:3",
+        "Platz 3 vor 4: direkter Vergleich 3:0"},
+       {3, 3, 0, 0}},
   };
   for (const fall& f : faelle) {
-    wertungsergebnis e = rangfolge(static_cast<int>(f.vorher.size()), f.spiele, f.vorher, f.profil);
+    wertungsergebnis e = rangfolge(static_cast<int>(f.vorher.size()), f.spiele, f.vorher, f.profil, f.abzug);
     EXPECT_EQ(e.reihenfolge, f.soll) << f.was;
     EXPECT_EQ(e.gruende, f.gruende) << f.was;
   }

@@ -1,0 +1,190 @@
+// The decisions of court and office in the stored tables: each case's
+// rankings and points after every match day worked out by hand; removing the
+// decisions gives back the match-day file of before; a failed save changes
+// nothing; a damaged decisions file leaves the results as played.
+#include "../../src/matchday/urteile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../src/league/dateien.h"
+#include "../../src/league/staffel.h"
+#include "../../src/platform/dos.h"
+#include "../../src/rules/ligaregel.h"
+#include "../liga_bau.h"
+#include "../mit_programm.h"
+#include "../testhilfe.h"
+
+using namespace liga_bau;
+
+namespace {
+
+// Teams A 0, B 1, C 2, D 3. As played: after match day 3 A has 7 points
+// (3:0), D 5 (2:1), C 2 (3:4), B 1 (2:5).
+const std::vector<spieltag> tage = {
+    {"1. Spieltag", "", "", {{0, 1, 2, 0}, {2, 3, 1, 1}}},
+    {"2. Spieltag", "", "", {{0, 2, 1, 0}, {1, 3, 0, 1}}},
+    {"3. Spieltag", "", "", {{0, 3, 0, 0}, {1, 2, 2, 2}}},
+};
+
+entscheidung neu(entscheidungsart art) {
+  entscheidung e;
+  e.art = art;
+  e.datum = "01.05.2026";
+  e.grund = "Test";
+  return e;
+}
+entscheidung abzug(int t, int punkte, int ab) {
+  entscheidung e = neu(entscheidungsart::abzug);
+  e.mannschaft = t, e.punkte = punkte, e.ab = ab;
+  return e;
+}
+entscheidung wertung(int tag, int slot, int t1, int t2) {
+  entscheidung e = neu(entscheidungsart::wertung);
+  e.spieltag = tag, e.paarung = slot, e.tore1 = t1, e.tore2 = t2;
+  return e;
+}
+entscheidung rueckzug(int t, int ab) {
+  entscheidung e = neu(entscheidungsart::rueckzug);
+  e.mannschaft = t, e.ab = ab, e.tore1 = 2, e.tore2 = 0;
+  return e;
+}
+
+int wort_bei(const std::string& d, size_t ab) {
+  return static_cast<int16_t>(static_cast<uint8_t>(d[ab]) | static_cast<uint8_t>(d[ab + 1]) << 8);
+}
+// The ranking and the plus points by team stored for match day k.
+std::vector<int> rang_von(const std::string& spt, int k) {
+  std::vector<int> r;
+  for (int i = 0; i < 4; ++i) r.push_back(wort_bei(spt, k * satzgroesse(4) + 5410 + 72 + 2 * i));
+  return r;
+}
+std::vector<int> punkte_von(const std::string& spt, int k) {
+  std::vector<int> p;
+  for (int t = 0; t < 4; ++t) p.push_back(wort_bei(spt, k * satzgroesse(4) + 5410 + 18 * t + 2));
+  return p;
+}
+
+class Urteile : public MitProgramm {
+ protected:
+  void ablegen(const std::string& ent = "", const std::string& wrt = "") {
+    dos_sperre_loesen();
+    stfl_flag = 0;
+    datei_schreiben(c + "/LIGA.STL", staffeldatei("Urteile", teams(4), "", 3));
+    datei_schreiben(c + "/LIGA.SPT", spieltagdatei(4, "    ", tage));
+    datei_schreiben(c + "/LIGA.SPR", spielerdatei(4));
+    std::filesystem::remove(c + "/LIGA.ENT");
+    std::filesystem::remove(c + "/LIGA.WRT");
+    if (!ent.empty()) datei_schreiben(c + "/LIGA.ENT", ent);
+    if (!wrt.empty()) datei_schreiben(c + "/LIGA.WRT", wrt);
+    ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
+  }
+  std::string datei(const char* name) { return datei_lesen(c + "/" + name); }
+  bool da(const char* name) { return std::filesystem::exists(c + "/" + name); }
+};
+
+TEST_F(Urteile, JederFallInDenTabellenAbSeinemSpieltag) {
+  struct fall {
+    const char* was;
+    std::vector<entscheidung> liste;
+    std::vector<std::vector<int>> raenge, punkte;  // per match day
+  } faelle[] = {
+      {"keine", {}, {{0, 2, 3, 1}, {0, 3, 2, 1}, {0, 3, 2, 1}}, {{3, 0, 1, 1}, {6, 0, 1, 4}, {7, 1, 2, 5}}},
+      // A on 4 points falls below D on 5; the match days before stay
+      {"3 Punkte Abzug für A ab dem 3. Spieltag", {abzug(0, 3, 2)},
+       {{0, 2, 3, 1}, {0, 3, 2, 1}, {3, 0, 2, 1}}, {{3, 0, 1, 1}, {6, 0, 1, 4}, {4, 1, 2, 5}}},
+      // B-D 0:1 counts 2:0: B 3 points after match day 2; C (1:2) above D (1:3)
+      {"B gegen D am 2. Spieltag 2:0 gewertet", {wertung(1, 1, 2, 0)},
+       {{0, 2, 3, 1}, {0, 1, 2, 3}, {0, 1, 2, 3}}, {{3, 0, 1, 1}, {6, 3, 1, 1}, {7, 4, 2, 2}}},
+      // every game of B struck: after match day 1 only C and D have a point
+      {"B zurückgezogen, alle Ergebnisse gestrichen", {rueckzug(1, -1)},
+       {{2, 3, 0, 1}, {0, 3, 2, 1}, {0, 3, 2, 1}}, {{0, 0, 1, 1}, {3, 0, 1, 1}, {4, 0, 1, 2}}},
+      // before its date B's results stand; B-C 2:2 on match day 3 counts 0:2
+      {"B zurückgezogen ab dem 3. Spieltag", {rueckzug(1, 2)},
+       {{0, 2, 3, 1}, {0, 3, 2, 1}, {0, 3, 2, 1}}, {{3, 0, 1, 1}, {6, 0, 1, 4}, {7, 0, 4, 5}}},
+      {"ein Abzug für einen Spieltag, den es noch nicht gibt, wirkt noch nicht", {abzug(3, 2, 3)},
+       {{0, 2, 3, 1}, {0, 3, 2, 1}, {0, 3, 2, 1}}, {{3, 0, 1, 1}, {6, 0, 1, 4}, {7, 1, 2, 5}}},
+  };
+  for (const fall& f : faelle) {
+    ablegen();
+    const std::string ohne = datei("LIGA.SPT");
+    ASSERT_EQ(ligaentscheidungen_uebernehmen(f.liste), 1) << f.was;
+    std::string spt = datei("LIGA.SPT");
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(rang_von(spt, k), f.raenge[static_cast<size_t>(k)]) << f.was << ", Spieltag " << k + 1;
+      EXPECT_EQ(punkte_von(spt, k), f.punkte[static_cast<size_t>(k)]) << f.was << ", Spieltag " << k + 1;
+    }
+    // the pairings keep their results as played
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(spt.substr(k * satzgroesse(4), 5410), ohne.substr(k * satzgroesse(4), 5410)) << f.was;
+    EXPECT_EQ(da("LIGA.ENT"), !f.liste.empty()) << f.was;
+    if (!f.liste.empty()) {
+      // loaded again, the league has the same decisions
+      ablegen(datei("LIGA.ENT"));
+      EXPECT_EQ(ligaentscheidungen(), f.liste) << f.was;
+      // and none again: the file of before
+      ASSERT_EQ(ligaentscheidungen_uebernehmen({}), 1) << f.was;
+      EXPECT_EQ(datei("LIGA.SPT"), ohne) << f.was;
+      EXPECT_FALSE(da("LIGA.ENT")) << f.was;
+    }
+  }
+}
+
+// A league with a profile ranks with the points deducted: D, 5 points
+// taken on match day 3, falls from second to last (0 points, below B's 1).
+TEST_F(Urteile, AbzugUnterEinemProfil) {
+  ablegen(entscheidungen_text({abzug(3, 5, 2)}), "kriterien: punkte, direkter_vergleich, tordifferenz, tore\r\n");
+  ASSERT_NE(ligaprofil(), nullptr);
+  ASSERT_EQ(ligaentscheidungen_uebernehmen(ligaentscheidungen()), 1);
+  std::string spt = datei("LIGA.SPT");
+  EXPECT_EQ(rang_von(spt, 1), (std::vector<int>{0, 3, 2, 1}));
+  EXPECT_EQ(rang_von(spt, 2), (std::vector<int>{0, 2, 1, 3}));
+  EXPECT_EQ(punkte_von(spt, 2), (std::vector<int>{7, 1, 2, 0}));
+}
+
+TEST_F(Urteile, EinFehlerBeimSpeichernLaesstAllesWieEsWar) {
+  for (int art : {DOS_STOER_VOLL, DOS_STOER_SCHREIBEN, DOS_STOER_OEFFNEN}) {
+    bool durch = false;
+    for (int nach = 1; nach < 200 && !durch; ++nach) {
+      ablegen(entscheidungen_text({abzug(0, 3, 2)}));
+      const std::string spt = datei("LIGA.SPT"), ent = datei("LIGA.ENT");
+      dos_stoerung_setzen(art, nach, 0);
+      int r = ligaentscheidungen_uebernehmen({abzug(0, 3, 2), rueckzug(1, -1)});
+      dos_stoerungen_aus();
+      if (r == 1) {
+        durch = true;
+        continue;
+      }
+      EXPECT_EQ(datei("LIGA.SPT"), spt) << art << " " << nach;
+      EXPECT_EQ(datei("LIGA.ENT"), ent) << art << " " << nach;
+      EXPECT_EQ(ligaentscheidungen(), std::vector<entscheidung>{abzug(0, 3, 2)}) << art << " " << nach;
+    }
+    EXPECT_TRUE(durch) << art;
+  }
+}
+
+TEST_F(Urteile, EineBeschaedigteDateiLaesstDieErgebnisseWieGespielt) {
+  const std::string kaputt = "abzug: datum=01.05.2026; ab=1; mannschaft=9; punkte=3\r\n";
+  std::vector<std::string> texte = meldungsfolge([&] { ablegen(kaputt); });
+  ASSERT_EQ(texte.size(), 2u);
+  EXPECT_EQ(texte[0], " Entscheidungen, Zeile 1: Mannschaft 1 bis 4 erwartet");
+  EXPECT_EQ(texte[1], " Es gelten die Ergebnisse, wie sie gespielt wurden");
+  EXPECT_TRUE(ligaentscheidungen().empty());
+  EXPECT_EQ(datei("LIGA.ENT"), kaputt);
+}
+
+// What the dialog makes of its fields, and what it refuses.
+TEST_F(Urteile, FelderDesDialogs) {
+  ablegen();
+  entscheidung e;
+  EXPECT_EQ(entscheidung_aus_feldern("abzug: ab=3; mannschaft=2; punkte=3; datum=01.05.2026; grund=Test", &e), "");
+  EXPECT_EQ(e, abzug(1, 3, 2));
+  EXPECT_EQ(entscheidung_aus_feldern("abzug: ab=3; mannschaft=0; punkte=3; datum=01.05.2026; grund=", &e),
+            "Mannschaft 1 bis 4 erwartet");  // a letter beyond the teams
+  EXPECT_EQ(entscheidung_aus_feldern("wertung: spieltag=2; paarung=1; ergebnis=2:x; datum=01.05.2026; grund=", &e),
+            "Ergebnis wie 2:0 erwartet");
+}
+
+}  // namespace
