@@ -7,6 +7,7 @@
 //   4. loading
 #include "brief_datei.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,10 +33,28 @@ namespace {
 
 bool leer(unsigned char b) { return b == ' ' || b == 0; }
 
+// Whether the line holds only blanks and NULs: the bytes that have no bit but
+// the blank's set. Most lines of a letter are empty, and the last line is
+// looked for from the end of the grid on every save, insert and delete.
+// Eight bytes a step.
+bool zeile_leer(const unsigned char* l) {
+  constexpr uint64_t ausser_blank = 0xDFDFDFDFDFDFDFDFULL;  // in each byte every bit but the blank's
+  uint64_t bits = 0;
+  int s = 0;
+  for (; s + 8 <= brf_txtstr_lgth; s += 8) {
+    uint64_t w;
+    std::memcpy(&w, l + s, 8);
+    bits |= w & ausser_blank;
+  }
+  for (; s < brf_txtstr_lgth; ++s) bits |= l[s] & ausser_blank;
+  return bits == 0;
+}
+
 }  // namespace
 
 int brf_letzte_spalte(const unsigned char* text, int z) {
   const unsigned char* l = text + z * brf_txtstr_lgth;
+  if (zeile_leer(l)) return -1;
   for (int s = brf_str_spalte_max; s >= 0; --s)
     if (!leer(l[s])) return s;
   return -1;

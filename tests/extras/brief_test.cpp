@@ -116,6 +116,52 @@ TEST_F(Brief, GetipptGespeichertUndFrischGeladenGleichDerDateiform) {
   EXPECT_EQ(datei_lesen(c + "/BRIEF1.BRF"), datei_aus(z));
 }
 
+// Only blanks and NULs are empty: a byte sharing the blank's bit with others
+// (0xA0, '`', '!') is text, and so is any other control byte.
+TEST(BriefDatei, LetzteZeileUndSpalteSehenNurLeerUndNulAlsLeer) {
+  struct fall {
+    const char* was;
+    std::vector<std::pair<int, std::string>> bytes;  // line, then its bytes from column 0 on
+    int zeile, spalte;                               // the last line and its last column, -1 when none
+  };
+  const fall faelle[] = {
+      {"alles leer", {}, -1, -1},
+      {"nur NUL und Blanks", {{5, std::string("\0 \0\0  \0", 7)}, {121, std::string(76, '\0')}}, -1, -1},
+      {"0xA0 in der letzten Spalte der letzten Zeile", {{121, std::string(75, ' ') + "\xA0"}}, 121, 75},
+      {"Gravis in Spalte 0", {{0, "`"}}, 0, 0},
+      {"Ausrufezeichen vor NULs", {{7, std::string("  !\0\0", 5)}}, 7, 2},
+      {"Steuerbyte ohne Schriftart", {{60, std::string(40, ' ') + "\x01"}}, 60, 40},
+      {"Marke, danach NUL", {{3, std::string(10, ' ') + std::string("\x04\0", 2)}, {2, "x"}}, 3, 10},
+      {"0x80 ganz hinten", {{100, std::string(75, '\0') + "\x80"}}, 100, 75},
+  };
+  for (const fall& f : faelle) {
+    std::vector<unsigned char> text(brf_bytes, ' ');
+    for (const auto& [z, b] : f.bytes) std::memcpy(text.data() + z * 76, b.data(), b.size());
+    EXPECT_EQ(brf_letzte_zeile(text.data(), 0, 121), f.zeile) << f.was;
+    if (f.zeile >= 0) {
+      EXPECT_EQ(brf_letzte_spalte(text.data(), f.zeile), f.spalte) << f.was;
+    }
+    for (int z = f.zeile + 1; z < 122; ++z) ASSERT_EQ(brf_letzte_spalte(text.data(), z), -1) << f.was << " " << z;
+    std::vector<unsigned char> aus(brf_datei_max);
+    unsigned n = brf_datei_bilden(text.data(), aus.data());
+    // the file ends with that byte, or is empty
+    if (f.zeile < 0) {
+      EXPECT_EQ(n, 0u) << f.was;
+    } else {
+      EXPECT_TRUE(n > 0 && aus[n - 1] == text[f.zeile * 76 + f.spalte]) << f.was;
+    }
+  }
+  // one such byte alone in any column of a line of NULs and blanks, each bit of it
+  for (unsigned char b : {0x01, 0x02, 0x04, 0x08, 0x10, 0x40, 0x80, 0xA0})
+    for (int sp = 0; sp < 76; ++sp) {
+      std::vector<unsigned char> text(brf_bytes, ' ');
+      std::memset(text.data() + 9 * 76, 0, 38);
+      text[9 * 76 + sp] = b;
+      ASSERT_EQ(brf_letzte_spalte(text.data(), 9), sp) << int(b) << " in Spalte " << sp;
+      ASSERT_EQ(brf_letzte_zeile(text.data(), 0, 121), 9) << int(b) << " in Spalte " << sp;
+    }
+}
+
 // ---- the line keys -------------------------------------------------------------------
 
 TEST_F(Brief, DieTastenDerZeile) {
