@@ -289,9 +289,10 @@ void wr_handb_daten(int ozl, int uzl, int lsp, int rsp, int tvzl, int tvsp) {
   lsp = std::max(lsp, 0);
   rsp = std::min(rsp, handb_txtstr_lgth - 1);
   for (int i = ozl, zl = tvzl; i <= uzl; ++i, ++zl) {
+    const unsigned char* slot = handb_slot(i);
     char zeile[handb_txtstr_lgth + 1];
     int n = 0;
-    for (int sp = lsp; sp <= rsp; ++sp) zeile[n++] = static_cast<char>(handb_slot(i)[sp]);
+    for (int sp = lsp; sp <= rsp; ++sp) zeile[n++] = static_cast<char>(slot[sp]);
     zeile[n] = 0;
     wr_str(zl, tvsp, 79, color0, zeile);
   }
