@@ -1,10 +1,14 @@
 // The manual: the viewer opened on the input as "handbuch.txt" (the first
 // section read and its first page drawn) and left, then every further
-// section read in the order paging down and back up reads them, each from
-// the line lengths the reads before it learned, and the page that paging
-// shows first in it drawn from its slots. Paging itself moves through the
-// same sections with pages that do not depend on the file, so the keys are
-// left out: a page costs as much as the reading of a section.
+// section read in the order paging down reads them, each from the line
+// lengths the reads before it learned, and the page that paging shows first
+// in it drawn from its slots. Paging itself moves through the same sections
+// with pages that do not depend on the file, so the keys are left out: a
+// page costs as much as the reading of a section. Paging back up is left out
+// too: its sections are positioned by lengths already known, as every
+// section down is (each begins inside the one before), or, past the file's
+// end, from the last line known, as those down past it are; it would read
+// the same lines again the same way.
 #include <algorithm>
 #include <cstdint>
 
@@ -40,12 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
       erste = std::min(letzte - behalten, handb_str_zeile_max - abschn_str_zln + 1);
       letzte = erste + abschn_str_zln - 1;
       abschnitt(erste, letzte, behalten - 25);
-    }
-    // Up: each ends 50 lines after the old one's start; none begins before the first.
-    while (erste > handb_str_zeile_min) {
-      erste = std::max(erste + behalten - abschn_str_zln + 1, handb_str_zeile_min);
-      letzte = erste + abschn_str_zln - 1;
-      abschnitt(erste, letzte, abschn_str_zln - behalten);
     }
   });
   return 0;
