@@ -182,6 +182,14 @@ std::vector<wertungsspiel> gewertete_spiele(const std::vector<wertungsspiel>& sp
   return aus;
 }
 
+bool ergebnis_ersetzt(int nr, int slot, int heim, int gast, const std::vector<entscheidung>& liste) {
+  for (const entscheidung& e : liste) {
+    if (e.art == entscheidungsart::wertung && e.spieltag == nr && e.paarung == slot) return true;
+    if (e.art == entscheidungsart::rueckzug && (e.mannschaft == heim || e.mannschaft == gast) && nr >= e.ab) return true;
+  }
+  return false;
+}
+
 std::vector<int> abzuege_bis(int teams, int nr, const std::vector<entscheidung>& liste) {
   std::vector<int> a(static_cast<size_t>(teams), 0);
   for (const entscheidung& e : liste)

@@ -51,6 +51,10 @@ std::string entscheidungen_text(const std::vector<entscheidung>& liste);
 // `slots` gives each game's pairing slot.
 std::vector<wertungsspiel> gewertete_spiele(const std::vector<wertungsspiel>& spiele, const std::vector<int>& slots,
                                             int nr, const std::vector<entscheidung>& liste);
+// Whether the decisions replace or strike the result of match day nr's
+// pairing in `slot` between heim and gast (an awarded game, a withdrawn
+// team's game): its goals then stay out of the scorer lists.
+bool ergebnis_ersetzt(int nr, int slot, int heim, int gast, const std::vector<entscheidung>& liste);
 // The points deducted from each of `teams` teams in the tables of match
 // days 0 .. nr (0-based), and those that start with match day nr itself.
 std::vector<int> abzuege_bis(int teams, int nr, const std::vector<entscheidung>& liste);

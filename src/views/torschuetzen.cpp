@@ -29,6 +29,7 @@
 #include "../print/spool.h"
 #include "../print/steuercodes.h"
 #include "../print/treiber.h"
+#include "../rules/ligaregel.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"
@@ -212,16 +213,20 @@ namespace {
 // Every stored match day's goal entries counted: of team `team`, or of every
 // team for -1. Each entry whose player is not -1 counts, in the home and in
 // the away block alike, whatever its goal type or minute; an empty row
-// between filled ones ends nothing. 0 when the match-day file could not be
+// between filled ones ends nothing. The goals of a game whose result the
+// league's decisions replace or strike do not count. 0 when the match-day file could not be
 // opened (the error shown), else 1; a match day that cannot be read or is
 // damaged was named and counts nothing.
 int tore_zaehlen(int team) {
   max_anzsplr = team >= 0 ? slots_je_team : slots_je_team * anzman;
   std::fill(std::begin(t_liste_sppl), std::end(t_liste_sppl), 0);
   if (!liste_sptg_oeffnen()) return 0;
+  const std::vector<entscheidung>& entscheidungen = ligaentscheidungen();
   for (int k = 0; k < anzsptg; ++k) {
     if (load_liste_sptg(k) <= 0) continue;
     for (int p = 0; p < anz_paar; ++p) {
+      if (!entscheidungen.empty() && ergebnis_ersetzt(k, p, sptginh[p].mannr1, sptginh[p].mannr2, entscheidungen))
+        continue;
       for (int gast = 0; gast < 2; ++gast) {
         int t = gast ? sptginh[p].mannr2 : sptginh[p].mannr1;
         if (t < 0 || t >= anzman || (team >= 0 && t != team)) continue;

@@ -16,6 +16,7 @@
 #include "../../src/print/hintergrund.h"
 #include "../../src/print/spool.h"
 #include "../../src/print/treiber.h"
+#include "../../src/rules/ligaregel.h"
 #include "../../src/ui/textschirm.h"
 #include "../../src/views/torschuetzen.h"
 #include "../liga_bau.h"
@@ -155,6 +156,24 @@ TEST_F(Torschuetzen, ReihenfolgeUndZahlDerToreJeListe) {
               feld(f.team < 0 ? "  Spielername           Tore     Mannschaft" : "  Spielername           Tore", 40))
         << was;
   }
+}
+
+// A game the league's decisions award keeps its goals out of the list: match
+// day 2's first pairing (D-A; A's away block: Anna 33', Clara's own goal 60').
+TEST_F(Torschuetzen, EinGewertetesSpielZaehltKeineTore) {
+  liga_abcd();
+  entscheidung e;
+  e.art = entscheidungsart::wertung;
+  e.datum = "01.05.2026", e.spieltag = 1, e.paarung = 0, e.tore1 = 2, e.tore2 = 0;
+  ligaentscheidungen_setzen({e});
+  liste(-1, schirm_zeile("liste") + "taste Esc\n");
+  ligaentscheidungen_setzen({});
+  const std::vector<zeile> soll = {
+      {"Anna Ahorn", 2, "Team A"},          {"Bert Birke", 2, "Team A"}, {"Emil Esche", 2, "Team B"},
+      {"Unbekannter Spieler", 2, "Team C"}, {"Dora Dach", 1, "Team B"},  {"Fritz Fink", 1, "Team C"},
+      {"(Spieler 2)", 1, "Team C"},         {"(Spieler 8)", 1, "Team C"}, {"(Spieler 6)", 1, "Team D"},
+  };
+  seite_pruefen(schirm("liste"), soll, 0, true, "Liga mit gewertetem Spiel");
 }
 
 TEST_F(Torschuetzen, MehrAls25TorschuetzenSeitenweise) {
