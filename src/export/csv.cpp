@@ -103,6 +103,18 @@ ex_datei spieler(const saison_export& s) {
   return {"spieler.csv", std::move(d)};
 }
 
+// The league's decisions, one row each; the cells a kind has no value for stay empty.
+ex_datei entscheidungen(const saison_export& s) {
+  std::string d = zeile({"Datum", "Art", "Mannschaft", "Punkte", "Ab Spieltag", "Spieltag", "Paarung", "Ergebnis", "Grund"});
+  for (const ex_entscheidung& e : s.entscheidungen) {
+    bool wertung = e.art == "wertung";
+    d += zeile({e.datum, e.art, e.mannschaft >= 0 ? mannschaft(s, e.mannschaft) : "", e.art == "abzug" ? zahl(e.punkte) : "",
+                wertung ? "" : zahl(e.ab_spieltag), wertung ? zahl(e.spieltag) : "", wertung ? zahl(e.paarung) : "",
+                e.ergebnis, e.grund});
+  }
+  return {"entscheidungen.csv", std::move(d)};
+}
+
 }  // namespace
 
 std::string csv_feld(const std::string& text) {
@@ -114,6 +126,6 @@ std::string csv_feld(const std::string& text) {
 
 std::vector<ex_datei> csv_dateien(const saison_export& s) {
   std::vector<ex_datei> d;
-  for (auto datei : {spiele, tore, karten, tabellen, spieler}) d.push_back(datei(s));
+  for (auto datei : {spiele, tore, karten, tabellen, spieler, entscheidungen}) d.push_back(datei(s));
   return d;
 }

@@ -9,13 +9,15 @@
 //   tabellen.csv  Spieltag;Platz;Mannschaft;Spiele;Siege;Unentschieden;Niederlagen;Tore;Gegentore;
 //                 Pluspunkte;Minuspunkte
 //   spieler.csv   Mannschaft;Nr;Name;Tore
+//   entscheidungen.csv  Datum;Art;Mannschaft;Punkte;Ab Spieltag;Spieltag;Paarung;Ergebnis;Grund
 #pragma once
 #include <string>
 #include <vector>
 
 #include "saisondaten.h"
 
-// "spiele.csv", "tore.csv", "karten.csv", "tabellen.csv", "spieler.csv", in this order.
+// "spiele.csv", "tore.csv", "karten.csv", "tabellen.csv", "spieler.csv",
+// "entscheidungen.csv" (its header alone for a league without decisions), in this order.
 std::vector<ex_datei> csv_dateien(const saison_export& s);
 
 // One field as a CSV reader takes it back unchanged: in double quotes (those

@@ -72,6 +72,7 @@ const char* const stil =
     ".ergebnisse .einzelheiten td{white-space:normal;border-bottom:1px solid #bbb;font-size:.9em}\n"
     ".einzelheiten ul{margin:0;padding-left:1.2em}\n"
     ".hinweis{color:#555;font-size:.9em}.gruende{margin:.2em 0;font-size:.85em;color:#444}\n"
+    ".entscheidungen{margin:.2em 0;font-size:.85em;color:#a00}\n"
     "nav a{margin-right:1em}\n"
     ".kurven{display:flex;flex-wrap:wrap;gap:1em}\n"
     "figure{margin:0}figcaption{font-size:.9em}\n"
@@ -94,7 +95,16 @@ std::string rollbar(const std::string& tabelle) { return "<div class=\"rollbar\"
 std::string tabellenzeile(const saison_export& s, const ex_zeile& z) {
   return "<tr><td>" + zahl(z.platz) + ".</td><td>" + html(mannschaft(s, z.team)) + "</td><td>" + zahl(z.spiele) +
          "</td><td>" + zahl(z.siege) + "</td><td>" + zahl(z.unentschieden) + "</td><td>" + zahl(z.niederlagen) +
-         "</td><td>" + zahl(z.tore) + ":" + zahl(z.gegentore) + "</td><td>" + zahl(z.pluspunkte) + "</td></tr>\n";
+         "</td><td>" + zahl(z.tore) + ":" + zahl(z.gegentore) + "</td><td>" + zahl(z.pluspunkte) +
+         (z.entschieden ? "*" : "") + "</td></tr>\n";
+}
+
+// The decisions in force in a match day's table, below it; each team they concern has a * after its points.
+std::string entscheidungen(const std::vector<std::string>& zeilen) {
+  if (zeilen.empty()) return "";
+  std::string l = "<ul class=\"entscheidungen\">\n";
+  for (const std::string& z : zeilen) l += "<li>* " + html(z) + "</li>\n";
+  return l + "</ul>\n";
 }
 
 // The rows in the order given; below, why each team level on points with the
@@ -214,7 +224,7 @@ std::string spieltag_seite(const saison_export& s, size_t k) {
   inhalt += "<h2>Ergebnisse</h2>\n" + ergebnisse(s, tag);
   for (const std::string* b : {&tag.bemerkung1, &tag.bemerkung2})
     if (!b->empty()) inhalt += "<p class=\"bemerkung\">" + html(*b) + "</p>\n";
-  inhalt += "<h2>Tabelle nach diesem Spieltag</h2>\n" + tabelle(s, tag.tabelle);
+  inhalt += "<h2>Tabelle nach diesem Spieltag</h2>\n" + tabelle(s, tag.tabelle) + entscheidungen(tag.entscheidungen);
   std::string titel = html(tagesname(s, k));
   if (!s.staffel.empty()) titel += " – " + html(s.staffel);
   return seite(titel, inhalt);
@@ -345,7 +355,7 @@ std::string index_seite(const saison_export& s) {
   size_t letzter = s.spieltage.size() - 1;
   inhalt += "<h2>Spieltage</h2>\n" + spieltagsliste(s);
   inhalt += "<h2>Tabelle</h2>\n<p>Stand: " + html(tagesname(s, letzter)) + "</p>\n" +
-            tabelle(s, s.spieltage[letzter].tabelle);
+            tabelle(s, s.spieltage[letzter].tabelle) + entscheidungen(s.spieltage[letzter].entscheidungen);
   inhalt += "<h2>Heimbilanz</h2>\n" + tabelle(s, s.heimtabelle);
   inhalt += "<h2>Auswärtsbilanz</h2>\n" + tabelle(s, s.auswaertstabelle);
   if (!s.hinrunde.empty()) inhalt += "<h2>Hinrunde</h2>\n" + tabelle(s, s.hinrunde);

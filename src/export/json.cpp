@@ -49,7 +49,8 @@ jwert skalar(std::string text) { return {jwert::skalar, std::move(text), nullptr
 jwert text(const std::string& s) { return skalar(json_text(s)); }
 jwert zahl(int n) { return skalar(std::to_string(n)); }
 // A value that may not have been entered (-1): null then.
-jwert eingetragen(int n) { return n == -1 ? skalar("null") : zahl(n); }
+jwert null() { return skalar("null"); }
+jwert eingetragen(int n) { return n == -1 ? null() : zahl(n); }
 jwert wahrheit(bool b) { return skalar(b ? "true" : "false"); }
 
 jwert objekt(std::initializer_list<std::pair<const char*, jwert>> glieder) {
@@ -155,7 +156,23 @@ jwert spieltag(const ex_spieltag& t) {
                  {"spiele", liste(t.spiele, spiel)},
                  {"bemerkung1", text(t.bemerkung1)},
                  {"bemerkung2", text(t.bemerkung2)},
-                 {"tabelle", liste(t.tabelle, zeile)}});
+                 {"tabelle", liste(t.tabelle, zeile)},
+                 {"entscheidungen", liste(t.entscheidungen, text)}});
+}
+
+jwert entscheidung(const ex_entscheidung& e) {
+  auto oder_null = [](bool da, int n) { return da ? zahl(n) : null(); };
+  bool wertung = e.art == "wertung";
+  return objekt({{"art", text(e.art)},
+                 {"datum", text(e.datum)},
+                 {"text", text(e.text)},
+                 {"grund", text(e.grund)},
+                 {"mannschaft", oder_null(e.mannschaft >= 0, e.mannschaft)},
+                 {"punkte", oder_null(e.art == "abzug", e.punkte)},
+                 {"ab_spieltag", oder_null(!wertung, e.ab_spieltag)},
+                 {"spieltag", oder_null(wertung, e.spieltag)},
+                 {"paarung", oder_null(wertung, e.paarung)},
+                 {"ergebnis", e.ergebnis.empty() ? null() : text(e.ergebnis)}});
 }
 
 jwert mannschaft(const ex_mannschaft& m) {
@@ -178,7 +195,8 @@ jwert saison(const saison_export& s) {
                  {"rueckrunde", liste(s.rueckrunde, zeile)},
                  {"form", liste(s.form, text)},
                  {"plaetze", liste(s.plaetze, [](const std::vector<int>& p) { return liste(p, zahl); })},
-                 {"torschuetzen", liste(s.torschuetzen, torschuetze)}});
+                 {"torschuetzen", liste(s.torschuetzen, torschuetze)},
+                 {"entscheidungen", liste(s.entscheidungen, entscheidung)}});
 }
 
 }  // namespace

@@ -139,6 +139,13 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
   tag.bemerkung2 = text(reinterpret_cast<const char*>(satz + satz_bem2_ab), bem_lgth[1]);
   for (int r = 0; r < anzman; ++r) tag.tabelle.push_back(zeile_von(tab[rang[r]], rang[r], r + 1));
   gruende_setzen(tag.tabelle);
+  if (!ligaentscheidungen().empty()) {
+    std::vector<bool> betroffen;
+    std::vector<std::string> zeilen;
+    entscheidungen_im_spieltag(k, &zeilen, &betroffen);
+    tag.entscheidungen = zeilen;
+    for (ex_zeile& z : tag.tabelle) z.entschieden = betroffen[static_cast<size_t>(z.team)];
+  }
   if (const wertungsprofil* p = ligaprofil()) {  // the league's own rule explains its ties
     spiele_anhaengen(kopf.paare, kopf.anz_paar, k, &stand->spiele);
     std::vector<std::string> g = gruende_nach_profil(*p, stand->spiele, stand->vorher, rang, k);
@@ -147,6 +154,30 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
   }
   aus->spieltage.push_back(tag);
   return 1;
+}
+
+void entscheidungen_sammeln(saison_export* aus) {
+  std::vector<std::string> namen;
+  for (const ex_mannschaft& m : aus->mannschaften) namen.push_back(m.name);
+  for (const entscheidung& e : ligaentscheidungen()) {
+    ex_entscheidung x;
+    x.datum = e.datum;
+    x.text = entscheidung_text(e, namen);
+    x.grund = text(e.grund.data(), e.grund.size());
+    std::string ergebnis = std::to_string(e.tore1) + ":" + std::to_string(e.tore2);
+    switch (e.art) {
+      case entscheidungsart::abzug:
+        x.art = "abzug", x.mannschaft = e.mannschaft, x.punkte = e.punkte, x.ab_spieltag = e.ab + 1;
+        break;
+      case entscheidungsart::wertung:
+        x.art = "wertung", x.spieltag = e.spieltag + 1, x.paarung = e.paarung + 1, x.ergebnis = ergebnis;
+        break;
+      case entscheidungsart::rueckzug:
+        x.art = "rueckzug", x.mannschaft = e.mannschaft, x.ab_spieltag = e.ab + 1, x.ergebnis = ergebnis;
+        break;
+    }
+    aus->entscheidungen.push_back(x);
+  }
 }
 
 }  // namespace
@@ -162,6 +193,7 @@ int saison_sammeln(const saisonbild& b, saison_export* aus) {
       for (const std::string& n : listen[static_cast<size_t>(t)]) m.spieler.push_back(text(n.data(), n.size()));
     aus->mannschaften.push_back(m);
   }
+  entscheidungen_sammeln(aus);
   profilstand stand;
   for (int t = 0; t < anzman; ++t) stand.vorher.push_back(t);
   for (int k = 0; k < b.anz; ++k)

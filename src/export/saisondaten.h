@@ -24,6 +24,7 @@ struct ex_zeile {
   // Why the team stands below the one above when both have the same points
   // ("Platz 3 vor 4: Tordifferenz +5:+2"); "" otherwise.
   std::string grund;
+  bool entschieden = false;  // a decision of the league's court or office in force concerns the team
 };
 
 // One goal entry of one side, in the order entered.
@@ -59,6 +60,19 @@ struct ex_spieltag {
   std::vector<ex_spiel> spiele;
   std::string bemerkung1, bemerkung2;  // the two remark lines, "" when blank
   std::vector<ex_zeile> tabelle;       // the stored table after this match day
+  std::vector<std::string> entscheidungen;  // the decisions in force in it, one line each
+};
+// A decision of the league's court or office that changes its tables.
+struct ex_entscheidung {
+  std::string art;        // "abzug", "wertung" or "rueckzug"
+  std::string datum;      // "TT.MM.JJJJ"
+  std::string text;       // the decision in one line, as the program shows it
+  std::string grund;      // "" when none was given
+  int mannschaft = -1;    // abzug, rueckzug: the team number; wertung: -1
+  int punkte = 0;         // abzug: the points deducted; else 0
+  int ab_spieltag = 0;    // abzug, rueckzug: the first match day it counts in (1-based; 0: every result struck)
+  int spieltag = 0, paarung = 0;  // wertung: the game's match day and pairing (1-based); else 0
+  std::string ergebnis;   // wertung: the result set; rueckzug: the opponent's result ("2:0"); abzug: ""
 };
 
 struct ex_mannschaft {
@@ -87,6 +101,7 @@ struct saison_export {
   // Per team, its place after each match day (1 at the top).
   std::vector<std::vector<int>> plaetze;
   std::vector<ex_torschuetze> torschuetzen;  // the league's scorer list in its order
+  std::vector<ex_entscheidung> entscheidungen;  // the league's decisions in their order
 };
 
 // One file of the export: its name in the target folder and its bytes.

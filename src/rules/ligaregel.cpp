@@ -210,7 +210,7 @@ void entscheidungen_im_spieltag(int nr, std::vector<std::string>* notizen, std::
         spieltag_kopf k;
         const manergb* paare = nullptr;
         int anz = 0;
-        if (gilt && e.spieltag == akt_satznr) {
+        if (gilt && e.spieltag >= anzsptg && e.spieltag == akt_satznr) {  // the new match day being entered
           paare = sptginh, anz = anz_paar;
         } else if (gilt && e.spieltag < anzsptg && spieltagkopf_lesen(e.spieltag, &k)) {
           paare = k.paare, anz = k.anz_paar;

@@ -29,6 +29,8 @@ KOPFZEILEN = {
     "tabellen.csv": ["Spieltag", "Platz", "Mannschaft", "Spiele", "Siege", "Unentschieden", "Niederlagen", "Tore",
                      "Gegentore", "Pluspunkte", "Minuspunkte", "Grund"],
     "spieler.csv": ["Mannschaft", "Nr", "Name", "Tore"],
+    "entscheidungen.csv": ["Datum", "Art", "Mannschaft", "Punkte", "Ab Spieltag", "Spieltag", "Paarung", "Ergebnis",
+                           "Grund"],
 }
 
 # The record layouts of the league and the match-day file (src/league/satz.h).

@@ -35,8 +35,8 @@ saison_export kleine_saison() {
                                  {1, 3, 1, 0, 0, 1, 1, 2, 0, 2, ""}, {2, 4, 0, 0, 0, 0, 0, 0, 0, 0, ""}},
                         nach2 = {{3, 1, 2, 1, 1, 0, 1, 0, 4, 1, ""}, {0, 2, 2, 1, 0, 1, 2, 2, 3, 2, ""},
                                  {1, 3, 1, 0, 0, 1, 1, 2, 0, 2, ""}, {2, 4, 0, 0, 0, 0, 0, 0, 0, 0, ""}};
-  s.spieltage = {{1, "1. Spieltag", {a, b}, "Halbzeit von Paarung 2 fehlt", "", nach1},
-                 {2, "2. Spieltag", {c, d}, "", "Ergebnis fehlt", nach2}};
+  s.spieltage = {{1, "1. Spieltag", {a, b}, "Halbzeit von Paarung 2 fehlt", "", nach1, {}},
+                 {2, "2. Spieltag", {c, d}, "", "Ergebnis fehlt", nach2, {}}};
   s.heimtabelle = {{0, 1, 1, 1, 0, 0, 2, 1, 3, 0, ""}, {3, 2, 1, 1, 0, 0, 1, 0, 3, 0, ""}};
   s.auswaertstabelle = {{1, 1, 1, 0, 0, 1, 1, 2, 0, 2, ""}};
   s.form = {"sN", "Nu", "uU", "Us"};
@@ -76,7 +76,8 @@ TEST(Csv, DieFuenfDateienInIhrerReihenfolge) {
   std::vector<ex_datei> d = csv_dateien(kleine_saison());
   std::vector<std::string> namen;
   for (const ex_datei& f : d) namen.push_back(f.name);
-  EXPECT_EQ(namen, (std::vector<std::string>{"spiele.csv", "tore.csv", "karten.csv", "tabellen.csv", "spieler.csv"}));
+  EXPECT_EQ(namen, (std::vector<std::string>{"spiele.csv", "tore.csv", "karten.csv", "tabellen.csv", "spieler.csv",
+                                             "entscheidungen.csv"}));
 }
 
 TEST(Csv, SpieleMitLeerenZellenFuerNichtEingetragenes) {
@@ -235,6 +236,17 @@ TEST(Json, PasstZumSchema) {
   saison_export zeichen;
   zeichen.staffel = std::string("a\"b\\c\x01\n", 7);
   EXPECT_TRUE(gilt(json_datei(zeichen).inhalt));
+  // each kind of decision, and one in force in a table
+  saison_export mit = kleine_saison();
+  mit.entscheidungen = {{"abzug", "14.03.2026", "Team A: 3 Punkte Abzug ab 2. Spieltag", "", 0, 3, 2, 0, 0, ""},
+                        {"wertung", "02.04.2026", "1. Spieltag, 2. Paarung: gewertet 2:0", "Pass", -1, 0, 0, 1, 2, "2:0"},
+                        {"rueckzug", "20.04.2026", "Team B: zurückgezogen", "", 1, 0, 0, 0, 0, "2:0"}};
+  mit.spieltage[1].entscheidungen = {"Team A: 3 Punkte Abzug ab 2. Spieltag"};
+  std::string mit_json = json_datei(mit).inhalt;
+  EXPECT_TRUE(gilt(mit_json));
+  std::string falsche_art = mit_json;
+  falsche_art.replace(falsche_art.find("\"art\": \"abzug\""), 14, "\"art\": \"strafe\"");
+  EXPECT_FALSE(gilt(falsche_art));
   struct Fall {
     const char* was;
     std::string alt, neu;

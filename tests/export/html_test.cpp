@@ -35,7 +35,7 @@ saison_export saison() {
   a.karten_heim = {{1, "Schmidt", true, false, false, false}};
   a.karten_gast = {{0, "O'Neil <3>", false, true, false, false}, {5, "(Spieler 6)", false, false, true, true}};
   ex_spiel b{2, 3, -1, -1, -1, -1, {}, {}, {}, {}};
-  ex_spieltag t1{1, "1. Spieltag", {a, b}, "Spiel 2 <verlegt>", "", {}};
+  ex_spieltag t1{1, "1. Spieltag", {a, b}, "Spiel 2 <verlegt>", "", {}, {}};
   t1.tabelle = {zeile(0, 1, 1, 1, 0, 0, 2, 1, 2), zeile(2, 2, 0, 0, 0, 0, 0, 0, 0), zeile(3, 3, 0, 0, 0, 0, 0, 0, 0),
                 zeile(1, 4, 1, 0, 0, 1, 1, 2, 0)};
   ex_spiel c{1, 2, 0, 0, 0, -1, {}, {}, {}, {}};  // half time only half entered
@@ -44,7 +44,7 @@ saison_export saison() {
   d.tore_heim_liste = {{-1, "Unbekannter Spieler", "60", 1, 2, 0, "Schuss"}};
   d.tore_gast_liste = {
       {0, "Müller", "10", 0, 1, -1, ""}, {1, "Schmidt", "30", -1, -1, -1, ""}, {0, "Müller", "88", 1, 3, -1, ""}};
-  ex_spieltag t2{2, "2. Spieltag", {c, d}, "", "Nachtrag & Ende", {}};
+  ex_spieltag t2{2, "2. Spieltag", {c, d}, "", "Nachtrag & Ende", {}, {}};
   t2.tabelle = {zeile(0, 1, 2, 2, 0, 0, 5, 2, 4), zeile(2, 2, 1, 0, 1, 0, 0, 0, 1), zeile(1, 3, 2, 0, 1, 1, 1, 2, 1),
                 zeile(3, 4, 1, 0, 0, 1, 1, 3, 0)};
   s.spieltage = {t1, t2};

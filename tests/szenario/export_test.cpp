@@ -120,7 +120,8 @@ TEST(Export, DieTabellenDerSeitenSindDieDesFensters) {
   char letzte[32];
   std::snprintf(letzte, sizeof letzte, "netz/spieltag-%02d.html", tage);
   EXPECT_EQ(tabelle_der_seite(ex.datei("netz/index.html")), tabelle_der_seite(ex.datei(letzte)));
-  for (const char* f : {"spiele.csv", "tore.csv", "karten.csv", "tabellen.csv", "spieler.csv", "saison.json"})
+  for (const char* f : {"spiele.csv", "tore.csv", "karten.csv", "tabellen.csv", "spieler.csv", "entscheidungen.csv",
+                        "saison.json"})
     EXPECT_TRUE(fs::exists(ex.e.verzeichnis + "/netz/" + f)) << f;
 }
 

@@ -82,6 +82,42 @@ TEST(Wertungsregeln, DerExportErklaertNachDemProfil) {
   EXPECT_EQ(m.datei("netz/tabellen.csv").find("direkter Vergleich"), std::string::npos);
 }
 
+// Decisions entered in the dialog (the date typed over today's), then the
+// export: the tables as stored with them, the decisions listed below the
+// tables they are in force in, the teams marked, entscheidungen.csv.
+TEST(Wertungsregeln, EntscheidungenImDialogUndImExport) {
+  const std::string abzug = "taste F5\ntext b\ntaste Enter\ntext 3\ntaste Enter\ntext 2\ntaste Enter\n"
+                            "taste BS 10\ntext 14.03.2026\ntaste Enter\ntext Nichtantreten\ntaste Enter\ntext j\n";
+  const std::string wertung = "taste F6\ntext 1\ntaste Enter\ntext 2\ntaste Enter\ntext 0:2\ntaste Enter\n"
+                              "taste BS 10\ntext 02.04.2026\ntaste Enter\ntext Spieler ohne Spielrecht\ntaste Enter\ntext j\n";
+  auto d = programm_laufen(laden + "text s\ntext u\n" + abzug + wertung + zeige(1) + "taste Esc\ntext z\n", liga(),
+                           {"--datum", "2026-12-22"});
+  EXPECT_EQ(d.text(1, 4, 4, 70), "1. 14.03.2026  Team B: 3 Punkte Abzug ab 2. Spieltag (Nichtantreten)  ");
+  EXPECT_EQ(d.text(1, 5, 4, 70), "2. 02.04.2026  1. Spieltag, 2. Paarung: gewertet 0:2 (Spieler ohne Spi");
+  ASSERT_EQ(d.datei("LIGA.ENT"),
+            "# Entscheidungen der Staffel\r\n"
+            "abzug: datum=14.03.2026; ab=2; mannschaft=2; punkte=3; grund=Nichtantreten\r\n"
+            "wertung: datum=02.04.2026; spieltag=1; paarung=2; ergebnis=0:2; grund=Spieler ohne Spielrecht\r\n");
+  std::map<std::string, std::string> dateien = {{"LIGA.STL", d.datei("LIGA.STL")}, {"LIGA.SPR", d.datei("LIGA.SPR")},
+                                                {"LIGA.SPT", d.datei("LIGA.SPT")}, {"LIGA.ENT", d.datei("LIGA.ENT")}};
+  auto l = programm_laufen("", dateien, {"--export", "LIGA.STL", "netz"});
+  ASSERT_EQ(l.e.status, 0);
+  EXPECT_EQ(l.datei("netz/entscheidungen.csv"),
+            "Datum;Art;Mannschaft;Punkte;Ab Spieltag;Spieltag;Paarung;Ergebnis;Grund\r\n"
+            "14.03.2026;abzug;Team B;3;2;;;;Nichtantreten\r\n"
+            "02.04.2026;wertung;;;;1;2;0:2;Spieler ohne Spielrecht\r\n");
+  std::string tag1 = l.datei("netz/spieltag-01.html"), tag2 = l.datei("netz/spieltag-02.html");
+  EXPECT_NE(tag1.find("<li>* 1. Spieltag, 2. Paarung: gewertet 0:2 (Spieler ohne Spielrecht)</li>"), std::string::npos);
+  EXPECT_EQ(tag1.find("Abzug"), std::string::npos);  // not yet in force
+  EXPECT_NE(tag2.find("<li>* Team B: 3 Punkte Abzug ab 2. Spieltag (Nichtantreten)</li>"), std::string::npos);
+  // C-D 0:0 awarded 0:2: after match day 1 D has 3 points (2:0) and is marked
+  EXPECT_NE(tag1.find("<td>Team D</td><td>1</td><td>1</td><td>0</td><td>0</td><td>2:0</td><td>3*</td>"),
+            std::string::npos);
+  // B, 3 points from match day 2 on, 3 taken: 0 and marked
+  EXPECT_NE(tag2.find("<td>Team B</td><td>2</td><td>1</td><td>0</td><td>1</td><td>1:1</td><td>0*</td>"),
+            std::string::npos);
+}
+
 // A new match day of a league with a profile is stored in the profile's
 // order: the file equals the one the profile's recomputation writes.
 TEST(Wertungsregeln, EinNeuerSpieltagFolgtDemProfil) {
