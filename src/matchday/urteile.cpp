@@ -166,6 +166,12 @@ int urteile() {
     int c;
     if (InChar(&c) == 1) continue;
     if (c == K_ESC) break;
+    if (c == K_F1) {
+      VWOPEN(fenster_urteile_hilfe, text_urteile_hilfe);
+      taste_abwarten();
+      VWCLOSE(fenster_urteile_hilfe);
+      continue;
+    }
     if (c == K_UP || c == K_DOWN) {
       gewaehlt += c == K_UP ? -1 : 1;
       continue;

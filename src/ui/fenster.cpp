@@ -76,6 +76,8 @@ int fenster_alle_tasten, text_alle_tasten = 49;
 int fenster_treibermenue, text_treibermenue = 50;
 int fenster_druck_tasten, text_druck_tasten = 51;
 int fenster_urteile, text_urteile = 52;
+int fenster_regeln_hilfe, text_regeln_hilfe = 53;
+int fenster_urteile_hilfe, text_urteile_hilfe = 54;
 int text_reserve41 = 41;
 int text_einfuegen_vor = 12;
 
@@ -217,6 +219,8 @@ void fenster_festlegen() {
   fenster_treibermenue = VGR(3, 11, 20, 47, color6, color0);
   fenster_druck_tasten = VGR(3, 10, 20, 48, color2, color0);
   fenster_urteile = VGR(1, 22, 2, 77, color6, color0);
+  fenster_regeln_hilfe = VGR(1, 22, 2, 77, color3, color0);
+  fenster_urteile_hilfe = VGR(2, 19, 2, 77, color3, color0);
 }
 
 namespace {

@@ -88,13 +88,15 @@ extern int fenster_alle_tasten, text_alle_tasten;  // the keys of the options of
 extern int fenster_treibermenue, text_treibermenue;  // the printer-driver menu (window50, text block 50)
 extern int fenster_druck_tasten, text_druck_tasten;  // the keys of the match-day print's options (F1) (window51, text block 51)
 extern int fenster_urteile, text_urteile;  // the league's decisions (window 42, the one after the fixed order; text block 52)
+extern int fenster_regeln_hilfe, text_regeln_hilfe;    // the rule profiles explained, F1 (window 43, text block 53)
+extern int fenster_urteile_hilfe, text_urteile_hilfe;  // the decisions' keys explained, F1 (window 44, text block 54)
 extern int text_reserve41;  // text block 41, of no window
 extern int text_einfuegen_vor;  // text block 12: fenster_einfuegen as it chooses where to insert
 
 void W_MEM();   // text tables and shadow buffers; creates "shadow1" and "shadow2" at full size
 int VGR(int ozl, int uzl, int lsp, int rsp, int attr1, int attr2);  // defines the next window; its number
 void VMEM();    // strip buffer; creates "winsppl" with all seven slots
-void fenster_festlegen();  // the 42 VGR calls in their fixed order
+void fenster_festlegen();  // the 44 VGR calls in their fixed order
 // Loads the window texts; on failure shows why and returns 0 with the old texts kept.
 int lade_fenstertexte();
 

@@ -54,6 +54,9 @@ const fenster_mit_text alle[] = {
     {&fenster_alle_tasten, &text_alle_tasten},
     {&fenster_treibermenue, &text_treibermenue},
     {&fenster_druck_tasten, &text_druck_tasten},
+    {&fenster_urteile, &text_urteile},
+    {&fenster_regeln_hilfe, &text_regeln_hilfe},
+    {&fenster_urteile_hilfe, &text_urteile_hilfe},
 };
 
 }  // namespace

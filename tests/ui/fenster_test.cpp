@@ -165,14 +165,15 @@ TEST_F(Fenster, AuslagerungsdateienHabenVonAnfangAnIhreVolleGroesse) {
   EXPECT_EQ(ges_bs_bytes, 30L * bs_bytes);
 }
 
-TEST_F(Fenster, DieZweiundvierzigFensterMitIhrenNummern) {
+TEST_F(Fenster, DieVierundvierzigFensterMitIhrenNummern) {
   EXPECT_EQ(fenster_hauptschirm, 1);
   EXPECT_EQ(fenster_spieltagdruck, 2);
   EXPECT_EQ(fenster_start, 13);
   EXPECT_EQ(fenster_staffeltafel, 28);
   EXPECT_EQ(fenster_druck_tasten, 41);
   EXPECT_EQ(fenster_urteile, 42);
-  EXPECT_EQ(F_Nr, 43);
+  EXPECT_EQ(fenster_urteile_hilfe, 44);
+  EXPECT_EQ(F_Nr, 45);
   EXPECT_EQ(struct1[fenster_torarten - 1].S_Attr, -1);
   EXPECT_EQ(struct1[fenster_beenden - 1].Attribut, color7);
   EXPECT_EQ(struct1[fenster_spielerliste - 1].UZeile, 29);
