@@ -216,6 +216,7 @@ int staffel_laden() {
   }
   sptg_tab_bytes();
   nebendatei(sptgname, ".SPT");
+  dos_ersetzen_vollenden(sptgname);  // a season saved with a rule file and stopped between the two
   dos_reste_entfernen(sptgname);  // what a rewrite stopped half-way left beside the file
   if (!ganze_saetze(&ganze)) {
     del_sptg();

@@ -106,6 +106,12 @@ struct dos_ersatz {
   unsigned n;
 };
 int dos_alle_ersetzen(const dos_ersatz* dateien, int anz);
+// Of files so replaced in one folder, a program stopped between the first
+// and the last replacement leaves a plan beside the first file; this
+// completes it (every file then new) or, when the plan itself was not
+// written whole, removes it (every file old). Run before the first file is
+// read; 1, or 0 after a DOS error.
+int dos_ersetzen_vollenden(const char* erstes);
 // The new files dos_ganz_ersetzen left beside pfad when the program was
 // stopped while writing one (none is left by any failure it reports).
 int dos_reste_entfernen(const char* pfad);

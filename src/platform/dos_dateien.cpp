@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -302,34 +303,124 @@ int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n) {
   return dos_alle_ersetzen(&e, 1);
 }
 
+namespace {
+
+// The plan of a replacement of several files: beside the first file, the
+// names of the new files and of the files they replace, one pair a line
+// ("-" for a file removed), and "ende" once it is whole. Written and on the
+// disk before the first file is replaced; removed after the last.
+std::string plan_von(const std::string& erstes) { return erstes + ".neu-plan"; }
+std::string name_in(const std::string& pfad) { return pfad.substr(pfad.rfind('/') + 1); }
+std::string ordner_von(const std::string& pfad) { return pfad.substr(0, pfad.rfind('/') + 1); }
+
+int plan_schreiben(const std::vector<std::string>& ziele, const std::vector<std::string>& neue) {
+  std::string text, plan = plan_von(ziele[0]);
+  for (size_t i = 0; i < ziele.size(); ++i) text += (neue[i].empty() ? "-" : name_in(neue[i])) + "\t" + name_in(ziele[i]) + "\n";
+  text += "ende\n";
+  // written beside the first file as its new files are, so that a stop leaves what dos_reste_entfernen clears
+  std::string neu;
+  if (!neben_schreiben(ziele[0], text.data(), static_cast<unsigned>(text.size()), &neu)) return 0;
+  if (::rename(neu.c_str(), plan.c_str()) != 0) {
+    int e = errno;
+    ::unlink(neu.c_str());
+    return aus_errno(e);
+  }
+  ordner_sichern(plan);
+  return 1;
+}
+
+// Each new file in place of its old one (or the old one removed); 0 with errno at a step that fails.
+bool plan_ausfuehren(const std::vector<std::string>& ziele, const std::vector<std::string>& neue) {
+  for (size_t i = 0; i < ziele.size(); ++i) {
+    bool gut = neue[i].empty() ? ::unlink(ziele[i].c_str()) == 0 || errno == ENOENT
+                               : ::rename(neue[i].c_str(), ziele[i].c_str()) == 0 || errno == ENOENT;
+    if (!gut) return false;
+    abbruchpunkt();
+  }
+  return true;
+}
+
+}  // namespace
+
 int dos_alle_ersetzen(const dos_ersatz* dateien, int anz) {
   if (geraet_stoert()) return geraet_fehler();
   std::vector<std::string> ziele(static_cast<size_t>(anz)), neue(static_cast<size_t>(anz));
   for (int i = 0; i < anz; ++i)
     if (!aufloesen(dateien[i].pfad, true, &ziele[static_cast<size_t>(i)])) return 0;
+  bool ein_ordner = true;
+  for (const std::string& z : ziele) ein_ordner = ein_ordner && ordner_von(z) == ordner_von(ziele[0]);
   // Every new content into a file of its own beside its old one, on the
   // disk; only when all are written do they replace the old files, each in
   // one step, and the folders are flushed so that the steps are on the disk.
+  auto aufraeumen = [&](int e) {
+    for (const std::string& n : neue)
+      if (!n.empty()) ::unlink(n.c_str());
+    return e ? aus_errno(e) : 0;
+  };
   for (int i = 0; i < anz; ++i) {
     if (!dateien[i].daten) continue;
     if (!neben_schreiben(ziele[static_cast<size_t>(i)], dateien[i].daten, dateien[i].n, &neue[static_cast<size_t>(i)])) {
-      for (int j = 0; j < i; ++j)
-        if (!neue[static_cast<size_t>(j)].empty()) ::unlink(neue[static_cast<size_t>(j)].c_str());
-      return 0;
+      neue[static_cast<size_t>(i)].clear();
+      return aufraeumen(0);
     }
   }
-  for (int i = 0; i < anz; ++i) {
-    const std::string &ziel = ziele[static_cast<size_t>(i)], &neu = neue[static_cast<size_t>(i)];
-    int gut = dateien[i].daten ? ::rename(neu.c_str(), ziel.c_str()) == 0 : ::unlink(ziel.c_str()) == 0 || errno == ENOENT;
-    if (!gut) {
-      int e = errno;
-      for (int j = i; j < anz; ++j)
-        if (!neue[static_cast<size_t>(j)].empty()) ::unlink(neue[static_cast<size_t>(j)].c_str());
-      return aus_errno(e);
-    }
-    abbruchpunkt();
+  // Of several files in one folder the plan is on the disk first: a program
+  // stopped while they replace their old ones has them all replaced when the
+  // folder is next opened (dos_ersetzen_vollenden).
+  bool mit_plan = anz > 1 && ein_ordner;
+  if (mit_plan && !plan_schreiben(ziele, neue)) return aufraeumen(0);
+  abbruchpunkt();
+  if (!plan_ausfuehren(ziele, neue)) {
+    int e = errno;
+    if (!mit_plan) return aufraeumen(e);
+    return aus_errno(e);  // the plan stays: the next dos_ersetzen_vollenden completes it
   }
   for (const std::string& ziel : ziele) ordner_sichern(ziel);
+  if (mit_plan) {
+    ::unlink(plan_von(ziele[0]).c_str());
+    ordner_sichern(ziele[0]);
+  }
+  return 1;
+}
+
+int dos_ersetzen_vollenden(const char* erstes) {
+  if (geraet_stoert()) return geraet_fehler();
+  std::string ziel;
+  if (!aufloesen(erstes, true, &ziel)) return 0;
+  std::string plan = plan_von(ziel);
+  FILE* f = std::fopen(plan.c_str(), "rb");
+  if (!f) return 1;  // the usual case: nothing was left half-done
+  std::string text;
+  char puffer[512];
+  for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0 && text.size() < 4096;) text.append(puffer, n);
+  std::fclose(f);
+  std::vector<std::string> ziele, neue;
+  bool ganz = false;
+  const std::string ordner = ordner_von(ziel);
+  for (size_t ab = 0; ab < text.size();) {
+    size_t ende = text.find('\n', ab);
+    if (ende == std::string::npos) break;
+    std::string zeile = text.substr(ab, ende - ab);
+    ab = ende + 1;
+    if (zeile == "ende") {
+      ganz = ab == text.size();
+      break;
+    }
+    size_t tab = zeile.find('\t');
+    std::string n = zeile.substr(0, tab), z = tab == std::string::npos ? "" : zeile.substr(tab + 1);
+    // only names in this folder, as the plan was written
+    if (tab == std::string::npos || z.empty() || n.empty() || z.find('/') != std::string::npos ||
+        n.find('/') != std::string::npos)
+      break;
+    ziele.push_back(ordner + z);
+    neue.push_back(n == "-" ? "" : ordner + n);
+  }
+  // A plan that is not whole was stopped before any file was replaced: the
+  // new files are left for dos_reste_entfernen, the old ones stay.
+  if (ganz && !plan_ausfuehren(ziele, neue)) return aus_errno(errno);
+  if (ganz) ordner_sichern(ziel);
+  ::unlink(plan.c_str());
+  ordner_sichern(ziel);
   return 1;
 }
 
