@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -165,6 +170,46 @@ TEST_F(Wertungsregeln, EinFehlerBeimSpeichernLaesstAllesWieEsWar) {
       EXPECT_TRUE(durch) << art;
     }
   }
+}
+
+// The program killed at every step of a profile change: loaded again, the
+// league has the old match-day file and no profile, or the new file and the
+// new profile, never one of each.
+TEST_F(Wertungsregeln, EinAbbruchLaesstSaisonUndProfilZusammenAltOderNeu) {
+  ablegen();
+  wertungsprofil p = profil("Direkter Vergleich zuerst");
+  const std::string alt = datei("LIGA.SPT"), neu = spt_mit_rang({3, 1, 0, 2}), profil_neu = profildatei_text(p);
+  int alte = 0, neue = 0;
+  for (int schritt = 1;; ++schritt) {
+    ASSERT_LT(schritt, 300);
+    ablegen();
+    std::fflush(nullptr);
+    pid_t kind = ::fork();
+    if (kind == 0) {
+      dos_stoerung_setzen(DOS_STOER_ABBRUCH, schritt, 0);
+      ::_exit(ligaprofil_uebernehmen(&p) == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    bool getoetet = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    dos_sperre_loesen();
+    stfl_flag = 0;
+    ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1) << schritt;
+    std::string spt = datei("LIGA.SPT");
+    bool ist_alt = spt == alt && !da("LIGA.WRT") && ligaprofil() == nullptr;
+    bool ist_neu = spt == neu && da("LIGA.WRT") && datei("LIGA.WRT") == profil_neu && ligaprofil() != nullptr;
+    EXPECT_TRUE(ist_alt || ist_neu) << "Schritt " << schritt;
+    EXPECT_EQ(reste(), std::vector<std::string>{}) << "Schritt " << schritt;
+    EXPECT_FALSE(da("LIGA.SPT.neu-plan")) << "Schritt " << schritt;
+    if (!getoetet) {
+      EXPECT_TRUE(ist_neu);
+      break;
+    }
+    alte += ist_alt;
+    neue += ist_neu;
+  }
+  EXPECT_GT(alte, 0);
+  EXPECT_GT(neue, 0);
 }
 
 // Profile files that cannot be used: the message, the program's own rule,
