@@ -26,10 +26,7 @@ int64_t versatz_s = 0;
 bool fest_gesetzt = false;
 int64_t fester_start_s = 0;  // headless: local time at start as given or taken
 
-// Tick n falls due at n * 65536 / 1193180 seconds.
-uint64_t tick_zeit_us(unsigned long n) {
-  return static_cast<uint64_t>(n) * 65536ULL * 1000000ULL / 1193180ULL;
-}
+uint64_t tick_zeit_us(unsigned long n) { return uhr_tick_zeit_us(n); }
 
 int64_t lokal_sekunden_jetzt() {
   if (fest_gesetzt) return fester_start_s + static_cast<int64_t>(uhr_jetzt_us() / 1000000);
@@ -63,6 +60,11 @@ int tage_im_monat(int j, int m) {
 }
 
 }  // namespace
+
+uint64_t uhr_tick_zeit_us(unsigned long n) {
+  // in 128 bits: n * 65536 * 1000000 leaves 64 bits after 178 days of ticks
+  return static_cast<uint64_t>(static_cast<unsigned __int128>(n) * (65536ULL * 1000000ULL) / 1193180ULL);
+}
 
 tick_handler tick_vektor_lesen() { return vektor; }
 void tick_vektor_setzen(tick_handler h) { vektor = h ? h : resident_chain; }

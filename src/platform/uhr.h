@@ -40,6 +40,9 @@ void uhr_ticks_ausliefern();
 
 // Time of the next tick, in microseconds since start.
 uint64_t uhr_naechster_tick_us();
+// The moment tick n falls due, in microseconds since start: n * 65536 /
+// 1193180 seconds, exact for any n (a clock that ran for years included).
+uint64_t uhr_tick_zeit_us(unsigned long n);
 
 // Headless: virtual time moves on to `bis_us`, running each tick on its way.
 void uhr_virtuell_bis(uint64_t bis_us);

@@ -69,6 +69,28 @@ TEST_F(Uhr, EinNeuerAnfangNachEinemAbgebrochenenHandler) {
   EXPECT_EQ(gezaehlt, 10u);  // the ten of these 550 ms, not the 90 before them too
 }
 
+// The moment a tick falls due, around the point where n * 65536 * 1000000
+// leaves 64 bits (tick 281,474,976, after about 178 days): there the fuzz
+// targets' virtual clock wrapped to a moment long past, and the next wait
+// counted every tick up to the present again, for half an hour.
+TEST(Tickzeit, BleibtUeberMonateUndJahreGenau) {
+  const unsigned long grenze = 18446744073709551615ULL / (65536ULL * 1000000ULL);  // 281474976
+  struct fall {
+    unsigned long n;
+    uint64_t us;  // n * 65536 / 1193180 seconds in whole microseconds, worked out in exact integers
+  } faelle[] = {
+      {0, 0},
+      {1, 54925},                          // 65536 / 1193180 s
+      {18, 988658},                        // a second holds 18.2 ticks
+      {1573040, 86399997854ULL},           // a day holds 1,573,040.1
+      {grenze, 15460151885831ULL},
+      {grenze + 1, 15460151940756ULL},
+      {5737599000UL, 315140454972426ULL},  // ten years
+  };
+  for (const fall& f : faelle) EXPECT_EQ(uhr_tick_zeit_us(f.n), f.us) << f.n;
+  for (unsigned long n = grenze - 3; n < grenze + 3; ++n) EXPECT_LT(uhr_tick_zeit_us(n), uhr_tick_zeit_us(n + 1)) << n;
+}
+
 TEST_F(Uhr, DerTickVektorKehrtZurueck) {
   tick_handler alt = tick_vektor_lesen();
   tick_vektor_setzen(nullptr);
