@@ -157,12 +157,10 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
 }
 
 void entscheidungen_sammeln(saison_export* aus) {
-  std::vector<std::string> namen;
-  for (const ex_mannschaft& m : aus->mannschaften) namen.push_back(m.name);
   for (const entscheidung& e : ligaentscheidungen()) {
     ex_entscheidung x;
     x.datum = e.datum;
-    x.text = entscheidung_text(e, namen);
+    x.text = entscheidung_zeile(e);
     x.grund = text(e.grund.data(), e.grund.size());
     std::string ergebnis = std::to_string(e.tore1) + ":" + std::to_string(e.tore2);
     switch (e.art) {

@@ -23,26 +23,14 @@ namespace {
 constexpr int erste_zl = 4, zeilen = 16;  // the list's rows in the window
 constexpr int liste_sp = 4, liste_ende = 76;
 
-// The team names as entscheidung_text takes them.
-std::vector<std::string> mannschaftsnamen() {
-  std::vector<std::string> namen;
-  for (int t = 0; t < anzman; ++t) {
-    std::string n(maninh[t].feld, strnlen(maninh[t].feld, sizeof maninh[t].feld));
-    n.erase(n.find_last_not_of(' ') + 1);
-    namen.push_back(cp437_zu_utf8(n));
-  }
-  return namen;
-}
-
 void liste_zeigen(const std::vector<entscheidung>& liste, int gewaehlt, int oben) {
-  std::vector<std::string> namen = mannschaftsnamen();
   for (int z = 0; z < zeilen; ++z) {
     int zl = erste_zl + z, i = oben + z;
     wr_char(zl, liste_sp - 1, 219, color6, liste_ende - liste_sp + 2);
     if (i >= static_cast<int>(liste.size())) continue;
     const entscheidung& e = liste[static_cast<size_t>(i)];
     std::string text;
-    utf8_zu_cp437(std::to_string(i + 1) + ". " + e.datum + "  " + entscheidung_text(e, namen), &text);
+    utf8_zu_cp437(std::to_string(i + 1) + ". " + e.datum + "  " + entscheidung_zeile(e), &text);
     wr_str(zl, liste_sp, liste_ende, i == gewaehlt ? color15 : color0, text.c_str());
   }
   if (liste.empty()) wr_str(erste_zl, liste_sp, liste_ende, color0, "Keine Entscheidungen eingetragen");

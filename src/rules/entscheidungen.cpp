@@ -204,7 +204,7 @@ std::vector<int> abzuege_ab(int teams, int nr, const std::vector<entscheidung>& 
   return a;
 }
 
-std::string entscheidung_text(const entscheidung& e, const std::vector<std::string>& namen) {
+std::string entscheidung_text(const entscheidung& e, const std::vector<std::string>& namen, int heim, int gast) {
   auto name = [&](int t) {
     return t >= 0 && static_cast<size_t>(t) < namen.size() ? namen[static_cast<size_t>(t)] : "Mannschaft " + std::to_string(t + 1);
   };
@@ -214,9 +214,12 @@ std::string entscheidung_text(const entscheidung& e, const std::vector<std::stri
     case entscheidungsart::abzug:
       return name(e.mannschaft) + ": " + std::to_string(e.punkte) + (e.punkte == 1 ? " Punkt" : " Punkte") +
              " Abzug ab " + std::to_string(e.ab + 1) + ". Spieltag" + grund;
-    case entscheidungsart::wertung:
-      return std::to_string(e.spieltag + 1) + ". Spieltag, " + std::to_string(e.paarung + 1) + ". Paarung: gewertet " +
-             ergebnis + grund;
+    case entscheidungsart::wertung: {
+      bool benannt = heim >= 0 && gast >= 0 && static_cast<size_t>(heim) < namen.size() &&
+                     static_cast<size_t>(gast) < namen.size();
+      std::string spiel = benannt ? name(heim) + " - " + name(gast) : std::to_string(e.paarung + 1) + ". Paarung";
+      return std::to_string(e.spieltag + 1) + ". Spieltag, " + spiel + ": gewertet " + ergebnis + grund;
+    }
     case entscheidungsart::rueckzug:
       if (e.ab < 0) return name(e.mannschaft) + ": zurückgezogen, alle Ergebnisse gestrichen" + grund;
       return name(e.mannschaft) + ": zurückgezogen, ab " + std::to_string(e.ab + 1) + ". Spieltag " + ergebnis +

@@ -62,4 +62,7 @@ std::vector<int> abzuege_ab(int teams, int nr, const std::vector<entscheidung>& 
 
 // A decision in one line for the user, in UTF-8 ("Team C: 3 Punkte Abzug ab
 // 12. Spieltag (Nichtantreten)"), the team names given by the caller (UTF-8).
-std::string entscheidung_text(const entscheidung& e, const std::vector<std::string>& namen);
+// An awarded game is named by its teams where `heim` and `gast` give them
+// ("1. Spieltag, Team C - Team D: gewertet 0:2"), else by its pairing's line.
+std::string entscheidung_text(const entscheidung& e, const std::vector<std::string>& namen, int heim = -1,
+                              int gast = -1);

@@ -183,46 +183,58 @@ std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std:
   return e.gruende;
 }
 
-void entscheidungen_im_spieltag(int nr, std::vector<std::string>* notizen, std::vector<bool>* betroffen) {
-  betroffen->assign(static_cast<size_t>(anzman), false);
+std::vector<std::string> ligamannschaften() {
   std::vector<std::string> namen;
   for (int t = 0; t < anzman; ++t) {
     std::string n(maninh[t].feld, strnlen(maninh[t].feld, sizeof maninh[t].feld));
     n.erase(n.find_last_not_of(' ') + 1);
     namen.push_back(cp437_zu_utf8(n));
   }
+  return namen;
+}
+
+namespace {
+
+// The teams of an awarded game's pairing; false when its record or slot is not there.
+bool gewertete_paarung(const entscheidung& e, int* heim, int* gast) {
+  spieltag_kopf k;
+  const manergb* paare = nullptr;
+  int anz = 0;
+  if (e.spieltag >= anzsptg && e.spieltag == akt_satznr) {  // the new match day being entered
+    paare = sptginh, anz = anz_paar;
+  } else if (e.spieltag < anzsptg && spieltagkopf_lesen(e.spieltag, &k)) {
+    paare = k.paare, anz = k.anz_paar;
+  }
+  if (!paare || e.paarung >= anz) return false;
+  *heim = paare[e.paarung].mannr1;
+  *gast = paare[e.paarung].mannr2;
+  return true;
+}
+
+}  // namespace
+
+std::string entscheidung_zeile(const entscheidung& e) {
+  int heim = -1, gast = -1;
+  if (e.art == entscheidungsart::wertung) gewertete_paarung(e, &heim, &gast);
+  return entscheidung_text(e, ligamannschaften(), heim, gast);
+}
+
+void entscheidungen_im_spieltag(int nr, std::vector<std::string>* notizen, std::vector<bool>* betroffen) {
+  betroffen->assign(static_cast<size_t>(anzman), false);
+  std::vector<std::string> namen = ligamannschaften();
   auto markieren = [&](int t) {
     if (t >= 0 && t < anzman) (*betroffen)[static_cast<size_t>(t)] = true;
   };
   for (const entscheidung& e : entscheidungen_der_liga) {
-    bool gilt = false;
-    switch (e.art) {
-      case entscheidungsart::abzug:
-        gilt = e.ab <= nr;
-        if (gilt) markieren(e.mannschaft);
-        break;
-      case entscheidungsart::rueckzug:
-        gilt = e.ab <= nr;  // struck (-1): from the first match day on
-        if (gilt) markieren(e.mannschaft);
-        break;
-      case entscheidungsart::wertung: {
-        gilt = e.spieltag <= nr;
-        spieltag_kopf k;
-        const manergb* paare = nullptr;
-        int anz = 0;
-        if (gilt && e.spieltag >= anzsptg && e.spieltag == akt_satznr) {  // the new match day being entered
-          paare = sptginh, anz = anz_paar;
-        } else if (gilt && e.spieltag < anzsptg && spieltagkopf_lesen(e.spieltag, &k)) {
-          paare = k.paare, anz = k.anz_paar;
-        }
-        if (paare && e.paarung < anz) {
-          markieren(paare[e.paarung].mannr1);
-          markieren(paare[e.paarung].mannr2);
-        }
-        break;
-      }
+    int heim = -1, gast = -1;
+    bool gilt = e.art == entscheidungsart::wertung ? e.spieltag <= nr : e.ab <= nr;  // struck (-1): from the first on
+    if (!gilt) continue;
+    if (e.art == entscheidungsart::wertung) {
+      if (gewertete_paarung(e, &heim, &gast)) markieren(heim), markieren(gast);
+    } else {
+      markieren(e.mannschaft);
     }
-    if (gilt) notizen->push_back(entscheidung_text(e, namen));
+    notizen->push_back(entscheidung_text(e, namen, heim, gast));
   }
 }
 

@@ -61,6 +61,13 @@ std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std:
 // one before it (see profilgruende): the reasons of its ties, and the
 // decisions in force at that match day with the teams they concern.
 tabellenvermerke ligavermerke(bool vortag);
+// The team names of the open league (UTF-8, without their padding).
+std::vector<std::string> ligamannschaften();
+// A decision's line as the program shows it (UTF-8): an awarded game named
+// by its teams, read from its stored record (or from the new match day being
+// entered, when it is that one).
+std::string entscheidung_zeile(const entscheidung& e);
+
 // The decisions in force in the table of match day nr (0-based): each one's
 // line (UTF-8) into *notizen, the teams concerned marked in *betroffen
 // (anzman entries). The teams of an awarded game are read from its record.

@@ -93,7 +93,7 @@ TEST(Wertungsregeln, EntscheidungenImDialogUndImExport) {
   auto d = programm_laufen(laden + "text s\ntext u\n" + abzug + wertung + zeige(1) + "taste Esc\ntext z\n", liga(),
                            {"--datum", "2026-12-22"});
   EXPECT_EQ(d.text(1, 4, 4, 70), "1. 14.03.2026  Team B: 3 Punkte Abzug ab 2. Spieltag (Nichtantreten)  ");
-  EXPECT_EQ(d.text(1, 5, 4, 70), "2. 02.04.2026  1. Spieltag, 2. Paarung: gewertet 0:2 (Spieler ohne Spi");
+  EXPECT_EQ(d.text(1, 5, 4, 70), "2. 02.04.2026  1. Spieltag, Team C - Team D: gewertet 0:2 (Spieler ohn");  // the window cuts the line
   ASSERT_EQ(d.datei("LIGA.ENT"),
             "# Entscheidungen der Staffel\r\n"
             "abzug: datum=14.03.2026; ab=2; mannschaft=2; punkte=3; grund=Nichtantreten\r\n"
@@ -107,7 +107,7 @@ TEST(Wertungsregeln, EntscheidungenImDialogUndImExport) {
             "14.03.2026;abzug;Team B;3;2;;;;Nichtantreten\r\n"
             "02.04.2026;wertung;;;;1;2;0:2;Spieler ohne Spielrecht\r\n");
   std::string tag1 = l.datei("netz/spieltag-01.html"), tag2 = l.datei("netz/spieltag-02.html");
-  EXPECT_NE(tag1.find("<li>* 1. Spieltag, 2. Paarung: gewertet 0:2 (Spieler ohne Spielrecht)</li>"), std::string::npos);
+  EXPECT_NE(tag1.find("<li>* 1. Spieltag, Team C - Team D: gewertet 0:2 (Spieler ohne Spielrecht)</li>"), std::string::npos);
   EXPECT_EQ(tag1.find("Abzug"), std::string::npos);  // not yet in force
   EXPECT_NE(tag2.find("<li>* Team B: 3 Punkte Abzug ab 2. Spieltag (Nichtantreten)</li>"), std::string::npos);
   // C-D 0:0 awarded 0:2: after match day 1 D has 3 points (2:0) and is marked
