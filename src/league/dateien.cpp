@@ -224,7 +224,6 @@ int staffel_laden() {
     return 0;
   }
   if (adressen_laden) adressen_laden();  // the address tables, blank from the reset
-  if (regeln_laden) regeln_laden();      // the rule profile, none from the reset
   staffel_zeigen();
   stfl_pfad_ergaenzen(stflname);
   dateizeile_zeigen();
@@ -243,6 +242,7 @@ int staffel_laden() {
     if (!spieltagzahl_schreiben(alle)) gesehen.anzsptg = anzsptg;  // the next save compares with what is there
     anzsptg = alle;
   }
+  if (regeln_laden) regeln_laden();  // the rule profile and decisions, none from the reset, for the season as loaded
   return 1;
 }
 

@@ -16,9 +16,9 @@ int load_stfl_pfad(const char* pfad);  // the same for a DOS path given (the com
 // Run by the loader once the league file is read: the address tables'
 // loader, which lies in a layer above this one; start-up sets it.
 extern void (*adressen_laden)();
-// Run by the loader (and by the making of a new league) once the league
-// file is read: the rule profile's loader, which lies in a layer above this
-// one; start-up sets it.
+// Run by the loader (and by the making of a new league) once the league and
+// its match days are loaded: the loader of the league's rule files, which
+// lies in a layer above this one; start-up sets it.
 extern void (*regeln_laden)();
 // Appends the current match day (its table computed) as record anzsptg and
 // raises anzsptg once it is stored; 0 after saying so, the count unchanged.

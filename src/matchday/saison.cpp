@@ -7,6 +7,8 @@
 #include "../league/satz.h"
 #include "../league/staffel.h"
 #include "../rules/ligaregel.h"
+#include "../platform/plattform.h"
+#include "../ui/auswahl.h"
 #include "../ui/fenster.h"
 #include "tabelle.h"
 
@@ -67,4 +69,55 @@ int saison_mit_regeldatei(const char* name, const std::string* text) {
   if (!saison_schreiben(b, &datei)) return 0;
   p_scrinh();
   return 1;
+}
+
+namespace {
+
+// The working variables tabellen_im_bild uses on its way, kept and put back.
+class arbeitsstand_halten {
+ public:
+  arbeitsstand_halten() { kopieren(true); }
+  ~arbeitsstand_halten() { kopieren(false); }
+  arbeitsstand_halten(const arbeitsstand_halten&) = delete;
+  arbeitsstand_halten& operator=(const arbeitsstand_halten&) = delete;
+
+ private:
+  char name_[sizeof sptgb_v];
+  int anz_paar_;
+  manergb paare_[9];
+  tabstr tab_[18], alttab_[18];
+  int rang_[18], altrang_[18];
+  void kopieren(bool sichern) {
+    auto je = [sichern](auto& gesichert, auto& global) {
+      if (sichern)
+        std::memcpy(&gesichert, &global, sizeof global);
+      else
+        std::memcpy(&global, &gesichert, sizeof global);
+    };
+    je(name_, sptgb_v);
+    je(anz_paar_, anz_paar);
+    je(paare_, sptginh);
+    je(tab_, sptgtab);
+    je(alttab_, alttab);
+    je(rang_, teamnr);
+    je(altrang_, alt_teamnr);
+    if (!sichern)
+      for (int r = 0; r < 18; ++r) {
+        tabptr[r] = &sptgtab[teamnr[r]];
+        alt_tabptr[r] = &alttab[alt_teamnr[r]];
+      }
+  }
+};
+
+}  // namespace
+
+void regeln_laden_und_pruefen() {
+  ligaregeln_laden();
+  if ((!ligaprofil() && ligaentscheidungen().empty()) || plattform_nur_pruefen() || plattform_nur_export()) return;
+  arbeitsstand_halten halten;
+  saisonbild b;
+  if (!saison_lesen(&b)) return;
+  const std::vector<uint8_t> gespeichert = b.daten;
+  if (!tabellen_im_bild(b, 0) || b.daten == gespeichert) return;
+  if (frage_jn("Die Tabellen folgen nicht den Regeln der Staffel: neu berechnen ? (J/N)")) saison_schreiben(b);
 }

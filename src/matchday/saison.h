@@ -26,3 +26,11 @@ int tabellen_nachrechnen(int ab);
 // it is nullptr; both replace their old files, or neither does. 1, or 0
 // after the message (both files as they were).
 int saison_mit_regeldatei(const char* name, const std::string* text);
+
+// What start-up sets as the loader's regeln_laden: the league's rule files
+// read; then, in the program's window, when the stored tables do not follow
+// them (a rule file copied in by hand, a match day saved by a program that
+// knows no rules), the question whether to compute them again, and on J the
+// season written with them. The working match-day variables stay as the
+// loader left them. Without a window (--pruefen, --export) nothing is asked.
+void regeln_laden_und_pruefen();

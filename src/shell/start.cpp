@@ -13,6 +13,7 @@
 #include "../platform/dos.h"
 #include "../platform/grafik.h"
 #include "../print/hintergrund.h"
+#include "../matchday/saison.h"
 #include "../print/spool.h"
 #include "../rules/ligaregel.h"
 #include "../ui/fenster.h"
@@ -57,7 +58,7 @@ void h_memory() {
 
 void init() {
   adressen_laden = load_adressen;  // the league's address tables come with it
-  regeln_laden = ligaregeln_laden;  // and its rule profile and decisions
+  regeln_laden = regeln_laden_und_pruefen;  // and its rule profile and decisions
   vermerke_geber = ligavermerke;
   newint_1c();
   if (!lies_zeichensatz()) prg_abbruch();

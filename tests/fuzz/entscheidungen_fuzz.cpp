@@ -43,9 +43,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   fuzz_datei("F.ENT", daten, n);
-  fuzz_frisch();
+  // the fixture's tables were stored without decisions: "no" to computing them again while loading
+  fuzz_frisch("text n\n");
   dos_sperre_loesen();
-  if (!load_stfl_pfad("C:\\F.STL")) __builtin_trap();  // the league loads whatever its decisions file holds
+  int geladen = 0;
+  bis_zum_skriptende([&geladen] { geladen = load_stfl_pfad("C:\\F.STL"); });
+  if (!geladen) __builtin_trap();  // the league loads whatever its decisions file holds
   saisonbild b;
   if (!saison_lesen(&b) || !tabellen_im_bild(b, 0)) __builtin_trap();
   std::vector<entscheidung> zurueck;

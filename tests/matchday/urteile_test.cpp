@@ -80,6 +80,8 @@ class Urteile : public MitProgramm {
     std::filesystem::remove(c + "/LIGA.WRT");
     if (!ent.empty()) datei_schreiben(c + "/LIGA.ENT", ent);
     if (!wrt.empty()) datei_schreiben(c + "/LIGA.WRT", wrt);
+    // the tables as the fixture stores them: "no" to computing them again by rules put there by hand
+    skript("text n\n");
     ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
   }
   std::string datei(const char* name) { return datei_lesen(c + "/" + name); }

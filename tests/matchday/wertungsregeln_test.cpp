@@ -55,6 +55,7 @@ wertungsprofil profil(const char* name) {
 
 class Wertungsregeln : public MitProgramm {
  protected:
+  std::string zeige_schirm(const std::string& name) { return "schirm " + c + "/" + name + ".txt\n"; }
   void ablegen(const std::string& wrt = "") {
     dos_sperre_loesen();
     stfl_flag = 0;
@@ -63,6 +64,8 @@ class Wertungsregeln : public MitProgramm {
     datei_schreiben(c + "/LIGA.SPR", spielerdatei(4));
     std::filesystem::remove(c + "/LIGA.WRT");
     if (!wrt.empty()) datei_schreiben(c + "/LIGA.WRT", wrt);
+    // the tables as the fixture stores them: "no" to computing them again by rules put there by hand
+    skript("text n\n");
     ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
   }
   std::string datei(const char* name) { return datei_lesen(c + "/" + name); }
@@ -118,6 +121,32 @@ TEST_F(Wertungsregeln, JedesProfilOrdnetDieGespeichertenTabellen) {
     EXPECT_FALSE(da("LIGA.WRT")) << f.profil;
     EXPECT_EQ(ligaprofil(), nullptr) << f.profil;
     EXPECT_EQ(reste(), std::vector<std::string>{}) << f.profil;
+  }
+}
+
+// A profile file put beside a league whose tables were stored without it (by
+// hand, or by a program that knows no profiles): loading asks whether to
+// compute the tables again; J writes them by the profile, N leaves the file.
+TEST_F(Wertungsregeln, BeimLadenFolgenDieTabellenAufJDemProfil) {
+  const std::string wrt = "kriterien: punkte, direkter_vergleich, tordifferenz, tore\r\n";
+  for (const char* antwort : {"n", "j"}) {
+    ablegen(wrt);  // answers N
+    const std::string ohne = datei("LIGA.SPT");
+    dos_sperre_loesen();
+    stfl_flag = 0;
+    skript(zeige_schirm("frage") + "text " + antwort + "\n");
+    ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
+    EXPECT_EQ(zeichen_ab(textzeilen(datei_lesen(c + "/frage.txt"))[29], 1, 72),
+              "Die Tabellen folgen nicht den Regeln der Staffel: neu berechnen ? (J/N) ");
+    EXPECT_EQ(datei("LIGA.SPT"), std::string(antwort) == "j" ? spt_mit_rang({3, 1, 0, 2}) : ohne) << antwort;
+    EXPECT_EQ(datei("LIGA.WRT"), wrt);
+    // loaded again: the tables follow now, or still not, and nothing more is asked when they do
+    dos_sperre_loesen();
+    stfl_flag = 0;
+    skript("");
+    if (std::string(antwort) == "j") {
+      EXPECT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);  // a question now would end the empty script
+    }
   }
 }
 
