@@ -53,12 +53,19 @@ bool feld_fragen(const char* frage, std::string* wert, int laenge) {
   return true;
 }
 
-// A team chosen by its letter on the league panel (A, B, ...) as the file's number ("1" ...).
+// A team chosen by its letter on the league panel (A, B, ...) as the file's
+// number ("1" ...); false after Esc or the message for a letter the league
+// has no team for.
 bool mannschaft_fragen(std::string* nummer) {
   std::string buchstabe;
   if (!feld_fragen("Mannschaft (Buchstabe):", &buchstabe, 1)) return false;
   int t = buchstabe.empty() ? -1 : (cp437_gross(static_cast<unsigned char>(buchstabe[0])) - 'A');
-  *nummer = std::to_string(t + 1);  // a letter beyond the league's teams is refused by the reader
+  if (t < 0 || t >= anzman) {
+    std::string text = std::string("Mannschaft A bis ") + static_cast<char>('A' + anzman - 1) + " erwartet";
+    pr_message(text.c_str());
+    return false;
+  }
+  *nummer = std::to_string(t + 1);
   return true;
 }
 

@@ -118,6 +118,14 @@ TEST(Wertungsregeln, EntscheidungenImDialogUndImExport) {
             std::string::npos);
 }
 
+// A letter the league has no team for is refused in the dialog by letters, and nothing is written.
+TEST(Wertungsregeln, EinBuchstabeOhneMannschaft) {
+  auto l = programm_laufen(laden + "text s\ntext u\ntaste F5\ntext x\ntaste Enter\n" + zeige(1), liga(),
+                           {"--datum", "2026-12-22"});
+  EXPECT_EQ(l.text(1, 29, 1, 27), "Mannschaft A bis D erwartet");
+  EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/LIGA.ENT"));
+}
+
 // A new match day of a league with a profile is stored in the profile's
 // order: the file equals the one the profile's recomputation writes.
 TEST(Wertungsregeln, EinNeuerSpieltagFolgtDemProfil) {
