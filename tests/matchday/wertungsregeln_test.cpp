@@ -12,10 +12,13 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/matchday/korrektur.h"
+#include "../../src/matchday/loeschen.h"
 #include "../../src/league/staffel.h"
 #include "../../src/platform/dos.h"
 #include "../../src/rules/ligaregel.h"
@@ -147,6 +150,58 @@ TEST_F(Wertungsregeln, BeimLadenFolgenDieTabellenAufJDemProfil) {
     if (std::string(antwort) == "j") {
       EXPECT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);  // a question now would end the empty script
     }
+  }
+}
+
+// A correction and a deletion under a profile: the files are those the
+// profile gives the season as it is afterwards (the same season saved with
+// the usual rule and then given the profile). In both, A and B end level on
+// points with A ahead on goals and B the winner of their game, so that the
+// usual rule and the profile differ.
+TEST_F(Wertungsregeln, KorrekturUndLoeschenFolgenDemProfil) {
+  const std::vector<spieltag> drei = {
+      tage[0], tage[1], {"3. Spieltag", "", "", {{2, 3, 1, 1}}}};
+  struct fall {
+    const char* was;
+    std::vector<spieltag> vorher;
+    std::function<int()> tun;
+    std::vector<spieltag> danach;
+  } faelle[] = {
+      // A-C 3:0 becomes 4:0: A 3 points, 4:1; B 3 points, 1:1
+      {"Ergebnis korrigiert", tage,
+       [] {
+         kor_sptgnr = 1;
+         load_ausw_sptg(1);
+         vortag_laden(1);
+         sptginh[0].ergb1 = 4;
+         return save_kor_tab();
+       },
+       {tage[0], {"2. Spieltag", "", "", {{0, 2, 4, 0}, {1, 3, 0, 1}}}}},
+      {"letzter Spieltag gelöscht", drei,
+       [] {
+         del_sptgnr = 2;
+         return del_ausw_sptg();
+       },
+       tage},
+  };
+  wertungsprofil p = profil("Direkter Vergleich zuerst");
+  auto saison_ablegen = [&](const std::vector<spieltag>& t) {
+    dos_sperre_loesen();
+    stfl_flag = 0;
+    datei_schreiben(c + "/LIGA.STL", staffeldatei("Regeln", teams(4), "", static_cast<int>(t.size())));
+    datei_schreiben(c + "/LIGA.SPT", spieltagdatei(4, "    ", t));
+    std::filesystem::remove(c + "/LIGA.WRT");
+    ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
+    ASSERT_EQ(ligaprofil_uebernehmen(&p), 1);
+  };
+  for (const fall& f : faelle) {
+    saison_ablegen(f.vorher);
+    ASSERT_EQ(f.tun(), 1) << f.was;
+    const std::string nach_aenderung = datei("LIGA.SPT");
+    saison_ablegen(f.danach);  // the oracle
+    EXPECT_TRUE(datei("LIGA.SPT") == nach_aenderung) << f.was;
+    // and it is not the usual rule's file: B stands above A
+    EXPECT_TRUE(nach_aenderung != spieltagdatei(4, "    ", f.danach)) << f.was;
   }
 }
 
