@@ -1,16 +1,12 @@
 // Choosing the league's rule profile.
 #include "wertungsregeln.h"
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "../league/dateien.h"
-#include "../league/saisonbild.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
-#include "../platform/dos.h"
 #include "../platform/uhr.h"
 #include "../rules/ligaregel.h"
 #include "../rules/profildatei.h"
