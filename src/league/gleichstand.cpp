@@ -28,14 +28,16 @@ std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& rei
 
 tabellenvermerke (*vermerke_geber)(bool vortag) = nullptr;
 
+std::vector<std::string> eigene_gruende(tabstr* const* zeiger) {
+  std::vector<tabellenwerte> reihe;
+  for (int r = 0; r < anzman; ++r) reihe.push_back({zeiger[r]->plpoint, zeiger[r]->plgoal, zeiger[r]->nggoal});
+  return gruende_der_reihe(reihe);
+}
+
 tabellenvermerke vermerke_der_tabelle(tabstr* const* zeiger, bool vortag) {
   tabellenvermerke v;
   if (vermerke_geber) v = vermerke_geber(vortag);
-  if (v.gruende.empty()) {
-    std::vector<tabellenwerte> reihe;
-    for (int r = 0; r < anzman; ++r) reihe.push_back({zeiger[r]->plpoint, zeiger[r]->plgoal, zeiger[r]->nggoal});
-    v.gruende = gruende_der_reihe(reihe);
-  }
+  if (v.gruende.empty()) v.gruende = eigene_gruende(zeiger);
   v.betroffen.resize(static_cast<size_t>(anzman), false);
   return v;
 }

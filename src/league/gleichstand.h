@@ -19,6 +19,10 @@ struct tabellenwerte {
 // gleich" when rank r has the points of rank r - 1, else "". UTF-8.
 std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& reihe);
 
+// The same for a table in rank order as the rows of tabstr (tabptr,
+// alt_tabptr): the reasons of a table ranked by the program's own rule.
+std::vector<std::string> eigene_gruende(tabstr* const* zeiger);
+
 // A reason in at most 19 characters for a narrow column: "3/4 TD +5:+2",
 // "6/7 Tore 27:22", "3/4 dir.V. 4:1", "3/4 gleich".
 std::string kurzer_grund(const std::string& grund);

@@ -30,12 +30,6 @@ void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte) {
   }
 }
 
-std::vector<std::string> eigene_gruende(tabstr* const* zeiger) {
-  std::vector<tabellenwerte> reihe;
-  for (int r = 0; r < anzman; ++r) reihe.push_back({zeiger[r]->plpoint, zeiger[r]->plgoal, zeiger[r]->nggoal});
-  return gruende_der_reihe(reihe);
-}
-
 bool gleichstand_da(const std::vector<std::string>& gruende) {
   for (const std::string& g : gruende)
     if (!g.empty()) return true;

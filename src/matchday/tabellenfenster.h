@@ -17,7 +17,7 @@ void tabelle_zeigen(tabstr* const* zeiger, const int* rang, int minuspunkte);
 // Beside the table window (from row 2, column 60), in the row of each team
 // level on points with the one above, why it stands below ("3/4 TD +5:+2");
 // whether a ranking has such a tie. The reasons are by rank, as
-// gruende_der_tabelle or gruende_der_reihe give them.
+// vermerke_der_tabelle or eigene_gruende (league/gleichstand) give them.
 constexpr int gruende_zl = 2, gruende_sp = 61;
 void gleichstand_zeigen(const std::vector<std::string>& gruende);
 bool gleichstand_da(const std::vector<std::string>& gruende);
@@ -27,9 +27,6 @@ bool gleichstand_da(const std::vector<std::string>& gruende);
 struct tabellenvermerke;
 constexpr int entscheidung_sp = 54;
 void entscheidungen_zeigen(const tabellenvermerke& v, const int* rang);
-// The reasons of a table ranked by the program's own rule (the home and
-// away tables, the tables of a round).
-std::vector<std::string> eigene_gruende(tabstr* const* zeiger);
 
 void newtab();   // the current table in the table window, until a key, its ties explained beside it
 void oldtab();   // the previous table, with minus points

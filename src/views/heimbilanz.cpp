@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../league/dateien.h"
+#include "../league/gleichstand.h"
 #include "../league/satz.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
