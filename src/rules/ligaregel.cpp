@@ -1,4 +1,4 @@
-// The open league's rule profile.
+// The open league's own rules: its rule profile and its decisions.
 #include "ligaregel.h"
 
 #include <cstring>
