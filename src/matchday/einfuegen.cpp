@@ -4,6 +4,7 @@
 #include "../league/dateien.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
+#include "../rules/ligaregel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
 #include "../ui/fenster.h"
@@ -19,7 +20,13 @@ int s_ins_sptg() {
   saisonbild b;
   if (!saison_lesen(&b)) return 0;
   satz_einfuegen(b, ins_sptgnr);
-  if (!tabellen_im_bild(b, ins_sptgnr) || !saison_schreiben(b)) return 0;
+  // the decisions keep naming the match days they named
+  const std::vector<entscheidung> vorher = ligaentscheidungen();
+  ligaentscheidungen_setzen(nach_einfuegen(vorher, ins_sptgnr));
+  if (!tabellen_im_bild(b, ins_sptgnr) || !saison_mit_entscheidungen_schreiben(b, vorher)) {
+    ligaentscheidungen_setzen(vorher);
+    return 0;
+  }
   // The match-day file holds it now, and the league loads with it even when
   // the count cannot follow (the error is shown).
   spieltagzahl_schreiben(anzsptg + 1);

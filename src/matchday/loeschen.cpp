@@ -4,6 +4,7 @@
 #include "../league/dateien.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
+#include "../rules/ligaregel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
 #include "../ui/auswahl.h"
@@ -21,13 +22,20 @@ int del_ausw_sptg() {
   saisonbild b;
   if (!saison_lesen(&b)) return 0;
   satz_entfernen(b, del_sptgnr);
-  if (!make_new_tab(b)) return 0;
+  // the decisions follow the match days they name; an awarded game of this one goes
+  const std::vector<entscheidung> vorher = ligaentscheidungen();
+  ligaentscheidungen_setzen(nach_entfernen(vorher, del_sptgnr));
+  auto zurueck = [&] {
+    ligaentscheidungen_setzen(vorher);
+    return 0;
+  };
+  if (!make_new_tab(b)) return zurueck();
   // The count first: stopped before the match-day file follows, the league
   // loads with every record the file still holds, as before the deletion.
-  if (!spieltagzahl_schreiben(anzsptg - 1)) return 0;
-  if (!saison_schreiben(b)) {
+  if (!spieltagzahl_schreiben(anzsptg - 1)) return zurueck();
+  if (!saison_mit_entscheidungen_schreiben(b, vorher)) {
     spieltagzahl_schreiben(anzsptg);  // the old file stays: so does its count
-    return 0;
+    return zurueck();
   }
   --anzsptg;
   p_scrinh();

@@ -71,6 +71,16 @@ int saison_mit_regeldatei(const char* name, const std::string* text) {
   return 1;
 }
 
+int saison_mit_entscheidungen_schreiben(const saisonbild& b, const std::vector<entscheidung>& vorher) {
+  const std::vector<entscheidung>& jetzt = ligaentscheidungen();
+  if (vorher.empty() && jetzt.empty()) return saison_schreiben(b);
+  char name[82];
+  entscheidungsdatei(name);
+  std::string text = entscheidungen_text(jetzt);
+  dos_ersatz datei{name, jetzt.empty() ? nullptr : text.data(), static_cast<unsigned>(text.size())};
+  return saison_schreiben(b, &datei);
+}
+
 namespace {
 
 // The working variables tabellen_im_bild uses on its way, kept and put back.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../league/saisonbild.h"
+#include "../rules/entscheidungen.h"
 
 // The tables of records ab to the last computed again, each from the table
 // and ranking stored in the record before it (all zero and team-number order
@@ -34,3 +35,10 @@ int saison_mit_regeldatei(const char* name, const std::string* text);
 // season written with them. The working match-day variables stay as the
 // loader left them. Without a window (--pruefen, --export) nothing is asked.
 void regeln_laden_und_pruefen();
+
+// The season's image written with the league's decisions as they are in
+// memory now, after a change of its match days that moved them (they were
+// `vorher`): the decisions file is replaced with the match-day file in one
+// step (removed when none are left); a league that had none and has none
+// writes the match-day file alone. 1, or 0 after the message.
+int saison_mit_entscheidungen_schreiben(const saisonbild& b, const std::vector<entscheidung>& vorher);

@@ -182,6 +182,30 @@ std::vector<wertungsspiel> gewertete_spiele(const std::vector<wertungsspiel>& sp
   return aus;
 }
 
+std::vector<entscheidung> nach_entfernen(const std::vector<entscheidung>& liste, int nr) {
+  std::vector<entscheidung> aus;
+  for (entscheidung e : liste) {
+    if (e.art == entscheidungsart::wertung) {
+      if (e.spieltag == nr) continue;
+      if (e.spieltag > nr) --e.spieltag;
+    } else if (e.ab > nr) {
+      --e.ab;
+    }
+    aus.push_back(e);
+  }
+  return aus;
+}
+
+std::vector<entscheidung> nach_einfuegen(const std::vector<entscheidung>& liste, int nr) {
+  constexpr int letzter = 39;  // the file counts match days 1 to 40
+  std::vector<entscheidung> aus = liste;
+  for (entscheidung& e : aus) {
+    int& tag = e.art == entscheidungsart::wertung ? e.spieltag : e.ab;
+    if (tag >= nr && tag < letzter) ++tag;
+  }
+  return aus;
+}
+
 bool ergebnis_ersetzt(int nr, int slot, int heim, int gast, const std::vector<entscheidung>& liste) {
   for (const entscheidung& e : liste) {
     if (e.art == entscheidungsart::wertung && e.spieltag == nr && e.paarung == slot) return true;

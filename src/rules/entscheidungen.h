@@ -51,6 +51,15 @@ std::string entscheidungen_text(const std::vector<entscheidung>& liste);
 // `slots` gives each game's pairing slot.
 std::vector<wertungsspiel> gewertete_spiele(const std::vector<wertungsspiel>& spiele, const std::vector<int>& slots,
                                             int nr, const std::vector<entscheidung>& liste);
+// The decisions once match day nr (0-based) is taken out of the season:
+// those of later match days move one up; an awarded game of match day nr
+// goes with it; a deduction or withdrawal from nr counts from the match day
+// now in its place.
+std::vector<entscheidung> nach_entfernen(const std::vector<entscheidung>& liste, int nr);
+// The decisions once a match day is inserted before match day nr: those of
+// nr and later move one down, so each still names the match day it named.
+std::vector<entscheidung> nach_einfuegen(const std::vector<entscheidung>& liste, int nr);
+
 // Whether the decisions replace or strike the result of match day nr's
 // pairing in `slot` between heim and gast (an awarded game, a withdrawn
 // team's game): its goals then stay out of the scorer lists.

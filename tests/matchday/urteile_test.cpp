@@ -12,13 +12,18 @@
 
 #include "../../src/league/dateien.h"
 #include "../../src/league/staffel.h"
+#include "../../src/matchday/einfuegen.h"
+#include "../../src/matchday/loeschen.h"
 #include "../../src/platform/dos.h"
 #include "../../src/rules/ligaregel.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"
+#include "../szenario/lauf.h"
 #include "../testhilfe.h"
+#include "../rules/entscheidung_ausgabe.h"
 
 using namespace liga_bau;
+
 
 namespace {
 
@@ -144,6 +149,64 @@ TEST_F(Urteile, AbzugUnterEinemProfil) {
   EXPECT_EQ(rang_von(spt, 1), (std::vector<int>{0, 3, 2, 1}));
   EXPECT_EQ(rang_von(spt, 2), (std::vector<int>{0, 2, 1, 3}));
   EXPECT_EQ(punkte_von(spt, 2), (std::vector<int>{7, 1, 2, 0}));
+}
+
+// A match day deleted: the decisions follow their match days, an awarded
+// game of the deleted one goes, and the files are those of the shorter
+// season saved with the decisions as they now are.
+TEST_F(Urteile, EinGeloeschterSpieltagNimmtSeineEntscheidungenMit) {
+  struct fall {
+    const char* was;
+    int loeschen;
+    std::vector<entscheidung> danach;  // worked out by hand
+  } faelle[] = {
+      {"der erste", 0, {wertung(0, 1, 2, 0), abzug(0, 3, 1)}},
+      {"der mit der Wertung", 1, {abzug(0, 3, 1)}},
+  };
+  for (const fall& f : faelle) {
+    ablegen();
+    ASSERT_EQ(ligaentscheidungen_uebernehmen({wertung(1, 1, 2, 0), abzug(0, 3, 2)}), 1) << f.was;
+    del_sptgnr = f.loeschen;
+    ASSERT_EQ(del_ausw_sptg(), 1) << f.was;
+    EXPECT_EQ(ligaentscheidungen(), f.danach) << f.was;
+    EXPECT_EQ(datei("LIGA.ENT"), entscheidungen_text(f.danach)) << f.was;
+    const std::string spt = datei("LIGA.SPT");
+    // the oracle: the two remaining match days as files, given the decisions
+    std::vector<spieltag> rest = tage;
+    rest.erase(rest.begin() + f.loeschen);
+    dos_sperre_loesen();
+    stfl_flag = 0;
+    datei_schreiben(c + "/LIGA.STL", staffeldatei("Urteile", teams(4), "", 2));
+    datei_schreiben(c + "/LIGA.SPT", spieltagdatei(4, "    ", rest));
+    std::filesystem::remove(c + "/LIGA.ENT");
+    ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
+    ASSERT_EQ(ligaentscheidungen_uebernehmen(f.danach), 1) << f.was;
+    EXPECT_TRUE(datei("LIGA.SPT") == spt) << f.was;
+  }
+}
+
+// A match day inserted before match day 2 through its screens: the decisions
+// of match day 2 and later move down with their match days.
+TEST_F(Urteile, EinEingefuegterSpieltagVerschiebtDieEntscheidungen) {
+  ablegen();
+  ASSERT_EQ(ligaentscheidungen_uebernehmen({wertung(1, 1, 2, 0), abzug(0, 3, 2)}), 1);
+  const std::vector<spiel> neu = {{2, 3, 1, 0}};
+  skript("taste PgDn\ntaste F1\n" + paarungen_tippen(neu) + "taste F4\ntext j\ntaste F4 2\n");
+  meldungsfolge([] { insert_sptg(); });
+  const std::vector<entscheidung> danach = {wertung(2, 1, 2, 0), abzug(0, 3, 3)};
+  EXPECT_EQ(ligaentscheidungen(), danach);
+  EXPECT_EQ(datei("LIGA.ENT"), entscheidungen_text(danach));
+  const std::string spt = datei("LIGA.SPT");
+  std::vector<spieltag> vier = tage;
+  vier.insert(vier.begin() + 1, spieltag{"", "", "", neu});
+  dos_sperre_loesen();
+  stfl_flag = 0;
+  datei_schreiben(c + "/LIGA.STL", staffeldatei("Urteile", teams(4), "", 4));
+  datei_schreiben(c + "/LIGA.SPT", spieltagdatei(4, "    ", vier));
+  std::filesystem::remove(c + "/LIGA.ENT");
+  ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
+  ASSERT_EQ(ligaentscheidungen_uebernehmen(danach), 1);
+  EXPECT_TRUE(datei("LIGA.SPT") == spt);
 }
 
 TEST_F(Urteile, EinFehlerBeimSpeichernLaesstAllesWieEsWar) {

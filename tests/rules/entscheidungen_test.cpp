@@ -1,11 +1,13 @@
 // The decisions file: what it reads, what it refuses with which message, and
 // that its text reads back to the same decisions.
 #include "../../src/rules/entscheidungen.h"
+#include "entscheidung_ausgabe.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
 
 namespace {
 
@@ -148,6 +150,36 @@ TEST(Entscheidungen, GewerteteSpiele) {
   EXPECT_EQ(abzuege_bis(4, 3, abzuege), (std::vector<int>{0, 3, 0, 0}));
   EXPECT_EQ(abzuege_bis(4, 4, abzuege), (std::vector<int>{0, 5, 0, 1}));
   EXPECT_EQ(abzuege_ab(4, 4, abzuege), (std::vector<int>{0, 2, 0, 1}));
+}
+
+// The decisions follow the match days they name when one is taken out or
+// put in: each case's list afterwards written out by hand.
+TEST(Entscheidungen, FolgenIhrenSpieltagen) {
+  entscheidung w5;
+  w5.art = entscheidungsart::wertung;
+  w5.datum = "01.05.2026", w5.spieltag = 5, w5.paarung = 1, w5.tore1 = 2, w5.tore2 = 0;
+  entscheidung r7;
+  r7.art = entscheidungsart::rueckzug;
+  r7.datum = "01.05.2026", r7.mannschaft = 3, r7.ab = 7, r7.tore1 = 2, r7.tore2 = 0;
+  entscheidung gestrichen = r7;
+  gestrichen.ab = -1;
+  const std::vector<entscheidung> liste = {abzug(0, 3, 5), w5, r7, gestrichen, abzug(1, 2, 39)};
+  auto mit = [](entscheidung e, int tag) {
+    (e.art == entscheidungsart::wertung ? e.spieltag : e.ab) = tag;
+    return e;
+  };
+  // match day 6 (index 5) out: its awarded game goes, the deduction from it counts from the next, later ones move up
+  EXPECT_EQ(nach_entfernen(liste, 5),
+            (std::vector<entscheidung>{abzug(0, 3, 5), mit(r7, 6), gestrichen, abzug(1, 2, 38)}));
+  // match day 1 out: everything moves up
+  EXPECT_EQ(nach_entfernen(liste, 0),
+            (std::vector<entscheidung>{abzug(0, 3, 4), mit(w5, 4), mit(r7, 6), gestrichen, abzug(1, 2, 38)}));
+  // match day 9 out: nothing before it moves, the deduction from the 40th does
+  EXPECT_EQ(nach_entfernen(liste, 8), (std::vector<entscheidung>{abzug(0, 3, 5), w5, r7, gestrichen, abzug(1, 2, 38)}));
+  // a match day inserted before match day 6: it and every later one move down; the 40th stays the 40th
+  EXPECT_EQ(nach_einfuegen(liste, 5),
+            (std::vector<entscheidung>{abzug(0, 3, 6), mit(w5, 6), mit(r7, 8), gestrichen, abzug(1, 2, 39)}));
+  EXPECT_EQ(nach_einfuegen(liste, 8), (std::vector<entscheidung>{abzug(0, 3, 5), w5, r7, gestrichen, abzug(1, 2, 39)}));
 }
 
 }  // namespace
