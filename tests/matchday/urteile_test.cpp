@@ -90,6 +90,17 @@ class Urteile : public MitProgramm {
     ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
   }
   std::string datei(const char* name) { return datei_lesen(c + "/" + name); }
+  // The oracle of a changed season: its match days as files (as entered so),
+  // then given the decisions; the match-day file that gives.
+  std::string mit_entscheidungen(const std::vector<spieltag>& t, const std::vector<entscheidung>& liste) {
+    dos_sperre_loesen();
+    stfl_flag = 0;
+    datei_schreiben(c + "/LIGA.STL", staffeldatei("Urteile", teams(4), "", static_cast<int>(t.size())));
+    datei_schreiben(c + "/LIGA.SPT", spieltagdatei(4, "    ", t));
+    std::filesystem::remove(c + "/LIGA.ENT");
+    if (load_stfl_pfad("C:\\LIGA.STL") != 1 || ligaentscheidungen_uebernehmen(liste) != 1) return "<nicht geladen>";
+    return datei("LIGA.SPT");
+  }
   bool da(const char* name) { return std::filesystem::exists(c + "/" + name); }
 };
 
@@ -171,17 +182,9 @@ TEST_F(Urteile, EinGeloeschterSpieltagNimmtSeineEntscheidungenMit) {
     EXPECT_EQ(ligaentscheidungen(), f.danach) << f.was;
     EXPECT_EQ(datei("LIGA.ENT"), entscheidungen_text(f.danach)) << f.was;
     const std::string spt = datei("LIGA.SPT");
-    // the oracle: the two remaining match days as files, given the decisions
     std::vector<spieltag> rest = tage;
     rest.erase(rest.begin() + f.loeschen);
-    dos_sperre_loesen();
-    stfl_flag = 0;
-    datei_schreiben(c + "/LIGA.STL", staffeldatei("Urteile", teams(4), "", 2));
-    datei_schreiben(c + "/LIGA.SPT", spieltagdatei(4, "    ", rest));
-    std::filesystem::remove(c + "/LIGA.ENT");
-    ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
-    ASSERT_EQ(ligaentscheidungen_uebernehmen(f.danach), 1) << f.was;
-    EXPECT_TRUE(datei("LIGA.SPT") == spt) << f.was;
+    EXPECT_TRUE(mit_entscheidungen(rest, f.danach) == spt) << f.was;
   }
 }
 
@@ -199,14 +202,7 @@ TEST_F(Urteile, EinEingefuegterSpieltagVerschiebtDieEntscheidungen) {
   const std::string spt = datei("LIGA.SPT");
   std::vector<spieltag> vier = tage;
   vier.insert(vier.begin() + 1, spieltag{"", "", "", neu});
-  dos_sperre_loesen();
-  stfl_flag = 0;
-  datei_schreiben(c + "/LIGA.STL", staffeldatei("Urteile", teams(4), "", 4));
-  datei_schreiben(c + "/LIGA.SPT", spieltagdatei(4, "    ", vier));
-  std::filesystem::remove(c + "/LIGA.ENT");
-  ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
-  ASSERT_EQ(ligaentscheidungen_uebernehmen(danach), 1);
-  EXPECT_TRUE(datei("LIGA.SPT") == spt);
+  EXPECT_TRUE(mit_entscheidungen(vier, danach) == spt);
 }
 
 TEST_F(Urteile, EinFehlerBeimSpeichernLaesstAllesWieEsWar) {
