@@ -162,9 +162,7 @@ int urteile() {
     if (InChar(&c) == 1) continue;
     if (c == K_ESC) break;
     if (c == K_F1) {
-      VWOPEN(fenster_urteile_hilfe, text_urteile_hilfe);
-      taste_abwarten();
-      VWCLOSE(fenster_urteile_hilfe);
+      fenster_bis_taste(fenster_urteile_hilfe, text_urteile_hilfe);
       continue;
     }
     if (c == K_UP || c == K_DOWN) {

@@ -14,7 +14,6 @@
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 #include "../ui/tasten.h"
-#include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"
 #include "../ui/zeileneingabe.h"
 #include "saison.h"
@@ -126,9 +125,7 @@ int wertungsregeln() {
     int code = ausw_menue2(punkte, &sel, 6, hilfen);
     if (code == K_ESC) break;
     if (code == K_F1) {
-      VWOPEN(fenster_regeln_hilfe, text_regeln_hilfe);
-      taste_abwarten();
-      VWCLOSE(fenster_regeln_hilfe);
+      fenster_bis_taste(fenster_regeln_hilfe, text_regeln_hilfe);
       continue;
     }
     if (code != K_CR) continue;

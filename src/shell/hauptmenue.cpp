@@ -102,9 +102,7 @@ void maus_im_hauptmenue(int x, int y) {
 
 // F1: the main menu's key help.
 void hilfefenster() {
-  VWOPEN(fenster_hauptmenue_hilfe, text_hauptmenue_hilfe);
-  taste_abwarten();
-  VWCLOSE(fenster_hauptmenue_hilfe);
+  fenster_bis_taste(fenster_hauptmenue_hilfe, text_hauptmenue_hilfe);
 }
 
 // R: the printer-driver menu with the driver in use; F5 chooses another, F6
@@ -280,9 +278,7 @@ void abfr_ende() {
 
 void h_menue() {
   hauptschirm();
-  VWOPEN(fenster_start, text_start);
-  taste_abwarten();
-  VWCLOSE(fenster_start);
+  fenster_bis_taste(fenster_start, text_start);
   staffel_der_befehlszeile();
   maus_im_hauptmenue(16, 32);
   anzeige_schliessen_setzen(schliessen_angefragt);

@@ -11,6 +11,7 @@
 #include "../platform/dos.h"
 #include "../platform/grafik.h"
 #include "../platform/uhr.h"
+#include "tasteneingabe.h"
 #include "meldungen.h"
 #include "textschirm.h"
 
@@ -468,3 +469,9 @@ void s_scrinh() { getimage(0, 464, GRAFIK_BREITE - 1, 479, scr_v); }
 void p_scrinh() { putimage(0, 464, scr_v, COPY_PUT); }
 
 void end_prog() { anzeige_beenden(1); }
+
+void fenster_bis_taste(int f_nummer, int txt_nummer) {
+  VWOPEN(f_nummer, txt_nummer);
+  taste_abwarten();
+  VWCLOSE(f_nummer);
+}

@@ -102,6 +102,8 @@ int lade_fenstertexte();
 
 void VWOPEN(int f_nummer, int txt_nummer);
 void VWCLOSE(int f_nummer);
+// A window with its text block open until a key, then closed (the help and key windows).
+void fenster_bis_taste(int f_nummer, int txt_nummer);
 void set_shadow(int f_nummer, int actfnr_index);
 void del_shadow(int f_nummer, int actfnr_index);
 
