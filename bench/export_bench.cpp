@@ -56,7 +56,8 @@ void nur_lesen() {
 
 struct teile {
   double sammeln, machen, schreiben;
-  size_t bytes;  // written in all
+  double html, csv, json;  // the parts of making: each writer's
+  size_t bytes;            // written in all
 };
 
 teile exportieren(const std::string& ziel) {
@@ -67,14 +68,19 @@ teile exportieren(const std::string& ziel) {
   double sammeln = ms_seit(a);
   a = uhr_t::now();
   std::vector<ex_datei> dateien = html_seiten(s);
+  double html = ms_seit(a);
+  auto teil = uhr_t::now();
   for (ex_datei& d : csv_dateien(s)) dateien.push_back(std::move(d));
+  double csv = ms_seit(teil);
+  teil = uhr_t::now();
   dateien.push_back(json_datei(s));
+  double json = ms_seit(teil);
   double machen = ms_seit(a);
   size_t bytes = 0;
   for (const ex_datei& d : dateien) bytes += d.inhalt.size();
   a = uhr_t::now();
   if (!host_dateien_schreiben(ziel, dateien)) aufgeben("der Zielordner ist nicht schreibbar");
-  return {sammeln, machen, ms_seit(a), bytes};
+  return {sammeln, machen, ms_seit(a), html, csv, json, bytes};
 }
 
 void Export(benchmark::State& st) {
@@ -85,7 +91,7 @@ void Export(benchmark::State& st) {
   if (!load_stfl_pfad("C:\\LAUF.STL")) aufgeben("die Staffel lädt nicht");
   std::string speicher = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : laufwerk_c();
   std::string ziel = speicher + "/bench-export-" + std::to_string(::getpid());
-  std::vector<double> boden, ganz, sammeln, machen, schreiben;
+  std::vector<double> boden, ganz, sammeln, machen, schreiben, html, csv, json;
   size_t bytes = 0;
   for (auto _ : st) {
     for (int i = 0; i < 15; ++i) {
@@ -98,6 +104,9 @@ void Export(benchmark::State& st) {
       sammeln.push_back(t.sammeln);
       machen.push_back(t.machen);
       schreiben.push_back(t.schreiben);
+      html.push_back(t.html);
+      csv.push_back(t.csv);
+      json.push_back(t.json);
       bytes = t.bytes;
     }
   }
@@ -108,6 +117,9 @@ void Export(benchmark::State& st) {
   st.counters["ms_sammeln"] = median(sammeln);
   st.counters["ms_dateien_machen"] = median(machen);
   st.counters["ms_schreiben"] = median(schreiben);
+  st.counters["ms_html"] = median(html);
+  st.counters["ms_csv"] = median(csv);
+  st.counters["ms_json"] = median(json);
   st.counters["export_verhaeltnis"] = median(ganz) / b;
   // what the files hold against what was read: the export writes many times the bytes it reads
   st.counters["mb_geschrieben"] = static_cast<double>(bytes) / 1e6;
