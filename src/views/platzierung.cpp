@@ -2,6 +2,7 @@
 #include "platzierung.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "../league/dateien.h"
@@ -134,6 +135,24 @@ void zeile_drucken(int team, bool form) {
   fenster_knoepfe();
 }
 
+// Team by team from the first: PgUp and PgDn show the one before or after
+// (not beyond the league's ends), F3 prints the one shown, Esc ends.
+void blaettern(const std::function<void(int)>& zeigen, const std::function<void(int)>& drucken) {
+  int team = 0;
+  zeigen(team);
+  for (;;) {
+    int c;
+    if (InChar(&c) == 1) continue;
+    if (c == K_ESC) break;
+    int neu = c == K_PGUP ? team - 1 : c == K_PGDN ? team + 1 : team;
+    if (neu != team && neu >= 0 && neu < anzman) {
+      team = neu;
+      zeigen(team);
+    }
+    if (c == K_F3) drucken(team);
+  }
+}
+
 // The numbers or the form letters in window24, team by team.
 int zeilenansicht(bool form) {
   save_zl0();
@@ -144,19 +163,8 @@ int zeilenansicht(bool form) {
   wr_char(mldg_zl, 1, 219, color15, 20);
   VWOPEN(fenster_platzierung, text_platzierung);
   fenster_knoepfe();
-  int team = 0;
-  form ? write_formtab(team) : write_pltznr1(team);
-  for (;;) {
-    int c;
-    if (InChar(&c) == 1) continue;
-    if (c == K_ESC) break;
-    int neu = c == K_PGUP ? team - 1 : c == K_PGDN ? team + 1 : team;
-    if (neu != team && neu >= 0 && neu < anzman) {
-      team = neu;
-      form ? write_formtab(team) : write_pltznr1(team);
-    }
-    if (c == K_F3) zeile_drucken(team, form);
-  }
+  blaettern([form](int team) { form ? write_formtab(team) : write_pltznr1(team); },
+            [form](int team) { zeile_drucken(team, form); });
   VWCLOSE(fenster_platzierung);
   load_zl0();
   return 1;
@@ -230,24 +238,13 @@ int lies_pltznr2() {
   wr_char(mldg_zl, 1, 219, color15, 20);
   save_scr();
   diagramm_rahmen();
-  int team = 0;
-  write_pltznr2(team);
-  for (;;) {
-    int c;
-    if (InChar(&c) == 1) continue;
-    if (c == K_ESC) break;
-    int neu = c == K_PGUP ? team - 1 : c == K_PGDN ? team + 1 : team;
-    if (neu != team && neu >= 0 && neu < anzman) {
-      team = neu;
-      write_pltznr2(team);
-    }
-    if (c == K_F3 && !spool_beschaeftigt()) {
-      lr_rand();
-      wr_str(mldg_zl, 1, 79, color0, "Bei der Arbeit...");
-      printmetafile(0, 0, 631, 383, 15, 10, 0);
-      wr_char(mldg_zl, 0, 219, color15, 80);
-    }
-  }
+  blaettern(write_pltznr2, [](int) {
+    if (spool_beschaeftigt()) return;
+    lr_rand();
+    wr_str(mldg_zl, 1, 79, color0, "Bei der Arbeit...");
+    printmetafile(0, 0, 631, 383, 15, 10, 0);
+    wr_char(mldg_zl, 0, 219, color15, 80);
+  });
   load_scr();
   return 1;
 }
