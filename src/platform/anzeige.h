@@ -9,6 +9,7 @@
 // Opens the backend chosen at start-up; 0 with anzeige_fehler() telling why.
 int anzeige_oeffnen();
 const char* anzeige_fehler();
+// At the program's end, just before it exits: what must stop before then.
 void anzeige_schliessen();
 
 // Wait points. taste_abwarten returns once a key may be waiting; verzoegern

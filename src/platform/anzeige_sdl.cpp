@@ -324,16 +324,17 @@ int oeffnen() {
   return 1;
 }
 
+// Called once, at the program's end, just before the process exits. The
+// sound stops here; the window and the video system go with the process.
+// SDL wakes its event wait by a message to the window sent over a second
+// connection to the X server, and the server may take the last such message
+// after a destroy that came over the first connection: the error it then
+// answers reaches Xlib's handler when SDL closes that connection, which ends
+// the process with status 1 instead of the program's own. When the process
+// ends, the server destroys the window itself and no error reaches anyone.
 void schliessen() {
   if (!fenster) return;
   if (ton_geraet) SDL_CloseAudioDevice(ton_geraet);
-  SDL_DestroyTexture(textur);
-  SDL_DestroyRenderer(maler);
-  SDL_DestroyWindow(fenster);
-  SDL_Quit();
-  textur = nullptr;
-  maler = nullptr;
-  fenster = nullptr;
   ton_geraet = 0;
 }
 
