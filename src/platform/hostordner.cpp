@@ -110,3 +110,8 @@ int host_dateien_schreiben(const std::string& ordner, const std::vector<host_dat
   }
   return 1;
 }
+
+int host_kein_ordner(const std::string& pfad) {
+  std::error_code f;
+  return std::filesystem::exists(pfad, f) && !std::filesystem::is_directory(pfad, f);
+}

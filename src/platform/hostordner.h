@@ -22,3 +22,7 @@ struct host_datei {
 // they are there: what an earlier run wrote that this one no longer does.
 int host_dateien_schreiben(const std::string& ordner, const std::vector<host_datei>& dateien,
                            const std::vector<std::string>& weg = {});
+
+// 1 when `pfad` names something that is there and is no folder (a file):
+// what the export says instead of the host's "path not found".
+int host_kein_ordner(const std::string& pfad);

@@ -71,7 +71,10 @@ void staffel_exportieren_und_enden() {
   dateien.push_back(json_datei(s));
   const std::string& ziel = plattform_exportziel();
   if (!host_dateien_schreiben(ziel, dateien, html_fremde_seiten(s))) {
-    pr_error(dos_fehler);
+    if (host_kein_ordner(ziel))
+      std::fprintf(stderr, "tabelle: %s ist kein Ordner\n", ziel.c_str());
+    else
+      pr_error(dos_fehler);
     std::fprintf(stderr, "tabelle: nichts exportiert nach %s\n", ziel.c_str());
     prg_ende_status(2);
   }

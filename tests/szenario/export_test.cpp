@@ -145,6 +145,14 @@ TEST(Export, NurDieEigenenDateienUndNichtsBeiEinerKaputtenStaffel) {
   EXPECT_EQ(k.e.status, 2);
   EXPECT_NE(k.e.fehler.find("tabelle: Staffeldatei besch"), std::string::npos) << k.e.fehler;
   EXPECT_FALSE(fs::exists(k.e.verzeichnis + "/netz"));
+  // a target that is a file: said so, the file as it was, status 2
+  auto datei = beispiel();
+  datei["netz"] = "eine Datei";
+  auto f = programm_laufen("", datei, {"--export", "BEISPIEL.STL", "netz"});
+  EXPECT_EQ(f.e.status, 2);
+  EXPECT_NE(f.e.fehler.find("/netz ist kein Ordner\n"), std::string::npos) << f.e.fehler;
+  EXPECT_EQ(f.e.fehler.find("Pfad nicht gefunden"), std::string::npos) << f.e.fehler;
+  EXPECT_EQ(f.datei("netz"), "eine Datei");
   // without a folder, or with both commands
   EXPECT_EQ(tabelle_laufen("", {"--export", "BEISPIEL.STL"}).status, 2);
   EXPECT_EQ(tabelle_laufen("", {"--export", "--pruefen", "BEISPIEL.STL", "netz"}).status, 2);
