@@ -1,202 +1,240 @@
 // The JSON file of the season export.
 #include "json.h"
 
-#include <cstdio>
-#include <initializer_list>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-// A JSON value before it is written: a scalar already in its JSON form, or a
-// list or an object of values (an object's keys beside its values). The
-// members are shared, so that building a value of values copies no subtree.
-struct jwert {
-  enum { skalar, liste, objekt } art = skalar;
-  std::string text;
-  std::shared_ptr<std::vector<std::string>> schluessel;
-  std::shared_ptr<std::vector<jwert>> werte;
+// Writes JSON straight into one string. A list or object of scalars only
+// stands on one line ("flat"); any other one member by member, each on a
+// line of its own indented by two blanks a level. Whether a container is
+// flat is known where it is opened: an object by its kind, a list by what it
+// holds (a list of objects or lists is flat only when empty).
+class json_aus {
+ public:
+  explicit json_aus(std::string& aus) : aus_(aus) {}
+
+  void auf(char klammer, bool flach) {
+    aus_ += klammer;
+    ebenen_.push_back({klammer == '{' ? '}' : ']', flach, true});
+  }
+  void zu() {
+    const ebene e = ebenen_.back();
+    ebenen_.pop_back();
+    if (!e.flach) {
+      aus_ += '\n';
+      aus_.append(2 * ebenen_.size(), ' ');
+    }
+    aus_ += e.zu;
+  }
+  // The start of the next member: what separates it from the one before,
+  // then its key when the container is an object.
+  json_aus& glied(const char* schluessel = nullptr) {
+    ebene& e = ebenen_.back();
+    if (e.flach) {
+      if (!e.erstes) aus_ += ", ";
+    } else {
+      aus_ += e.erstes ? "\n" : ",\n";
+      aus_.append(2 * ebenen_.size(), ' ');
+    }
+    e.erstes = false;
+    if (schluessel) {
+      aus_ += '"';
+      aus_ += schluessel;  // the keys are plain ASCII words
+      aus_ += "\": ";
+    }
+    return *this;
+  }
+
+  void zahl(int n) {
+    char ziffern[12];
+    int k = 0;
+    unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do ziffern[k++] = static_cast<char>('0' + u % 10);
+    while ((u /= 10) != 0);
+    if (n < 0) aus_ += '-';
+    while (k) aus_ += ziffern[--k];
+  }
+  void null() { aus_ += "null"; }
+  // A value that may not have been entered (-1): null then.
+  void eingetragen(int n) { n == -1 ? null() : zahl(n); }
+  void wahrheit(bool b) { aus_ += b ? "true" : "false"; }
+
+  // A string in double quotes: '"' and '\' escaped by a backslash, the
+  // control characters as \u00XX; every other byte (UTF-8 included) as it is.
+  void text(const std::string& s) {
+    aus_ += '"';
+    size_t von = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+      unsigned char c = static_cast<unsigned char>(s[i]);
+      if (c != '"' && c != '\\' && c >= 0x20) continue;
+      aus_.append(s, von, i - von);
+      if (c == '"' || c == '\\') {
+        aus_ += '\\';
+        aus_ += static_cast<char>(c);
+      } else {
+        static const char hex[] = "0123456789ABCDEF";
+        aus_ += "\\u00";
+        aus_ += hex[c >> 4];
+        aus_ += hex[c & 15];
+      }
+      von = i + 1;
+    }
+    aus_.append(s, von, std::string::npos);
+    aus_ += '"';
+  }
+
+ private:
+  struct ebene {
+    char zu;
+    bool flach, erstes;
+  };
+  std::string& aus_;
+  std::vector<ebene> ebenen_;
 };
 
-// A string in double quotes: '"' and '\' escaped by a backslash, the control
-// characters as \u00XX; every other byte (UTF-8 included) as it is.
-void json_text_an(const std::string& s, std::string& aus) {
-  aus += '"';
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      aus += '\\';
-      aus += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\u%04X", c);
-      aus += code;
-    } else {
-      aus += static_cast<char>(c);
-    }
-  }
-  aus += '"';
-}
-
-std::string json_text(const std::string& s) {
-  std::string aus;
-  json_text_an(s, aus);
-  return aus;
-}
-
-jwert skalar(std::string text) { return {jwert::skalar, std::move(text), nullptr, nullptr}; }
-jwert text(const std::string& s) { return skalar(json_text(s)); }
-jwert zahl(int n) { return skalar(std::to_string(n)); }
-// A value that may not have been entered (-1): null then.
-jwert null() { return skalar("null"); }
-jwert eingetragen(int n) { return n == -1 ? null() : zahl(n); }
-jwert wahrheit(bool b) { return skalar(b ? "true" : "false"); }
-
-jwert objekt(std::initializer_list<std::pair<const char*, jwert>> glieder) {
-  jwert o{jwert::objekt, "", std::make_shared<std::vector<std::string>>(), std::make_shared<std::vector<jwert>>()};
-  o.schluessel->reserve(glieder.size());
-  o.werte->reserve(glieder.size());
-  for (const auto& [k, w] : glieder) {
-    o.schluessel->push_back(k);
-    o.werte->push_back(w);
-  }
-  return o;
-}
-
+// A list: the elements written by `schreiben`, each as one member; `flach`
+// as the list's elements make it.
 template <class T, class F>
-jwert liste(const std::vector<T>& elemente, F wert_von) {
-  jwert l{jwert::liste, "", nullptr, std::make_shared<std::vector<jwert>>()};
-  l.werte->reserve(elemente.size());
-  for (const T& e : elemente) l.werte->push_back(wert_von(e));
-  return l;
+void liste(json_aus& j, const std::vector<T>& elemente, bool flach, F schreiben) {
+  j.auf('[', flach);
+  for (const T& e : elemente) schreiben(j.glied(), e);
+  j.zu();
+}
+template <class T, class F>
+void liste_von_objekten(json_aus& j, const std::vector<T>& elemente, F schreiben) {
+  liste(j, elemente, elemente.empty(), schreiben);
+}
+void texte(json_aus& j, const std::vector<std::string>& t) {
+  liste(j, t, true, [](json_aus& k, const std::string& s) { k.text(s); });
 }
 
-// A list or object of scalars only on one line, any other one member by
-// member, each on a line of its own indented by two blanks a level.
-void schreiben(const jwert& w, int tiefe, std::string& aus) {
-  if (w.art == jwert::skalar) {
-    aus += w.text;
-    return;
-  }
-  const bool ist_objekt = w.art == jwert::objekt;
-  const std::vector<jwert>& werte = *w.werte;
-  bool flach = true;
-  for (const jwert& e : werte) flach = flach && e.art == jwert::skalar;
-  aus += ist_objekt ? '{' : '[';
-  for (size_t i = 0; i < werte.size(); ++i) {
-    if (flach) {
-      if (i) aus += ", ";
-    } else {
-      aus += i ? ",\n" : "\n";
-      aus.append(2 * static_cast<size_t>(tiefe + 1), ' ');
-    }
-    if (ist_objekt) {
-      json_text_an((*w.schluessel)[i], aus);
-      aus += ": ";
-    }
-    schreiben(werte[i], tiefe + 1, aus);
-  }
-  if (!flach) {
-    aus += '\n';
-    aus.append(2 * static_cast<size_t>(tiefe), ' ');
-  }
-  aus += ist_objekt ? '}' : ']';
+void zeile(json_aus& j, const ex_zeile& z) {
+  j.auf('{', true);
+  j.glied("team").zahl(z.team);
+  j.glied("platz").zahl(z.platz);
+  j.glied("spiele").zahl(z.spiele);
+  j.glied("siege").zahl(z.siege);
+  j.glied("unentschieden").zahl(z.unentschieden);
+  j.glied("niederlagen").zahl(z.niederlagen);
+  j.glied("tore").zahl(z.tore);
+  j.glied("gegentore").zahl(z.gegentore);
+  j.glied("pluspunkte").zahl(z.pluspunkte);
+  j.glied("minuspunkte").zahl(z.minuspunkte);
+  j.glied("grund").text(z.grund);
+  j.zu();
+}
+void tabelle(json_aus& j, const std::vector<ex_zeile>& zeilen) { liste_von_objekten(j, zeilen, zeile); }
+
+void tor(json_aus& j, const ex_tor& t) {
+  j.auf('{', true);
+  j.glied("spieler").zahl(t.spieler);
+  j.glied("name").text(t.name);
+  j.glied("minute").text(t.minute);
+  j.glied("stand_heim").eingetragen(t.stand_heim);
+  j.glied("stand_gast").eingetragen(t.stand_gast);
+  j.glied("art").eingetragen(t.art);
+  j.glied("art_text").text(t.art_text);
+  j.zu();
 }
 
-jwert zeile(const ex_zeile& z) {
-  return objekt({{"team", zahl(z.team)},
-                 {"platz", zahl(z.platz)},
-                 {"spiele", zahl(z.spiele)},
-                 {"siege", zahl(z.siege)},
-                 {"unentschieden", zahl(z.unentschieden)},
-                 {"niederlagen", zahl(z.niederlagen)},
-                 {"tore", zahl(z.tore)},
-                 {"gegentore", zahl(z.gegentore)},
-                 {"pluspunkte", zahl(z.pluspunkte)},
-                 {"minuspunkte", zahl(z.minuspunkte)},
-                 {"grund", text(z.grund)}});
+void karte(json_aus& j, const ex_karte& k) {
+  j.auf('{', true);
+  j.glied("spieler").zahl(k.spieler);
+  j.glied("name").text(k.name);
+  j.glied("gelb").wahrheit(k.gelb);
+  j.glied("zeitstrafe").wahrheit(k.zeitstrafe);
+  j.glied("gelb_rot").wahrheit(k.gelb_rot);
+  j.glied("rot").wahrheit(k.rot);
+  j.zu();
 }
 
-jwert tor(const ex_tor& t) {
-  return objekt({{"spieler", zahl(t.spieler)},
-                 {"name", text(t.name)},
-                 {"minute", text(t.minute)},
-                 {"stand_heim", eingetragen(t.stand_heim)},
-                 {"stand_gast", eingetragen(t.stand_gast)},
-                 {"art", eingetragen(t.art)},
-                 {"art_text", text(t.art_text)}});
+void spiel(json_aus& j, const ex_spiel& s) {
+  j.auf('{', false);
+  j.glied("heim").zahl(s.heim);
+  j.glied("gast").zahl(s.gast);
+  j.glied("tore_heim").eingetragen(s.tore_heim);
+  j.glied("tore_gast").eingetragen(s.tore_gast);
+  j.glied("halb_heim").eingetragen(s.halb_heim);
+  j.glied("halb_gast").eingetragen(s.halb_gast);
+  liste_von_objekten(j.glied("tore_heim_liste"), s.tore_heim_liste, tor);
+  liste_von_objekten(j.glied("tore_gast_liste"), s.tore_gast_liste, tor);
+  liste_von_objekten(j.glied("karten_heim"), s.karten_heim, karte);
+  liste_von_objekten(j.glied("karten_gast"), s.karten_gast, karte);
+  j.zu();
 }
 
-jwert karte(const ex_karte& k) {
-  return objekt({{"spieler", zahl(k.spieler)},
-                 {"name", text(k.name)},
-                 {"gelb", wahrheit(k.gelb)},
-                 {"zeitstrafe", wahrheit(k.zeitstrafe)},
-                 {"gelb_rot", wahrheit(k.gelb_rot)},
-                 {"rot", wahrheit(k.rot)}});
+void spieltag(json_aus& j, const ex_spieltag& t) {
+  j.auf('{', false);
+  j.glied("nr").zahl(t.nr);
+  j.glied("name").text(t.name);
+  liste_von_objekten(j.glied("spiele"), t.spiele, spiel);
+  j.glied("bemerkung1").text(t.bemerkung1);
+  j.glied("bemerkung2").text(t.bemerkung2);
+  tabelle(j.glied("tabelle"), t.tabelle);
+  texte(j.glied("entscheidungen"), t.entscheidungen);
+  j.zu();
 }
 
-jwert spiel(const ex_spiel& s) {
-  return objekt({{"heim", zahl(s.heim)},
-                 {"gast", zahl(s.gast)},
-                 {"tore_heim", eingetragen(s.tore_heim)},
-                 {"tore_gast", eingetragen(s.tore_gast)},
-                 {"halb_heim", eingetragen(s.halb_heim)},
-                 {"halb_gast", eingetragen(s.halb_gast)},
-                 {"tore_heim_liste", liste(s.tore_heim_liste, tor)},
-                 {"tore_gast_liste", liste(s.tore_gast_liste, tor)},
-                 {"karten_heim", liste(s.karten_heim, karte)},
-                 {"karten_gast", liste(s.karten_gast, karte)}});
-}
-
-jwert spieltag(const ex_spieltag& t) {
-  return objekt({{"nr", zahl(t.nr)},
-                 {"name", text(t.name)},
-                 {"spiele", liste(t.spiele, spiel)},
-                 {"bemerkung1", text(t.bemerkung1)},
-                 {"bemerkung2", text(t.bemerkung2)},
-                 {"tabelle", liste(t.tabelle, zeile)},
-                 {"entscheidungen", liste(t.entscheidungen, text)}});
-}
-
-jwert entscheidung(const ex_entscheidung& e) {
-  auto oder_null = [](bool da, int n) { return da ? zahl(n) : null(); };
+void entscheidung(json_aus& j, const ex_entscheidung& e) {
+  auto oder_null = [&j](bool da, int n) { da ? j.zahl(n) : j.null(); };
   bool wertung = e.art == "wertung";
-  return objekt({{"art", text(e.art)},
-                 {"datum", text(e.datum)},
-                 {"text", text(e.text)},
-                 {"grund", text(e.grund)},
-                 {"mannschaft", oder_null(e.mannschaft >= 0, e.mannschaft)},
-                 {"punkte", oder_null(e.art == "abzug", e.punkte)},
-                 {"ab_spieltag", oder_null(!wertung, e.ab_spieltag)},
-                 {"spieltag", oder_null(wertung, e.spieltag)},
-                 {"paarung", oder_null(wertung, e.paarung)},
-                 {"ergebnis", e.ergebnis.empty() ? null() : text(e.ergebnis)}});
+  j.auf('{', true);
+  j.glied("art").text(e.art);
+  j.glied("datum").text(e.datum);
+  j.glied("text").text(e.text);
+  j.glied("grund").text(e.grund);
+  j.glied("mannschaft");
+  oder_null(e.mannschaft >= 0, e.mannschaft);
+  j.glied("punkte");
+  oder_null(e.art == "abzug", e.punkte);
+  j.glied("ab_spieltag");
+  oder_null(!wertung, e.ab_spieltag);
+  j.glied("spieltag");
+  oder_null(wertung, e.spieltag);
+  j.glied("paarung");
+  oder_null(wertung, e.paarung);
+  j.glied("ergebnis");
+  e.ergebnis.empty() ? j.null() : j.text(e.ergebnis);
+  j.zu();
 }
 
-jwert mannschaft(const ex_mannschaft& m) {
-  return objekt({{"name", text(m.name)}, {"zaehlt", wahrheit(m.zaehlt)}, {"spieler", liste(m.spieler, text)}});
+void mannschaft(json_aus& j, const ex_mannschaft& m) {
+  j.auf('{', false);
+  j.glied("name").text(m.name);
+  j.glied("zaehlt").wahrheit(m.zaehlt);
+  texte(j.glied("spieler"), m.spieler);
+  j.zu();
 }
 
-jwert torschuetze(const ex_torschuetze& z) {
-  return objekt({{"team", zahl(z.team)}, {"spieler", zahl(z.spieler)}, {"name", text(z.name)}, {"tore", zahl(z.tore)}});
+void torschuetze(json_aus& j, const ex_torschuetze& z) {
+  j.auf('{', true);
+  j.glied("team").zahl(z.team);
+  j.glied("spieler").zahl(z.spieler);
+  j.glied("name").text(z.name);
+  j.glied("tore").zahl(z.tore);
+  j.zu();
 }
 
-jwert saison(const saison_export& s) {
-  return objekt({{"format", text("tabelle-saison")},
-                 {"version", zahl(1)},
-                 {"staffel", text(s.staffel)},
-                 {"mannschaften", liste(s.mannschaften, mannschaft)},
-                 {"spieltage", liste(s.spieltage, spieltag)},
-                 {"heimtabelle", liste(s.heimtabelle, zeile)},
-                 {"auswaertstabelle", liste(s.auswaertstabelle, zeile)},
-                 {"hinrunde", liste(s.hinrunde, zeile)},
-                 {"rueckrunde", liste(s.rueckrunde, zeile)},
-                 {"form", liste(s.form, text)},
-                 {"plaetze", liste(s.plaetze, [](const std::vector<int>& p) { return liste(p, zahl); })},
-                 {"torschuetzen", liste(s.torschuetzen, torschuetze)},
-                 {"entscheidungen", liste(s.entscheidungen, entscheidung)}});
+void saison(json_aus& j, const saison_export& s) {
+  j.auf('{', false);
+  j.glied("format").text("tabelle-saison");
+  j.glied("version").zahl(1);
+  j.glied("staffel").text(s.staffel);
+  liste_von_objekten(j.glied("mannschaften"), s.mannschaften, mannschaft);
+  liste_von_objekten(j.glied("spieltage"), s.spieltage, spieltag);
+  tabelle(j.glied("heimtabelle"), s.heimtabelle);
+  tabelle(j.glied("auswaertstabelle"), s.auswaertstabelle);
+  tabelle(j.glied("hinrunde"), s.hinrunde);
+  tabelle(j.glied("rueckrunde"), s.rueckrunde);
+  texte(j.glied("form"), s.form);
+  liste_von_objekten(j.glied("plaetze"), s.plaetze, [](json_aus& k, const std::vector<int>& p) {
+    liste(k, p, true, [](json_aus& l, int platz) { l.zahl(platz); });
+  });
+  liste_von_objekten(j.glied("torschuetzen"), s.torschuetzen, torschuetze);
+  liste_von_objekten(j.glied("entscheidungen"), s.entscheidungen, entscheidung);
+  j.zu();
 }
 
 }  // namespace
@@ -204,7 +242,8 @@ jwert saison(const saison_export& s) {
 ex_datei json_datei(const saison_export& s) {
   std::string aus;
   aus.reserve(1 << 20);
-  schreiben(saison(s), 0, aus);
+  json_aus j(aus);
+  saison(j, s);
   aus += '\n';
   return {"saison.json", std::move(aus)};
 }
