@@ -1,22 +1,38 @@
 // The CSV files of the season export.
 #include "csv.h"
 
+#include <initializer_list>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-using felder = std::vector<std::string>;
-
-// One row: every field quoted as it needs, ';' between them, CR LF after.
-std::string zeile(const felder& f) {
-  std::string z;
-  for (size_t i = 0; i < f.size(); ++i) {
-    if (i) z += ';';
-    z += csv_feld(f[i]);
+// One field appended as csv_feld gives it.
+void feld_an(std::string& d, std::string_view text) {
+  bool quoten = false;
+  for (char c : text) quoten = quoten || c == ';' || c == '"' || c == '\r' || c == '\n';
+  if (!quoten) {
+    d += text;
+    return;
   }
-  z += "\r\n";
-  return z;
+  d += '"';
+  for (char c : text) {
+    if (c == '"') d += '"';
+    d += c;
+  }
+  d += '"';
+}
+
+// One row appended: every field quoted as it needs, ';' between them, CR LF after.
+void zeile(std::string& d, std::initializer_list<std::string_view> felder) {
+  bool erstes = true;
+  for (std::string_view f : felder) {
+    if (!erstes) d += ';';
+    erstes = false;
+    feld_an(d, f);
+  }
+  d += "\r\n";
 }
 
 std::string zahl(int n) { return std::to_string(n); }
@@ -30,12 +46,13 @@ std::string mannschaft(const saison_export& s, int team) {
 }
 
 ex_datei spiele(const saison_export& s) {
-  std::string d = zeile({"Spieltag", "Paarung", "Heim", "Gast", "Tore Heim", "Tore Gast", "Halbzeit Heim",
+  std::string d;
+  zeile(d, {"Spieltag", "Paarung", "Heim", "Gast", "Tore Heim", "Tore Gast", "Halbzeit Heim",
                          "Halbzeit Gast"});
   for (const ex_spieltag& t : s.spieltage)
     for (size_t p = 0; p < t.spiele.size(); ++p) {
       const ex_spiel& g = t.spiele[p];
-      d += zeile({zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, g.heim), mannschaft(s, g.gast),
+      zeile(d, {zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, g.heim), mannschaft(s, g.gast),
                   eingetragen(g.tore_heim), eingetragen(g.tore_gast), eingetragen(g.halb_heim),
                   eingetragen(g.halb_gast)});
     }
@@ -43,14 +60,14 @@ ex_datei spiele(const saison_export& s) {
 }
 
 ex_datei tore(const saison_export& s) {
-  std::string d =
-      zeile({"Spieltag", "Paarung", "Mannschaft", "Seite", "Spieler", "Minute", "Art", "Stand Heim", "Stand Gast"});
+  std::string d;
+  zeile(d, {"Spieltag", "Paarung", "Mannschaft", "Seite", "Spieler", "Minute", "Art", "Stand Heim", "Stand Gast"});
   for (const ex_spieltag& t : s.spieltage)
     for (size_t p = 0; p < t.spiele.size(); ++p) {
       const ex_spiel& g = t.spiele[p];
       for (int seite = 0; seite < 2; ++seite)
         for (const ex_tor& e : seite ? g.tore_gast_liste : g.tore_heim_liste)
-          d += zeile({zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, seite ? g.gast : g.heim),
+          zeile(d, {zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, seite ? g.gast : g.heim),
                       seite ? "Gast" : "Heim", e.name, e.minute, e.art_text, eingetragen(e.stand_heim),
                       eingetragen(e.stand_gast)});
     }
@@ -58,14 +75,14 @@ ex_datei tore(const saison_export& s) {
 }
 
 ex_datei karten(const saison_export& s) {
-  std::string d =
-      zeile({"Spieltag", "Paarung", "Mannschaft", "Seite", "Spieler", "Gelb", "Zeitstrafe", "Gelb-Rot", "Rot"});
+  std::string d;
+  zeile(d, {"Spieltag", "Paarung", "Mannschaft", "Seite", "Spieler", "Gelb", "Zeitstrafe", "Gelb-Rot", "Rot"});
   for (const ex_spieltag& t : s.spieltage)
     for (size_t p = 0; p < t.spiele.size(); ++p) {
       const ex_spiel& g = t.spiele[p];
       for (int seite = 0; seite < 2; ++seite)
         for (const ex_karte& k : seite ? g.karten_gast : g.karten_heim)
-          d += zeile({zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, seite ? g.gast : g.heim),
+          zeile(d, {zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, seite ? g.gast : g.heim),
                       seite ? "Gast" : "Heim", k.name, ja_nein(k.gelb), ja_nein(k.zeitstrafe), ja_nein(k.gelb_rot),
                       ja_nein(k.rot)});
     }
@@ -73,11 +90,12 @@ ex_datei karten(const saison_export& s) {
 }
 
 ex_datei tabellen(const saison_export& s) {
-  std::string d = zeile({"Spieltag", "Platz", "Mannschaft", "Spiele", "Siege", "Unentschieden", "Niederlagen", "Tore",
+  std::string d;
+  zeile(d, {"Spieltag", "Platz", "Mannschaft", "Spiele", "Siege", "Unentschieden", "Niederlagen", "Tore",
                          "Gegentore", "Pluspunkte", "Minuspunkte", "Grund"});
   for (const ex_spieltag& t : s.spieltage)
     for (const ex_zeile& z : t.tabelle)
-      d += zeile({zahl(t.nr), zahl(z.platz), mannschaft(s, z.team), zahl(z.spiele), zahl(z.siege),
+      zeile(d, {zahl(t.nr), zahl(z.platz), mannschaft(s, z.team), zahl(z.spiele), zahl(z.siege),
                   zahl(z.unentschieden), zahl(z.niederlagen), zahl(z.tore), zahl(z.gegentore), zahl(z.pluspunkte),
                   zahl(z.minuspunkte), z.grund});
   return {"tabellen.csv", std::move(d)};
@@ -87,7 +105,8 @@ ex_datei tabellen(const saison_export& s) {
 // then the team's scorers the list does not hold (an index beyond it, or
 // "Unbekannter Spieler", which has no place and so no number).
 ex_datei spieler(const saison_export& s) {
-  std::string d = zeile({"Mannschaft", "Nr", "Name", "Tore"});
+  std::string d;
+  zeile(d, {"Mannschaft", "Nr", "Name", "Tore"});
   for (size_t t = 0; t < s.mannschaften.size(); ++t) {
     const ex_mannschaft& m = s.mannschaften[t];
     const int anzahl = static_cast<int>(m.spieler.size());
@@ -95,20 +114,21 @@ ex_datei spieler(const saison_export& s) {
     for (const ex_torschuetze& z : s.torschuetzen)
       if (z.team == static_cast<int>(t) && z.spieler >= 0 && z.spieler < anzahl) tore_von[z.spieler] += z.tore;
     for (int i = 0; i < anzahl; ++i)
-      d += zeile({m.name, zahl(i + 1), m.spieler[static_cast<size_t>(i)], zahl(tore_von[i])});
+      zeile(d, {m.name, zahl(i + 1), m.spieler[static_cast<size_t>(i)], zahl(tore_von[i])});
     for (const ex_torschuetze& z : s.torschuetzen)
       if (z.team == static_cast<int>(t) && (z.spieler < 0 || z.spieler >= anzahl))
-        d += zeile({m.name, z.spieler >= 0 && z.spieler < 40 ? zahl(z.spieler + 1) : "", z.name, zahl(z.tore)});
+        zeile(d, {m.name, z.spieler >= 0 && z.spieler < 40 ? zahl(z.spieler + 1) : "", z.name, zahl(z.tore)});
   }
   return {"spieler.csv", std::move(d)};
 }
 
 // The league's decisions, one row each; the cells a kind has no value for stay empty.
 ex_datei entscheidungen(const saison_export& s) {
-  std::string d = zeile({"Datum", "Art", "Mannschaft", "Punkte", "Ab Spieltag", "Spieltag", "Paarung", "Ergebnis", "Grund"});
+  std::string d;
+  zeile(d, {"Datum", "Art", "Mannschaft", "Punkte", "Ab Spieltag", "Spieltag", "Paarung", "Ergebnis", "Grund"});
   for (const ex_entscheidung& e : s.entscheidungen) {
     bool wertung = e.art == "wertung";
-    d += zeile({e.datum, e.art, e.mannschaft >= 0 ? mannschaft(s, e.mannschaft) : "", e.art == "abzug" ? zahl(e.punkte) : "",
+    zeile(d, {e.datum, e.art, e.mannschaft >= 0 ? mannschaft(s, e.mannschaft) : "", e.art == "abzug" ? zahl(e.punkte) : "",
                 wertung ? "" : zahl(e.ab_spieltag), wertung ? zahl(e.spieltag) : "", wertung ? zahl(e.paarung) : "",
                 e.ergebnis, e.grund});
   }
@@ -118,10 +138,9 @@ ex_datei entscheidungen(const saison_export& s) {
 }  // namespace
 
 std::string csv_feld(const std::string& text) {
-  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
-  std::string f = "\"";
-  for (char c : text) f += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return f + "\"";
+  std::string f;
+  feld_an(f, text);
+  return f;
 }
 
 std::vector<ex_datei> csv_dateien(const saison_export& s) {

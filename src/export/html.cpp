@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -10,20 +11,37 @@ namespace {
 
 std::string zahl(int n) { return std::to_string(n); }
 
-// A text of the season as HTML text or attribute value.
-std::string html(const std::string& text) {
+// A text of the season appended as HTML text or attribute value.
+void html_an(std::string& aus, std::string_view text) {
+  size_t von = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char* ersatz;
+    switch (text[i]) {
+      case '&': ersatz = "&amp;"; break;
+      case '<': ersatz = "&lt;"; break;
+      case '>': ersatz = "&gt;"; break;
+      case '"': ersatz = "&quot;"; break;
+      default: continue;
+    }
+    aus.append(text, von, i - von);
+    aus += ersatz;
+    von = i + 1;
+  }
+  aus.append(text, von, std::string_view::npos);
+}
+
+std::string html(std::string_view text) {
   std::string aus;
   aus.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': aus += "&amp;"; break;
-      case '<': aus += "&lt;"; break;
-      case '>': aus += "&gt;"; break;
-      case '"': aus += "&quot;"; break;
-      default: aus += c;
-    }
-  }
+  html_an(aus, text);
   return aus;
+}
+
+// Appends "<td>" and the number and "</td>".
+void zahlzelle_an(std::string& aus, int n) {
+  aus += "<td>";
+  aus += std::to_string(n);
+  aus += "</td>";
 }
 
 // The page of the k-th stored match day (0-based).
@@ -92,11 +110,15 @@ std::string rollbar(const std::string& tabelle) { return "<div class=\"rollbar\"
 
 // ---- the league tables
 
-std::string tabellenzeile(const saison_export& s, const ex_zeile& z) {
-  return "<tr><td>" + zahl(z.platz) + ".</td><td>" + html(mannschaft(s, z.team)) + "</td><td>" + zahl(z.spiele) +
-         "</td><td>" + zahl(z.siege) + "</td><td>" + zahl(z.unentschieden) + "</td><td>" + zahl(z.niederlagen) +
-         "</td><td>" + zahl(z.tore) + ":" + zahl(z.gegentore) + "</td><td>" + zahl(z.pluspunkte) +
-         (z.entschieden ? "*" : "") + "</td></tr>\n";
+void tabellenzeile_an(std::string& t, const saison_export& s, const ex_zeile& z) {
+  t += "<tr><td>";
+  t += std::to_string(z.platz);
+  t += ".</td><td>";
+  html_an(t, mannschaft(s, z.team));
+  t += "</td>";
+  for (int n : {z.spiele, z.siege, z.unentschieden, z.niederlagen}) zahlzelle_an(t, n);
+  t += "<td>" + zahl(z.tore) + ":" + zahl(z.gegentore) + "</td><td>" + zahl(z.pluspunkte);
+  t += z.entschieden ? "*</td></tr>\n" : "</td></tr>\n";
 }
 
 // The decisions in force in a match day's table, below it; each team they concern has a * after its points.
@@ -115,7 +137,7 @@ std::string tabelle(const saison_export& s, const std::vector<ex_zeile>& zeilen)
       "<th>Tore</th><th>Pkt</th></tr>\n";
   std::string hinweise, gruende;
   for (const ex_zeile& z : zeilen) {
-    t += tabellenzeile(s, z);
+    tabellenzeile_an(t, s, z);
     if (!z.grund.empty()) gruende += "<li>" + html(z.grund) + "</li>\n";
     if (zaehlt_nicht(s, z.team))
       hinweise +=
@@ -190,9 +212,14 @@ std::vector<std::string> tore_in_folge(const saison_export& s, const ex_spiel& p
 // The goals, then the cautions of both sides, one list item each; "" when none was entered.
 std::string einzelheiten(const saison_export& s, const ex_spiel& p) {
   std::string punkte;
-  for (const std::string& t : tore_in_folge(s, p)) punkte += "<li>" + html(t) + "</li>\n";
-  for (const ex_karte& k : p.karten_heim) punkte += "<li>" + html(karte_text(s, p.heim, k)) + "</li>\n";
-  for (const ex_karte& k : p.karten_gast) punkte += "<li>" + html(karte_text(s, p.gast, k)) + "</li>\n";
+  auto punkt = [&punkte](const std::string& text) {
+    punkte += "<li>";
+    html_an(punkte, text);
+    punkte += "</li>\n";
+  };
+  for (const std::string& t : tore_in_folge(s, p)) punkt(t);
+  for (const ex_karte& k : p.karten_heim) punkt(karte_text(s, p.heim, k));
+  for (const ex_karte& k : p.karten_gast) punkt(karte_text(s, p.gast, k));
   if (punkte.empty()) return "";
   return "<tr class=\"einzelheiten\"><td colspan=\"4\"><ul>\n" + punkte + "</ul></td></tr>\n";
 }
