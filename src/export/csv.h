@@ -1,5 +1,5 @@
 // Old module: none (the season export is new).
-// The season as five CSV files for a spreadsheet: UTF-8 without a byte-order
+// The season as six CSV files for a spreadsheet: UTF-8 without a byte-order
 // mark, ';' between the fields, CR LF after every row, a German header row
 // first. A value that was not entered is an empty cell; match days and
 // pairings are counted from 1.
@@ -7,7 +7,7 @@
 //   tore.csv      Spieltag;Paarung;Mannschaft;Seite;Spieler;Minute;Art;Stand Heim;Stand Gast
 //   karten.csv    Spieltag;Paarung;Mannschaft;Seite;Spieler;Gelb;Zeitstrafe;Gelb-Rot;Rot
 //   tabellen.csv  Spieltag;Platz;Mannschaft;Spiele;Siege;Unentschieden;Niederlagen;Tore;Gegentore;
-//                 Pluspunkte;Minuspunkte
+//                 Pluspunkte;Minuspunkte;Grund
 //   spieler.csv   Mannschaft;Nr;Name;Tore
 //   entscheidungen.csv  Datum;Art;Mannschaft;Punkte;Ab Spieltag;Spieltag;Paarung;Ergebnis;Grund
 #pragma once
