@@ -38,11 +38,7 @@ std::string html(std::string_view text) {
 }
 
 // Appends "<td>" and the number and "</td>".
-void zahlzelle_an(std::string& aus, int n) {
-  aus += "<td>";
-  aus += std::to_string(n);
-  aus += "</td>";
-}
+void zahlzelle_an(std::string& aus, int n) { aus += "<td>" + zahl(n) + "</td>"; }
 
 // The page of the k-th stored match day (0-based).
 std::string seitenname(size_t k) {
@@ -111,14 +107,12 @@ std::string rollbar(const std::string& tabelle) { return "<div class=\"rollbar\"
 // ---- the league tables
 
 void tabellenzeile_an(std::string& t, const saison_export& s, const ex_zeile& z) {
-  t += "<tr><td>";
-  t += std::to_string(z.platz);
-  t += ".</td><td>";
+  t += "<tr><td>" + zahl(z.platz) + ".</td><td>";
   html_an(t, mannschaft(s, z.team));
   t += "</td>";
   for (int n : {z.spiele, z.siege, z.unentschieden, z.niederlagen}) zahlzelle_an(t, n);
-  t += "<td>" + zahl(z.tore) + ":" + zahl(z.gegentore) + "</td><td>" + zahl(z.pluspunkte);
-  t += z.entschieden ? "*</td></tr>\n" : "</td></tr>\n";
+  t += "<td>" + zahl(z.tore) + ":" + zahl(z.gegentore) + "</td><td>" + zahl(z.pluspunkte) +
+       (z.entschieden ? "*" : "") + "</td></tr>\n";
 }
 
 // The decisions in force in a match day's table, below it; each team they concern has a * after its points.
