@@ -47,14 +47,13 @@ std::string mannschaft(const saison_export& s, int team) {
 
 ex_datei spiele(const saison_export& s) {
   std::string d;
-  zeile(d, {"Spieltag", "Paarung", "Heim", "Gast", "Tore Heim", "Tore Gast", "Halbzeit Heim",
-                         "Halbzeit Gast"});
+  zeile(d, {"Spieltag", "Paarung", "Heim", "Gast", "Tore Heim", "Tore Gast", "Halbzeit Heim", "Halbzeit Gast"});
   for (const ex_spieltag& t : s.spieltage)
     for (size_t p = 0; p < t.spiele.size(); ++p) {
       const ex_spiel& g = t.spiele[p];
-      zeile(d, {zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, g.heim), mannschaft(s, g.gast),
-                  eingetragen(g.tore_heim), eingetragen(g.tore_gast), eingetragen(g.halb_heim),
-                  eingetragen(g.halb_gast)});
+      zeile(d,
+            {zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, g.heim), mannschaft(s, g.gast),
+             eingetragen(g.tore_heim), eingetragen(g.tore_gast), eingetragen(g.halb_heim), eingetragen(g.halb_gast)});
     }
   return {"spiele.csv", std::move(d)};
 }
@@ -68,8 +67,8 @@ ex_datei tore(const saison_export& s) {
       for (int seite = 0; seite < 2; ++seite)
         for (const ex_tor& e : seite ? g.tore_gast_liste : g.tore_heim_liste)
           zeile(d, {zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, seite ? g.gast : g.heim),
-                      seite ? "Gast" : "Heim", e.name, e.minute, e.art_text, eingetragen(e.stand_heim),
-                      eingetragen(e.stand_gast)});
+                    seite ? "Gast" : "Heim", e.name, e.minute, e.art_text, eingetragen(e.stand_heim),
+                    eingetragen(e.stand_gast)});
     }
   return {"tore.csv", std::move(d)};
 }
@@ -83,21 +82,21 @@ ex_datei karten(const saison_export& s) {
       for (int seite = 0; seite < 2; ++seite)
         for (const ex_karte& k : seite ? g.karten_gast : g.karten_heim)
           zeile(d, {zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, seite ? g.gast : g.heim),
-                      seite ? "Gast" : "Heim", k.name, ja_nein(k.gelb), ja_nein(k.zeitstrafe), ja_nein(k.gelb_rot),
-                      ja_nein(k.rot)});
+                    seite ? "Gast" : "Heim", k.name, ja_nein(k.gelb), ja_nein(k.zeitstrafe), ja_nein(k.gelb_rot),
+                    ja_nein(k.rot)});
     }
   return {"karten.csv", std::move(d)};
 }
 
 ex_datei tabellen(const saison_export& s) {
   std::string d;
-  zeile(d, {"Spieltag", "Platz", "Mannschaft", "Spiele", "Siege", "Unentschieden", "Niederlagen", "Tore",
-                         "Gegentore", "Pluspunkte", "Minuspunkte", "Grund"});
+  zeile(d, {"Spieltag", "Platz", "Mannschaft", "Spiele", "Siege", "Unentschieden", "Niederlagen", "Tore", "Gegentore",
+            "Pluspunkte", "Minuspunkte", "Grund"});
   for (const ex_spieltag& t : s.spieltage)
     for (const ex_zeile& z : t.tabelle)
-      zeile(d, {zahl(t.nr), zahl(z.platz), mannschaft(s, z.team), zahl(z.spiele), zahl(z.siege),
-                  zahl(z.unentschieden), zahl(z.niederlagen), zahl(z.tore), zahl(z.gegentore), zahl(z.pluspunkte),
-                  zahl(z.minuspunkte), z.grund});
+      zeile(d,
+            {zahl(t.nr), zahl(z.platz), mannschaft(s, z.team), zahl(z.spiele), zahl(z.siege), zahl(z.unentschieden),
+             zahl(z.niederlagen), zahl(z.tore), zahl(z.gegentore), zahl(z.pluspunkte), zahl(z.minuspunkte), z.grund});
   return {"tabellen.csv", std::move(d)};
 }
 
@@ -128,9 +127,9 @@ ex_datei entscheidungen(const saison_export& s) {
   zeile(d, {"Datum", "Art", "Mannschaft", "Punkte", "Ab Spieltag", "Spieltag", "Paarung", "Ergebnis", "Grund"});
   for (const ex_entscheidung& e : s.entscheidungen) {
     bool wertung = e.art == "wertung";
-    zeile(d, {e.datum, e.art, e.mannschaft >= 0 ? mannschaft(s, e.mannschaft) : "", e.art == "abzug" ? zahl(e.punkte) : "",
-                wertung ? "" : zahl(e.ab_spieltag), wertung ? zahl(e.spieltag) : "", wertung ? zahl(e.paarung) : "",
-                e.ergebnis, e.grund});
+    zeile(d, {e.datum, e.art, e.mannschaft >= 0 ? mannschaft(s, e.mannschaft) : "",
+              e.art == "abzug" ? zahl(e.punkte) : "", wertung ? "" : zahl(e.ab_spieltag),
+              wertung ? zahl(e.spieltag) : "", wertung ? zahl(e.paarung) : "", e.ergebnis, e.grund});
   }
   return {"entscheidungen.csv", std::move(d)};
 }
