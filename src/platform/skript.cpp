@@ -19,7 +19,7 @@
 
 namespace {
 
-enum class art { taste, abbruch, maus, klick, warte, drucker, bild, schirm, schliessen, ende };
+enum class art { taste, abbruch, maus, klick, warte, vergehen, drucker, bild, schirm, schliessen, ende };
 
 struct aktion {
   art a = art::ende;
@@ -42,6 +42,11 @@ aktion neu(art a, int zeile, uint16_t wort = 0) {
 
 std::vector<aktion> aktionen;
 size_t naechste = 0;
+
+// A `vergehen` under way: the lines after it wait until the virtual clock
+// has reached `vergehen_bis` and a later wait point comes.
+bool vergehen_laeuft = false;
+uint64_t vergehen_bis = 0;
 
 bool beobachtung(art a) { return a == art::bild || a == art::schirm || a == art::drucker; }
 
@@ -133,9 +138,9 @@ int zeile_lesen(const std::string& roh, int nr) {
     aktionen.push_back(ak);
     return 1;
   }
-  if (befehl == "warte" && n == 2) {
+  if ((befehl == "warte" || befehl == "vergehen") && n == 2) {
     if (!zahl(teile[1], 0, 86400000, &a)) return fehler(nr, "Millisekunden erwartet: " + teile[1]);
-    aktion ak = neu(art::warte, nr);
+    aktion ak = neu(befehl == "warte" ? art::warte : art::vergehen, nr);
     ak.ms = static_cast<unsigned>(a);
     aktionen.push_back(ak);
     return 1;
@@ -194,6 +199,7 @@ void ausfuehren(const aktion& a) {
 int skript_laden_text(const std::string& text) {
   aktionen.clear();
   naechste = 0;
+  vergehen_laeuft = false;
   std::istringstream ein(text);
   int nr = 0;
   for (std::string z; std::getline(ein, z);)
@@ -213,11 +219,34 @@ int skript_laden_datei(const std::string& pfad) {
 }
 
 void skript_beobachten() {
-  while (naechste < aktionen.size() && beobachtung(aktionen[naechste].a)) ausfuehren(aktionen[naechste++]);
+  for (;;) {
+    if (vergehen_laeuft) {
+      if (uhr_jetzt_us() < vergehen_bis) return;
+      vergehen_laeuft = false;
+    }
+    if (naechste >= aktionen.size()) return;
+    const aktion& a = aktionen[naechste];
+    if (a.a == art::vergehen) {
+      // its time counts from this wait point on, through the program's own
+      // pauses; what follows it runs at a later one (`vergehen 0`: the next)
+      ++naechste;
+      vergehen_laeuft = true;
+      vergehen_bis = uhr_jetzt_us() + static_cast<uint64_t>(a.ms) * 1000;
+      return;
+    }
+    if (!beobachtung(a.a)) return;
+    ausfuehren(aktionen[naechste++]);
+  }
 }
 
 void skript_taste_abwarten() {
   for (;;) {
+    if (vergehen_laeuft) {
+      // the program waits for a key: what is left of the time passes here
+      if (uhr_jetzt_us() < vergehen_bis) uhr_virtuell_bis(vergehen_bis);
+      vergehen_laeuft = false;
+      continue;
+    }
     if (naechste >= aktionen.size()) anzeige_beenden(0);
     aktion& a = aktionen[naechste];
     bool noch_mal = (a.a == art::taste || a.a == art::abbruch) && --a.mal > 0;
@@ -241,6 +270,7 @@ void skript_taste_abwarten() {
         maus_knopf(a.rechts ? 1 : 0, 0);
         break;
       case art::warte:
+      case art::vergehen:  // at a key wait both let the time pass here
         uhr_virtuell_bis(uhr_jetzt_us() + static_cast<uint64_t>(a.ms) * 1000);
         break;
       case art::ende:

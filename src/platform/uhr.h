@@ -3,7 +3,7 @@
 // points: while the program waits for a key, inside every delay and inside
 // every busy wait. So a tick never interrupts the program in the middle of
 // drawing. With the headless backend time is virtual and advances only by
-// the script's `warte` and by the program's own delays.
+// the script's `warte` and `vergehen` and by the program's own delays.
 #pragma once
 #include <cstdint>
 
