@@ -324,6 +324,21 @@ uint8_t& flagge(verw_str& v, int spalte) {
   }
 }
 
+// A caution belongs to a player: an entry without one has no marks.
+void ohne_spieler_keine_marken(verw_str& v) {
+  if (v.name == -1) v.gelb = v.min = v.g_rot = v.rot = 0;
+}
+
+// A mark asked for on an entry without a player: said for a second in the
+// message row, and nothing is marked.
+void erst_den_spieler() {
+  trill();
+  s_scrinh();
+  wr_str(mldg_zl, 1, 78, color0, "Erst den Spieler wählen, dann die Verwarnung markieren."_cp);
+  delay(1000);
+  p_scrinh();
+}
+
 // Walks all teams of the match day through one kind of screen, until F4.
 void alle_teams(int (*bildschirm)(int man_nr, int v_index)) {
   act_paar = 0;
@@ -481,6 +496,7 @@ int torsch_inp(int man_nr, int v_index) {
 int verw_inp(int man_nr, int v_index) {
   unsigned char* block = verw_sppl_ptr + v_index * sizeof verw_inh;
   std::memcpy(verw_inh, block, sizeof verw_inh);
+  for (verw_str& v : verw_inh) ohne_spieler_keine_marken(v);  // an older file's marks of nobody
   liste_laden(man_nr);
   paarung_zeigen(v_index);
   for (int e = 0; e <= max_verw_eingnr; ++e) verwzeile_zeigen(e);
@@ -491,9 +507,10 @@ int verw_inp(int man_nr, int v_index) {
     if (spalte == 0) {
       wr_char(zl, verw_tvsp[0] - 1, '>', color0, 1);
       k = splr_ausw(zl, verw_tvsp[0], &v.name, verw_tk, color2);
-      if (k == K_DEL) {
-        wr_char(zl, verw_tvsp[0], 219, color2, splrlength);
+      if (k == K_DEL) {  // the player out, and his marks with him
         v.name = -1;
+        ohne_spieler_keine_marken(v);
+        verwzeile_zeigen(e);
       }
       wr_char(zl, verw_tvsp[0] - 1, 219, color2, 1);
     } else {
@@ -516,7 +533,9 @@ int verw_inp(int man_nr, int v_index) {
         if (e < max_verw_eingnr) ++e;
         break;
       case K_INS:
-        if (spalte > 0) {
+        if (spalte > 0 && v.name == -1) {
+          erst_den_spieler();
+        } else if (spalte > 0) {
           wr_char(zl, verw_tvsp[spalte], 'X', color0, 1);
           flagge(v, spalte) = 1;
         }
