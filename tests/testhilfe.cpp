@@ -45,6 +45,40 @@ std::string temp_verzeichnis() {
   return temp_wurzel;
 }
 
+// The build of the program the tests run: TABELLE_PROGRAMM of the
+// environment when set, else this build's.
+std::string standardprogramm() {
+  const char* anderes = std::getenv("TABELLE_PROGRAMM");
+  return anderes && *anderes ? anderes : TABELLE_PROGRAMM;
+}
+
+// That program with the data files it finds beside itself, copied once into a
+// folder below the tests' temporary one, where another user may enter and
+// read: the build folder may lie below one that only its owner can enter.
+std::string programm_fuer_alle() {
+  static std::string kopie;
+  if (!kopie.empty()) return kopie;
+  fs::path quelle = standardprogramm();
+  fs::path ziel = temp_verzeichnis() + "/programm";
+  fs::remove_all(ziel);
+  fs::create_directories(ziel);
+  fs::copy_file(quelle, ziel / "tabelle");
+  // where the program looks for them: data/ beside it, else the installed place
+  for (const char* daten : {"data", "../share/tabelle"}) {
+    if (!fs::is_directory(quelle.parent_path() / daten)) continue;
+    fs::copy(quelle.parent_path() / daten, ziel / "data", fs::copy_options::recursive);
+    break;
+  }
+  const fs::perms alle_lesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms alle_betreten = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  fs::permissions(ziel, alle_lesen | alle_betreten, fs::perm_options::add);
+  for (auto& e : fs::recursive_directory_iterator(ziel))
+    fs::permissions(e.path(), e.is_directory() ? alle_lesen | alle_betreten : alle_lesen, fs::perm_options::add);
+  fs::permissions(ziel / "tabelle", alle_betreten, fs::perm_options::add);
+  kopie = (ziel / "tabelle").string();
+  return kopie;
+}
+
 }  // namespace
 
 std::string laufwerk_c() { return temp_verzeichnis() + "/c"; }
@@ -223,9 +257,7 @@ lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::s
     if (::chdir(e.verzeichnis.c_str()) != 0) ::_exit(120);
     std::freopen(aus.c_str(), "w", stdout);
     std::freopen(fehler.c_str(), "w", stderr);
-    const char* anderes = std::getenv("TABELLE_PROGRAMM");
-    std::string standard = anderes && *anderes ? anderes : TABELLE_PROGRAMM;
-    std::vector<std::string> args = {programm.empty() ? standard : programm, "--headless", "--skript",
+    std::vector<std::string> args = {programm.empty() ? standardprogramm() : programm, "--headless", "--skript",
                                      "skript.txt"};
     if (im_kind) im_kind();
     args.insert(args.end(), mehr.begin(), mehr.end());
@@ -259,7 +291,7 @@ lauf_ergebnis schreibgeschuetzt_laufen(const std::string& skript, const std::str
   for (fs::path p = fs::path(verzeichnis).parent_path(); p != p.root_path(); p = p.parent_path())
     if (p.string().rfind(temp_verzeichnis(), 0) == 0)
       fs::permissions(p, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
-  lauf_ergebnis e = tabelle_laufen(skript, mehr, verzeichnis, "", [&] {
+  lauf_ergebnis e = tabelle_laufen(skript, mehr, verzeichnis, programm_fuer_alle(), [&] {
     rechte(lesbar, durchsuchbar);  // here, once the script and the output files are there
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(122);
   });

@@ -64,7 +64,9 @@ lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::s
 
 // Runs the program as a user without the right to write in its directory
 // (the directory and its files read-only; as root, the program runs as the
-// user nobody). Screens go to `ausgabe`, a directory the program may write.
+// user nobody, from a copy with its data files below the tests' temporary
+// folder, so that the build folder may lie where nobody cannot enter).
+// Screens go to `ausgabe`, a directory the program may write.
 lauf_ergebnis schreibgeschuetzt_laufen(const std::string& skript, const std::string& verzeichnis,
                                        const std::string& ausgabe, const std::vector<std::string>& mehr_argumente = {});
 
