@@ -198,15 +198,14 @@ TEST(Tore, EineDerPaarungWechselnAnDenEndenNichtUndEscBehaeltAlles) {
   s += "taste Alt-Z\ntaste Enter\ntaste Tab\ntext 11\n";                          // still the home team
   s += "taste Alt-W\ntaste Alt-W\ntaste Enter\ntaste Down\ntaste Tab\ntext 22\n";  // the away team stays
   s += "taste Esc\n" + zeige(1) + "taste Enter\ntaste Tab\ntext 33\ntaste F4\n";   // reopened as it was
-  s += "taste Alt-Z\ntaste Right\ntaste Ins\n";
-  s += "taste Alt-W\ntaste Alt-W\ntaste Right 4\ntaste Ins\n";
-  s += "taste Esc\ntaste Down\ntaste Right 2\ntaste Ins\ntaste F4\n";
+  s += "taste Alt-Z\ntaste Ins\ntaste Right\ntaste Ins\n";
+  s += "taste Alt-W\ntaste Alt-W\ntaste PgDn\ntaste Ins\ntaste Right 4\ntaste Ins\n";
+  s += "taste Esc\ntaste Down\ntaste Ins\ntaste Right 2\ntaste Ins\ntaste F4\n";
   auto l = laufen(s);
   satz r = erster_satz(l);
   EXPECT_EQ(r.tore(), torbereich({{0, {tor(-1, "", "", minute("11"), -1)}},
                                   {1, {tor(-1, "", "", minute("33"), -1), tor(-1, "", "", minute("22"), -1)}}}));
-  EXPECT_EQ(r.karten(), kartenbereich({{0, {karte(-1, 1, 0, 0, 0)}},
-                                       {1, {karte(-1, 0, 0, 0, 1), karte(-1, 0, 1, 0, 0)}}}));
+  EXPECT_EQ(r.karten(), kartenbereich({{0, {karte(0, 1, 0, 0, 0)}}, {1, {karte(1, 0, 0, 0, 1), karte(0, 0, 1, 0, 0)}}}));
   EXPECT_EQ(l.text(1, 8, 25, 3), "22 ");  // Esc kept what was typed
 }
 
