@@ -70,9 +70,9 @@ void meldezeile(int ab, const char* text, std::initializer_list<knopf> knoepfe) 
 }
 
 // A pairing chosen with Up and Down (and Left and Right between the home
-// and the away team when `mit_seite`), taken with Entf; Esc leaves without
-// one (-1), so that no correction is forced on a user who chose the entry
-// by mistake. The slot; pos_nr the side.
+// and the away team when `mit_seite`), taken with Entf; no other key leaves
+// (the caller has made sure there is a pairing to choose). The slot; pos_nr
+// the side.
 int paarung_waehlen(bool mit_seite) {
   act_paar = 0;
   pos_nr = 0;
@@ -85,24 +85,22 @@ int paarung_waehlen(bool mit_seite) {
     if (c == K_DOWN && act_paar < anz_paar - 1) gehe_zu(act_paar + 1, pos_nr);
     if (mit_seite && (c == K_LEFT || c == K_RIGHT)) gehe_zu(act_paar, c == K_LEFT ? 0 : 1);
     if (c == K_DEL) return act_paar;
-    if (c == K_ESC) return -1;
   }
 }
 
 // Leaving a correction before it is saved: the pairing as it was, the
 // marker and the message line gone; nothing is written.
 int korrektur_verlassen(int s, const manergb& alt) {
-  if (s >= 0) {
-    sptginh[s] = alt;
-    zeilen_neu(s);
-  }
+  sptginh[s] = alt;
+  zeilen_neu(s);
   marker_weg();
   kandidat_zeigen(false);
   meldezeile_leeren();
   return 0;
 }
 
-// A correction of pairings needs one to correct.
+// A correction of pairings needs one to correct: a match day whose every
+// pairing was deleted has none, and there the choice could not be made.
 int paarungen_da() {
   if (anz_paar > 0) return 1;
   pr_message("Keine Spielpaarung vorhanden");
@@ -189,7 +187,6 @@ int del_spiel() {
   meldezeile(0, "Danach Taste        drücken um die Spielpaarung aus dem Spieltag zu löschen.     "_cp,
              {{104, "Entf"}});
   int s = paarung_waehlen(false);
-  if (s < 0) return korrektur_verlassen(s, {});
   marker_weg();
   meldezeile_leeren();
   slot_entfernen(s);
@@ -248,7 +245,6 @@ int new_ergb() {
   meldezeile(0, "Danach Taste        drücken                                                     "_cp,
              {{104, "Entf"}});
   int s = paarung_waehlen(false);
-  if (s < 0) return korrektur_verlassen(s, {});
   const manergb alt = sptginh[s];
   titelzeile(nullptr);
   meldezeile(0, "        Nach rechts              Nach links          Eingabe beenden            ",
@@ -276,7 +272,6 @@ int new_man() {
   meldezeile(0, "Mannschaftnamen mit den Cursortasten auswählen. Danach Taste        drücken.    "_cp,
              {{488, "Entf"}});
   int s = paarung_waehlen(true);
-  if (s < 0) return korrektur_verlassen(s, {});
   const manergb alt = sptginh[s];
   titelzeile(nullptr);
   meldezeile_leeren();

@@ -85,6 +85,15 @@ TEST_F(Korrektur, JedeKorrekturGibtDieDateienDerKorrigiertenSaison) {
        [](std::vector<spieltag>& t) { t[0].spiele.push_back({0, 2, 2, 2}); }},
       {"die Gastmannschaft von Paarung 1 ausgetauscht", "taste PgDn 3\ntaste F1\ntext m\ntaste Right\ntaste Del\ntext f\ntaste F4\n",
        [](std::vector<spieltag>& t) { t[3].spiele[0].gast = 5; }},
+      // the choice of a pairing ends only with Entf: Esc, a J after it and letters do nothing there
+      {"Esc in der Wahl der zu löschenden Paarung",
+       "taste PgDn 2\ntaste F1\ntext b\ntaste Esc\ntext j\ntaste Down\ntaste Esc\ntaste Del\n",
+       [](std::vector<spieltag>& t) { t[2].spiele.erase(t[2].spiele.begin() + 1); }},
+      {"Esc in der Wahl des Ergebnisses", "taste PgDn\ntaste F1\ntext e\ntaste Esc\ntext j\ntaste Del\ntext 7\ntaste F4\n",
+       [](std::vector<spieltag>& t) { t[1].spiele[0].t1 = 7; }},
+      {"Esc in der Wahl der Mannschaft",
+       "taste PgDn 3\ntaste F1\ntext m\ntaste Esc\ntext n\ntaste Right\ntaste Del\ntext f\ntaste F4\n",
+       [](std::vector<spieltag>& t) { t[3].spiele[0].gast = 5; }},
       {"ein Buchstabe hinter der letzten Mannschaft zählt nicht",
        "taste PgDn 3\ntaste F1\ntext m\ntaste Del\ntext q\ntaste F4\n", [](std::vector<spieltag>&) {}},
       {"nur Name und Bemerkung", "taste F1\ntext n\ntaste BS 11\ntext Auftakt\ntaste Esc\ntext Regen\ntaste F4\ntext j\n",
@@ -153,13 +162,11 @@ TEST_F(Korrektur, WasNichtGehtAendertNichts) {
       {"eine zehnte Paarung", "taste F1\ntext s\n", " Lässt sich kein Spiel mehr einfügen"},
       {"keine Paarung zum Löschen", "taste PgDn\ntaste F1\ntext b\n", " Keine Spielpaarung vorhanden"},
       {"kein Ergebnis zum Korrigieren", "taste PgDn\ntaste F1\ntext e\n", " Keine Spielpaarung vorhanden"},
+      {"keine Mannschaft zum Austauschen", "taste PgDn\ntaste F1\ntext m\n", " Keine Spielpaarung vorhanden"},
       {"Esc im Menü", "taste F1\ntaste Esc\n", nullptr},
       {"Auswahl abgebrochen", "taste Esc\ntext j\n", nullptr},
-      // Esc leaves a correction chosen by mistake before anything is saved
-      {"Löschen ohne Paarung verlassen", "taste F1\ntext b\ntaste Down\ntaste Esc\n", nullptr},
-      {"Ergebnis ohne Paarung verlassen", "taste F1\ntext e\ntaste Esc\n", nullptr},
+      // once the pairing is chosen, Esc and J leave what was typed
       {"Ergebnis getippt und abgebrochen", "taste F1\ntext e\ntaste Del\ntext 7\ntaste Esc\ntext j\n", nullptr},
-      {"Mannschaft ohne Paarung verlassen", "taste F1\ntext m\ntaste Right\ntaste Esc\n", nullptr},
       {"Mannschaft gewählt und abgebrochen", "taste F1\ntext m\ntaste Del\ntaste PgDn 3\ntaste Ins\ntaste Esc\ntext j\n",
        nullptr},
   };
