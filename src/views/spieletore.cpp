@@ -20,6 +20,7 @@ constexpr int spl_paarzl = 2, man1_sp = 2, man2_sp = 26, endergb1_sp = 13, ender
 constexpr int hzeit_tvsp1 = 40, hzeit_tvsp2 = 43;
 constexpr int torsch_anfzl = 7, verw_anfzl = 6;
 const int torsch_tvsp[5] = {2, 25, 31, 34, 37};
+const int torsch_lgth[5] = {20, 3, 2, 2, 15};
 const int verw_tvsp[5] = {2, 25, 31, 37, 42};
 
 // A player's name from the loaded list; an index beyond it (a damaged or
@@ -65,9 +66,18 @@ void text_n(int zl, int sp, const char* t, int n) {
   wr_str(zl, sp, 79, color0, puffer);
 }
 
+// The bottom row of a window the entry screens share, where their keys are
+// named (F1, Alt-W and Alt-Z, or Einfg/Entf for the marks): none of them
+// acts here, so the view paints the row over.
+struct tastenzeile {
+  int zl, sp, n;
+};
+constexpr tastenzeile tore_tasten = {22, 1, 52}, karten_tasten = {19, 1, 44};
+
 // Pg_Down and Pg_Up walk the sides: home, away, the next pairing's home ...
-int ansicht(int fenster, int text, const char* zeile, void (*zeichnen)(int, int)) {
+int ansicht(int fenster, int text, const tastenzeile& tasten, const char* zeile, void (*zeichnen)(int, int)) {
   VWOPEN(fenster, text);
+  wr_char(tasten.zl, tasten.sp, 219, color2, tasten.n);
   wr_char(mldg_zl, 0, 219, color15, 80);
   wr_str(mldg_zl, 0, 79, color0, zeile);
   write_button8(16, 479, "Esc", 1);
@@ -103,10 +113,14 @@ void wr_torsch(int paar, int pos) {
   int block = paarung_zeigen(paar, pos);
   ergebnisse_zeigen(sptginh[paar]);
   std::memcpy(torsch_inh, torsch_sppl_ptr + block * sizeof torsch_inh, sizeof torsch_inh);
-  del_scr(torsch_anfzl, torsch_anfzl + 14, torsch_tvsp[0], torsch_tvsp[4] + 14, color2);
   for (int n = 0; n < 15; ++n) {
     const torsch_str& t = torsch_inh[n];
     int zl = torsch_anfzl + n;
+    // the fields only: the window's colon between the two scores stays
+    for (int c = 0; c < 5; ++c) {
+      int sp = c == 2 || c == 3 ? torsch_tvsp[c] - 1 : torsch_tvsp[c];
+      wr_char(zl, sp, 219, color2, torsch_lgth[c]);
+    }
     // the columns of the entry screen, under its window's headings: the
     // minute, then the score after the goal around the colon in column 32
     if (t.tor_sch != -1) spielername(zl, torsch_tvsp[0], t.tor_sch);
@@ -135,11 +149,11 @@ void wr_verwrng(int paar, int pos) {
 }
 
 int view_torsch() {
-  return ansicht(fenster_torschuetzen, text_torschuetzen,
+  return ansicht(fenster_torschuetzen, text_torschuetzen, tore_tasten,
                  "         Ende              Weiter            Zurück                             "_cp, wr_torsch);
 }
 
 int view_verwrng() {
-  return ansicht(fenster_verwarnungen, text_verwarnungen,
+  return ansicht(fenster_verwarnungen, text_verwarnungen, karten_tasten,
                  "        =Ende              Weiter            Zurück                             "_cp, wr_verwrng);
 }

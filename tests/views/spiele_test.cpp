@@ -19,6 +19,7 @@
 #include "../liga_bau.h"
 #include "../mit_drucker.h"
 #include "../mit_programm.h"
+#include "../szenario/lauf.h"
 #include "../testhilfe.h"
 #include "../treiberdatei.h"
 
@@ -122,7 +123,9 @@ TEST_F(Spiele, TorschuetzenSeiteFuerSeite) {
   EXPECT_EQ(zeichen_ab(s[2], 2, 6), "Team A");
   EXPECT_EQ(zeichen_ab(s[7], 2, 10), "Anna Ahorn");
   EXPECT_EQ(zeichen_ab(s[7], 25, 3), "12 ");
-  EXPECT_EQ(zeichen_ab(s[7], 30, 4), " 1 0");
+  // the score after the goal on both sides of column 32, where the window's colon stands
+  EXPECT_EQ(zeichen_ab(s[7], 30, 2), " 1");
+  EXPECT_EQ(zeichen_ab(s[7], 33, 2), "0 ");
   EXPECT_EQ(zeichen_ab(s[8], 2, 11), "(Spieler 8)");  // beyond the list of two: shown as what it is
   EXPECT_EQ(zeichen_ab(s[3], 13, 2), " 2");
   EXPECT_EQ(zeichen_ab(s[3], 16, 1), "1");
@@ -143,6 +146,30 @@ TEST_F(Spiele, TorschuetzenSeiteFuerSeite) {
   auto k = textzeilen(datei_lesen(c + "/karten.txt"));
   EXPECT_EQ(zeichen_ab(k[6], 2, 10), "Bert Birke");
   EXPECT_EQ(zeichen_ab(k[6], 25, 1) + zeichen_ab(k[6], 31, 1) + zeichen_ab(k[6], 37, 1) + zeichen_ab(k[6], 42, 1), "  X ");
+}
+
+// The views in their windows as the program opens them: the running score
+// with its colon, and no key named that does nothing here (the entry
+// screens' F1, Alt-W and Alt-Z, and Einfg/Entf for the marks).
+TEST(SpieleAnsicht, StandMitDoppelpunktUndNurDieTastenDieWirken) {
+  std::vector<spieltag> t = {{"", "", "", {{0, 1, 2, 1}}}};
+  std::string spt = spieltagdatei(4, "    ", t);
+  std::string tore = torbereich({{0, {tor(0, "1", "0", minute("12"), 0), tor(1, "2", "0", minute("80"), 2)}}});
+  spt.replace(226, tore.size(), tore);
+  std::string karten = kartenbereich({{0, {karte(1, 1, 0, 0, 0)}}});
+  spt.replace(4006, karten.size(), karten);
+  std::string spr = spielersatz({"Anna Ahorn", "Bert Birke"});
+  for (int i = 1; i < 4; ++i) spr += spielersatz({"Carl Chaos"});
+  lauf l = programm_laufen("taste Enter\ntext l\ntaste Tab\ntaste Enter\ntext s\ntext d\ntaste Alt-G\n" + zeige(1) +
+                               "taste Esc\ntaste Alt-V\n" + zeige(2) + "taste Esc\ntaste Esc\ntext j\ntext z\n",
+                           {{"LIGA.STL", staffeldatei("Ansicht", teams(4), "", 1)}, {"LIGA.SPT", spt}, {"LIGA.SPR", spr}});
+  EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+  EXPECT_EQ(l.text(1, 7, 2, 32), "Anna Ahorn             12    1:0");
+  EXPECT_EQ(l.text(1, 8, 2, 43), "Bert Birke             80    2:0   Elfmeter");
+  EXPECT_EQ(l.text(1, 9, 30, 5), "  :  ");  // an empty row keeps the colon, as on the entry screen
+  EXPECT_EQ(l.text(1, 22, 1, 52), std::string(52, ' '));
+  EXPECT_EQ(l.text(2, 6, 2, 24), "Bert Birke             X");
+  EXPECT_EQ(l.text(2, 19, 1, 44), std::string(44, ' '));
 }
 
 }  // namespace
