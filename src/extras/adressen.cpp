@@ -41,7 +41,7 @@ const char* const titel_v[3] = {
     "                SONSTIGE ADRESSEN                                      Seite 1  ",
     "                       TERMINE                                         Seite 1  ",
 };
-const char* const kopf_adressen = " Name/Vorname              Strasse         Wohnort              Telefon-Nr.     ";
+const char* const kopf_adressen = " Name/Vorname              Straße          Wohnort              Telefon-Nr.     "_cp;
 const char* const kopf_termine = " Datum              Zeit   Ort                   Termin                         ";
 const char* const druck_adressen = "NAME/VORNAME              STRASSE         WOHNORT              TELEFON-NR.      ";
 const char* const druck_termine = "DATUM              ZEIT   ORT                   TERMIN                          ";

@@ -42,7 +42,7 @@ static_assert(sizeof f_tage1 / sizeof f_tage1[0] == 15, "14 holidays and the end
 
 const char* const monat_name[13] = {
     "      ", "JANUAR", "FEBRUAR",   "MÄRZ"_cp, "APRIL",    "MAI",      "JUNI",
-    "JULI",   "AUGUST", "SEPTEMPER", "OKTOBER", "NOVEMBER", "DEZEMBER",
+    "JULI",   "AUGUST", "SEPTEMBER", "OKTOBER", "NOVEMBER", "DEZEMBER",
 };
 
 int tag_monat[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

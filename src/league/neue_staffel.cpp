@@ -117,7 +117,7 @@ int pfad_eingeben() {
     long frei = 0;
     if (dos_oeffnen(stflname, DOS_LESEN, &h)) {
       dos_schliessen(h);
-      pr_message("Staffeldatei mit diesem Namen exisitiert schon");
+      pr_message("Staffeldatei mit diesem Namen existiert schon");
     } else if (diskfree(&frei, lw) == -1) {
       pr_message("Laufwerk-Fehler");
     } else if (frei < 38 + 19L * anzman) {

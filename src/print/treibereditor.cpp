@@ -216,7 +216,7 @@ int save_treiber(int flag) {
   bytes_aus_texten(info, daten);
   if (!dos_ganz_ersetzen(pfad, daten, sizeof daten)) {
     pr_error(dos_fehler);
-    pr_message(dos_fehler == DOSF_SPEICHER ? "Fheler beim Abspeichern der Daten" : "Datei konnte nicht angelegt werden");
+    pr_message(dos_fehler == DOSF_SPEICHER ? "Fehler beim Abspeichern der Daten" : "Datei konnte nicht angelegt werden");
     return 0;  // the active driver in memory stays as it was
   }
   // The saved driver becomes the active one; the page geometry in use stays.

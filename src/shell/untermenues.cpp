@@ -95,7 +95,7 @@ u_ch druck_punkte[] = {
     {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
 };
 const char* const druck_hilfen[] = {
-    "Alle eingegebene Spieltage drucken",
+    "Alle eingegebenen Spieltage drucken",
     "Alle Spiele einer Mannschaft drucken",
     "Alle Heimspiele einer Mannschaft drucken",
     "Alle Auswärtsspiele einer Mannschaft drucken"_cp,

@@ -249,7 +249,7 @@ void durchschnitt_text(double wert, char* text) {
 void tore_in_min() {
   if (!spieltage_da()) return;
   del_scr(mldg_zl, mldg_zl, 0, 79, color15);
-  wr_str(mldg_zl, 0, 79, color0, "        /           =Mannschaftnameauswählen.          =Ende Auswahl   "_cp);
+  wr_str(mldg_zl, 0, 79, color0, "        /           =Mannschaftname auswählen.         =Ende Auswahl   "_cp);
   write_button8(8, 479, "Pg_Up", 1);
   write_button8(80, 479, "Pg_Down", 1);
   write_button8(376, 479, "Einfg", 1);

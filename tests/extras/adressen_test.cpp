@@ -324,9 +324,9 @@ TEST_F(Adressen, TitelKopfUndTastenzeileJeTabelle) {
     const char* kopf;
   } faelle[] = {
       {1, "                ADRESSEN DER SPIELER                                   Seite 1  ",
-       " Name/Vorname              Strasse         Wohnort              Telefon-Nr.     "},
+       " Name/Vorname              Straße          Wohnort              Telefon-Nr.     "},
       {2, "                SONSTIGE ADRESSEN                                      Seite 1  ",
-       " Name/Vorname              Strasse         Wohnort              Telefon-Nr.     "},
+       " Name/Vorname              Straße          Wohnort              Telefon-Nr.     "},
       {3, "                       TERMINE                                         Seite 1  ",
        " Datum              Zeit   Ort                   Termin                         "},
   };

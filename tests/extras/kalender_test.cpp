@@ -147,7 +147,7 @@ int tinte8(const std::vector<uint8_t>& px, int x, int y, int n, int grund = 3) {
 }
 
 const char* const monatsnamen[12] = {"JANUAR", "FEBRUAR", "M\x8eRZ",    "APRIL",   "MAI",      "JUNI",
-                                     "JULI",   "AUGUST",  "SEPTEMPER", "OKTOBER", "NOVEMBER", "DEZEMBER"};
+                                     "JULI",   "AUGUST",  "SEPTEMBER", "OKTOBER", "NOVEMBER", "DEZEMBER"};
 
 std::string gepolstert(const std::string& s, size_t n) { return (s + std::string(n, ' ')).substr(0, n); }
 
@@ -376,7 +376,7 @@ TEST_F(Kalender, BekannteMonateAusgeschrieben) {
   uhr_auf(2024, 9, 15);
   auto b = bilder({});
   ASSERT_EQ(b[0].size(), 640u * 480u);
-  EXPECT_EQ(text8(b[0], 72, 48, 10), "SEPTEMPER ");
+  EXPECT_EQ(text8(b[0], 72, 48, 10), "SEPTEMBER ");
   EXPECT_EQ(text8(b[0], 8 * 39, 56, 2), "1 ");
   EXPECT_EQ(tinte8(b[0], 8 * 39, 56, 2), 15);
   EXPECT_EQ(text8(b[0], 8 * 21, 56, 2), "  ");

@@ -86,7 +86,7 @@ TEST(NeueStaffel, PfadPruefungen) {
     std::string pfad;
     const char* meldung;
   } faelle[] = {
-      {"klein und andere Endung", "text alt.dat\ntaste Enter\n", " Staffeldatei mit diesem Namen exisitiert schon"},
+      {"klein und andere Endung", "text alt.dat\ntaste Enter\n", " Staffeldatei mit diesem Namen existiert schon"},
       {"leer", "taste Enter\n", " Kein Dateiname"},
       {"Verzeichnis fehlt", "text fehlt\\x\ntaste Enter\n", " Pfad nicht gefunden"},
   };
