@@ -30,7 +30,7 @@
 #include "../mit_programm.h"
 #include "../testhilfe.h"
 #include "../treiberdatei.h"
-#include "../punktmuster.h"
+#include "bilddruck.h"
 
 using namespace liga_bau;
 
@@ -282,43 +282,6 @@ TEST_F(Torgrafiken, DerDurchschnittAlsText) {
 
 // ---- the heading and the print
 
-// The screen as it stands while the picture prints ("Bei der Arbeit..." in
-// the message row), taken at a tick of the print, and its row 2 as text.
-std::vector<uint8_t>* beim_druck = nullptr;
-std::string* zeile2_beim_druck = nullptr;
-tick_handler vor_dem_druck = nullptr;
-void druck_beobachten() {
-  if (vor_dem_druck) vor_dem_druck();
-  if (beim_druck->empty() && schirmtext(29, 0, 17) == "Bei der Arbeit...") {
-    *beim_druck = flaeche();
-    *zeile2_beim_druck = schirmzeile(2);
-  }
-}
-
-// The print of the screen from (0, 32) to (631, 463), one and a half dot
-// columns a pixel, a dot row a pixel, on a printer of type 1: the driver's
-// set-up, then 18 bands of three passes of 8 dot rows over 946 columns,
-// then CR and a form feed.
-std::string bild_soll(const treiberdatei& t, const std::vector<uint8_t>& px) {
-  const int spalten = 631 * 15 / 10;
-  std::string kopf = t.slot(38) + std::string{static_cast<char>(spalten & 0xFF), static_cast<char>(spalten >> 8)};
-  std::string s = t.slot(1) + t.slot(36) + "\x18" + t.slot(37);
-  for (int b = 0; b < 18; ++b)
-    for (int tb = 0; tb < 3; ++tb) {
-      s += kopf;
-      for (int i = 0; i < spalten; ++i) {
-        int x = 10 * i / 15, byte = 0;
-        for (int j = 0; j < 8; ++j) {
-          int y = 32 + 24 * b + 8 * tb + j;
-          if (MUSTER[px_an(px, x, y) & 15][j] & (0x80 >> (i % 8))) byte |= 0x80 >> j;
-        }
-        s += static_cast<char>(byte);
-      }
-      s += "\r\n";
-    }
-  return s + "\r\x0C";
-}
-
 TEST_F(Torgrafiken, DieUeberschriftWirdMitgedrucktUndIstDannLeer) {
   treiberdatei td = geliefert("IBM");
   ASSERT_TRUE(td.zellen(34).empty() && td.zellen(35).empty());  // no resolution slot: the set-up below
@@ -338,29 +301,19 @@ TEST_F(Torgrafiken, DieUeberschriftWirdMitgedrucktUndIstDannLeer) {
     treiber("IBM");
     ASSERT_EQ(drucker_typ, 1);
     liga(3, f.tage);
-    std::vector<uint8_t> px;
-    std::string zeile2;
-    beim_druck = &px;
-    zeile2_beim_druck = &zeile2;
-    vor_dem_druck = tick_vektor_lesen();
-    tick_vektor_setzen(druck_beobachten);
     skript(f.wahl + "text Kopf der Grafik\ntaste F3\ntaste Esc\n");
-    f.grafik();
-    tick_vektor_setzen(vor_dem_druck);
+    beim_druck b = druck_beobachten(f.grafik);
     EXPECT_EQ(skript_rest(), 0) << f.was;
-    ASSERT_EQ(px.size(), 640u * 480u) << f.was << ": kein Tick während des Drucks";
+    ASSERT_EQ(b.px.size(), 640u * 480u) << f.was << ": kein Tick während des Drucks";
     // the heading in black on white in the picture printed
-    EXPECT_EQ(zeichen_ab(zeile2, 14, 45), gepolstert("Kopf der Grafik", 45, ' ')) << f.was;
-    EXPECT_EQ(px_an(px, 14 * 8, 2 * 16), color15) << f.was;
-    EXPECT_EQ(px_an(px, 58 * 8 + 7, 2 * 16 + 15), color15) << f.was;
-    std::string soll = (f.raender ? td.raender(1, 130) + "\r" : "") + bild_soll(td, px);
+    EXPECT_EQ(zeichen_ab(b.text[2], 14, 45), gepolstert("Kopf der Grafik", 45, ' ')) << f.was;
+    EXPECT_EQ(px_an(b.px, 14 * 8, 2 * 16), color15) << f.was;
+    EXPECT_EQ(px_an(b.px, 58 * 8 + 7, 2 * 16 + 15), color15) << f.was;
+    // the screen from (0, 32) to (631, 463): 18 bands over 946 dot columns
+    std::string soll = (f.raender ? td.raender(1, 130) + "\r" : "") + bild_soll(td, b.px, 0, 32, 631, 463);
     std::string ist = gedruckt();
     EXPECT_EQ(ist.size(), soll.size()) << f.was;
-    if (ist != soll) {
-      size_t i = 0;
-      while (i < ist.size() && i < soll.size() && ist[i] == soll[i]) ++i;
-      ADD_FAILURE() << f.was << ": der Druck weicht ab Byte " << i << " ab";
-    }
+    if (ist != soll) ADD_FAILURE() << f.was << ": der Druck weicht ab Byte " << erste_abweichung(ist, soll) << " ab";
     // the next time the chart opens, its heading is empty
     auto px2 = zeigen(f.grafik, f.wahl, "schirm " + c + "/grafik.txt\n");
     auto s = textzeilen(datei_lesen(c + "/grafik.txt"));
@@ -369,8 +322,6 @@ TEST_F(Torgrafiken, DieUeberschriftWirdMitgedrucktUndIstDannLeer) {
     ASSERT_EQ(px2.size(), 640u * 480u) << f.was;
     EXPECT_EQ(px_an(px2, 20 * 8, 2 * 16 + 4), color3) << f.was;
   }
-  beim_druck = nullptr;
-  zeile2_beim_druck = nullptr;
 }
 
 TEST_F(Torgrafiken, AbweisungenUndBeschaedigteDateien) {
