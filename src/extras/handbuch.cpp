@@ -61,10 +61,13 @@ void laenge_merken(int zeile, long bytes) {
   if (zeile == bekannte_zeilen) ++bekannte_zeilen;
 }
 
-// A message for a second in the message row, which then is as it was.
+// A message for a second in the message row, which then is as it was. The
+// row is cleared for it: the key buttons and their captions stand there
+// once the manual is shown, and the text drawn over them could not be read.
 void kurzmeldung(const char* text) {
   s_scrinh();
   trill();
+  del_scr(mldg_zl, mldg_zl, 0, 79, color2);
   wr_str(mldg_zl, 1, 79, color0, text);
   delay(1000);
   p_scrinh();

@@ -2,12 +2,15 @@
 // lines stand in rows 1 to 25 after each key, across the section reloads at
 // both edges, with files shorter than the viewer's range, a Ctrl-Z, CR bytes
 // and lines of every length.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../../src/extras/handbuch.h"
 #include "../../src/platform/cp437.h"
+#include "../../src/platform/dos.h"
+#include "../../src/platform/uhr.h"
 #include "../../src/ui/textschirm.h"
 #include "../mit_programm.h"
 
@@ -188,6 +191,41 @@ TEST_F(Handbuch, OhneHandbuchDieMeldungUndDerSchirmBleibt) {
   dos_datenverzeichnis_setzen(TABELLE_DATEN);
   EXPECT_EQ(m.substr(0, 27), " Datei nicht gefunden      ");
   EXPECT_EQ(flaeche(), vorher);
+}
+
+// A read error: on opening, the message for a second and the viewer ends
+// with the screen as it was; in a reload while keys are read, the message,
+// the page as it stood, and the next key tries again.
+TEST_F(Handbuch, EinLesefehler) {
+  manual(handbuch(1079));
+  auto vorher = flaeche();
+  dos_stoerung_setzen(DOS_STOER_LESEN, 1, 0);
+  std::string m = meldungszeile([] { view_handbuch(); });
+  EXPECT_EQ(m.substr(0, 17), " Lesefehler      ");
+  EXPECT_EQ(flaeche(), vorher);
+  // the reload at the tenth Pg_Down fails: the fault comes with the first
+  // tick, which only the "warte" before that key lets run
+  static bool scharf;
+  static tick_handler vorher_tick;
+  scharf = true;
+  vorher_tick = tick_vektor_lesen();
+  tick_vektor_setzen([] {
+    if (vorher_tick) vorher_tick();
+    if (scharf) dos_stoerung_setzen(DOS_STOER_LESEN, 1, 0);
+    scharf = false;
+  });
+  std::vector<std::vector<std::string>> schirme;
+  std::vector<std::string> texte =
+      meldungsfolge([&] { schirme = ansehen({"taste PgDn 9", "warte 100\ntaste PgDn\nwarte 0", "taste PgDn"}); });
+  tick_vektor_setzen(vorher_tick);
+  ASSERT_EQ(schirme.size(), 4u);
+  EXPECT_EQ(oben(schirme[1]), zeile_nr(216));
+  EXPECT_EQ(oben(schirme[2]), zeile_nr(216));  // the page as it stood
+  EXPECT_EQ(unten(schirme[2]), zeile_nr(240));
+  EXPECT_EQ(schirme[2][29], schirme[1][29]);   // the message row as it was after the message
+  EXPECT_EQ(oben(schirme[3]), zeile_nr(240));  // and the next Pg_Down reads
+  // the message on a cleared row, where it can be read (not over the key buttons)
+  EXPECT_NE(std::find(texte.begin(), texte.end(), " Lesefehler"), texte.end());
 }
 
 // The manual delivered with the program: CR LF lines of at most 80
