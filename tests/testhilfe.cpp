@@ -24,6 +24,7 @@
 #include "../src/shell/systemhaken.h"
 #include "../src/ui/fenster.h"
 #include "../src/ui/knoepfe.h"
+#include "../src/ui/meldungen.h"
 #include "../src/ui/mausbedienung.h"
 
 namespace fs = std::filesystem;
@@ -188,6 +189,21 @@ std::vector<std::string> meldungsfolge(const std::function<void()>& tun) {
   } an(&texte);
   tun();
   return texte;
+}
+
+std::string stoerungstext(int art) {
+  int h = -1;
+  if (art != DOS_STOER_OEFFNEN && !dos_oeffnen("C:\\WINDAT.WD1", DOS_LESEN, &h)) return "<nicht geöffnet>";
+  dos_stoerung_setzen(art, 1, 0);
+  int offen = -1;
+  char b;
+  unsigned n;
+  if (art == DOS_STOER_OEFFNEN && dos_oeffnen("C:\\WINDAT.WD1", DOS_LESEN, &offen)) dos_schliessen(offen);
+  if (art == DOS_STOER_LESEN) dos_lesen(h, &b, 1, &n);
+  int fehler = dos_fehler;
+  dos_stoerungen_aus();
+  if (h >= 0) dos_schliessen(h);
+  return " " + cp437_zu_utf8(meldung[fehler < 0 ? 0 : fehler > max_mldgnr ? max_mldgnr : fehler]);
 }
 
 std::vector<uint8_t> flaeche() {

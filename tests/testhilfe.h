@@ -40,6 +40,11 @@ std::string meldungszeile(const std::function<void()>& tun);
 // without its trailing blanks; a blank row is not listed.
 std::vector<std::string> meldungsfolge(const std::function<void()>& tun);
 
+// The message row's text (UTF-8, after its leading blank) of the DOS error
+// that an injected fault of this kind (DOS_STOER_OEFFNEN or DOS_STOER_LESEN)
+// gives, as pr_error shows it.
+std::string stoerungstext(int art);
+
 // A copy of the whole surface, to compare before and after.
 std::vector<uint8_t> flaeche();
 

@@ -15,6 +15,8 @@
 #include "../../src/matchday/einfuegen.h"
 #include "../../src/matchday/loeschen.h"
 #include "../../src/platform/dos.h"
+#include "../../src/platform/skript.h"
+#include "../../src/ui/textschirm.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"
 #include "../szenario/lauf.h"
@@ -180,6 +182,33 @@ TEST_F(Korrektur, WasNichtGehtAendertNichts) {
       EXPECT_EQ(texte[0], f.meldung) << f.was;
     }
     EXPECT_EQ(datei("LIGA.SPT"), vorher) << f.was;
+  }
+}
+
+// A match day that cannot be read while leafing ends the choice: the error,
+// then "Fehler beim Lesen der Daten", the window closed, the match-day part
+// empty, nothing corrected and no key of the correction taken.
+TEST_F(Korrektur, EinLesefehlerBeimBlaetternBeendetDieWahl) {
+  ablegen(saison_t{4, saison(4, 3), "", ""});
+  std::string vorher = datei("LIGA.SPT");
+  const std::string fehler = stoerungstext(DOS_STOER_LESEN);
+  del_scr(0, 29, 0, 79, color15);  // the main screen's white, where black text can be read
+  auto schirm_vorher = flaeche();
+  for (const char* taste : {"PgDn", "PgUp"}) {
+    // match day 2 shown, then the read of the next one to show fails
+    bool hin = std::string(taste) == "PgDn";
+    skript(std::string(hin ? "" : "taste PgDn\n") + "taste " + taste + "\ntaste F1\ntext b\ntaste Del\n");
+    dos_stoerung_setzen(DOS_STOER_LESEN, hin ? 2 : 3, 0);
+    int r = -1;
+    std::vector<std::string> texte = meldungsfolge([&] { r = korrekt_sptg(); });
+    dos_stoerungen_aus();
+    EXPECT_EQ(r, 0) << taste;
+    EXPECT_EQ(texte, (std::vector<std::string>{fehler, " Fehler beim Lesen der Daten"})) << taste;
+    EXPECT_EQ(skript_rest(), 3) << taste;  // F1, b and Entf were never read
+    EXPECT_EQ(datei("LIGA.SPT"), vorher) << taste;
+    EXPECT_EQ(anz_paar, 0) << taste;
+    EXPECT_EQ(sptginh[0].mannr1, -1) << taste;
+    EXPECT_EQ(flaeche(), schirm_vorher) << taste;  // the window closed, the panel empty as before
   }
 }
 

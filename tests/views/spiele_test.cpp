@@ -2,6 +2,7 @@
 // the match day on the panel shown side by side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "../../src/league/dateien.h"
 #include "../../src/league/staffel.h"
+#include "../../src/platform/dos.h"
 #include "../../src/platform/drucker.h"
 #include "../../src/print/hintergrund.h"
 #include "../../src/print/spool.h"
@@ -96,6 +98,35 @@ TEST_F(Spiele, OhneSpieleNurDieEinstellungenUndBeschaeftigtNichts) {
   std::vector<std::string> texte = meldungsfolge([] { EXPECT_EQ(drck_man_spiele(1), 0); });
   EXPECT_EQ(texte, std::vector<std::string>{" Drucker ist beschäftigt"});
   SPOOL_ST = 0;
+}
+
+// A match-day file that cannot be opened, or a match day that cannot be
+// read, ends the print with the error: nothing of the list reaches the printer.
+TEST_F(Spiele, OhneLesbareSpieltagdateiKeinDruck) {
+  struct fall {
+    const char* was;
+    int art, nach, dauerhaft;
+  } faelle[] = {
+      {"Datei nicht zu öffnen", DOS_STOER_OEFFNEN, 1, 1},
+      {"der zweite Spieltag nicht zu lesen", DOS_STOER_LESEN, 2, 0},
+  };
+  for (const fall& f : faelle) {
+    SetUp();
+    treiber("IBM");
+    liga(4, drei_tage);
+    const std::string fehler = stoerungstext(f.art);
+    del_scr(29, 29, 0, 79, color15);  // the main screen's message row, where black text can be read
+    skript("taste Enter\n");
+    dos_stoerung_setzen(f.art, f.nach, f.dauerhaft);
+    int r = -1;
+    std::vector<std::string> texte = meldungsfolge([&] { r = drck_man_spiele(1); });
+    dos_stoerungen_aus();
+    EXPECT_EQ(r, 0) << f.was;
+    EXPECT_NE(std::find(texte.begin(), texte.end(), fehler), texte.end()) << f.was;
+    EXPECT_EQ(SPOOL_ST, 0) << f.was;  // nothing handed to the printer
+    EXPECT_EQ(gedruckt(), "") << f.was;
+    EXPECT_EQ(schirmtext(29, 1, 16), std::string(16, ' ')) << f.was;  // "Moment bitte ..." gone
+  }
 }
 
 TEST_F(Spiele, TorschuetzenSeiteFuerSeite) {
