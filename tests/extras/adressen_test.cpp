@@ -1,6 +1,7 @@
 // The address tables: typed through the editor, saved when it is left and
 // loaded again with the league, byte for byte against tables built here from
-// the Part's layout; every key of the editor; the pages; the print through
+// the file's layout (three tables of 48 lines of 79 characters, four fields
+// at fixed columns); every key of the editor; the pages; the print through
 // two drivers; damaged, unreadable and missing files; saves that fail or are
 // stopped half-way.
 #include "../../src/extras/adressen.h"
@@ -35,7 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// ---- the layout, as the Part gives it
+// ---- the layout: each line's four fields at their columns, and the tables built from them
 
 constexpr size_t zeile_n = 79, tabelle_n = 48 * zeile_n;  // a line, a table (3792)
 struct feldlage {
