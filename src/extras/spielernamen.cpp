@@ -81,6 +81,9 @@ int liste_holen(int team) {
   return 1;
 }
 
+// Under the list's heading the team being typed for.
+void mannschaft_zeigen() { wr_str(10, 55, manlength - 1, color0, maninh[manzahl].feld); }
+
 void fenster_zu() {
   VWCLOSE(fenster_spielernamen);
   VWCLOSE(fenster_spielerliste);
@@ -129,6 +132,7 @@ void neue_splr(splr_inh* namen) {
   static const char tasten[] = {K_ESC, K_CR, K_UP, K_DOWN, K_ALT_E, K_ALT_L, K_F5, 0};
   if (!liste_holen(team_waehlen())) return;
   VWOPEN(fenster_spielerliste, text_spielerliste);
+  mannschaft_zeigen();
   VWOPEN(fenster_spielernamen, text_spielernamen);
   struct { const char* text; int links, unten; } knopf[] = {
       {"Up", 56, 191},    {"Down", 56, 207}, {"Esc", 56, 255}, {"F5", 56, 271},
