@@ -16,12 +16,14 @@
 
 #include "../league/dateien.h"
 #include "../league/pfade.h"
+#include "../league/unlesbar.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../print/druckerstatus.h"
 #include "../print/spool.h"
 #include "../print/steuercodes.h"
 #include "../print/treiber.h"
+#include "../ui/auswahl.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"
@@ -59,12 +61,9 @@ const str_pos* felder(int t) { return t == 2 ? tpos2 : tpos1; }
 
 // ---- 2. the address file
 
-// The tables as last loaded or saved, and the file that was there but could
-// not be read (empty: none). Leaving the editor writes all three tables;
-// over a file it could not read it writes only once something was typed,
-// for blank tables would replace addresses that are perhaps still in it.
+// The tables as last loaded or saved: leaving the editor over a file that
+// could not be read asks only when something was typed since.
 unsigned char geladen_v[adr_datei_bytes];
-char unlesbar_v[82] = "";
 
 void adressdatei(char* name) { nebendatei(name, ".ADR"); }
 
@@ -101,9 +100,20 @@ int bereinigen(int t) {
   return falsch;
 }
 
+int neu_lesen();
+
+// A file that is there but could not be read: never replaced until it reads
+// whole again, for it may hold every address the tables lack now.
 void nicht_lesbar(const char* name) {
   dos_fehler_mit("Adressdatei nicht lesbar");
-  std::snprintf(unlesbar_v, sizeof unlesbar_v, "%s", name);
+  unlesbar_merken(name, "Adressdatei", neu_lesen);
+}
+
+int neu_lesen() {
+  load_adressen();
+  char name[82];
+  adressdatei(name);
+  return !ist_unlesbar(name);
 }
 
 }  // namespace
@@ -112,11 +122,13 @@ void load_adressen() {
   char name[82];
   adressdatei(name);
   dos_reste_entfernen(name);  // what a save stopped half-way left beside the file
-  unlesbar_v[0] = 0;
   for (int t = 0; t < 3; ++t) std::memset(tabelle(t), ' ', adr_bytes);
   int h;
   if (!dos_oeffnen(name, DOS_LESEN, &h)) {
-    if (!sicher_fehlend(name)) nicht_lesbar(name);  // there, but not to be read: the tables stay blank
+    if (sicher_fehlend(name))
+      ganz_gelesen(name);  // none yet: the first save makes it
+    else
+      nicht_lesbar(name);  // there, but not to be read: the tables stay blank
     stand_merken();
     return;
   }
@@ -138,10 +150,12 @@ void load_adressen() {
   for (int t = 0; t < 3; ++t) falsch += bereinigen(t);
   if (!gut) {
     nicht_lesbar(name);
-  } else if (gesamt < adr_datei_bytes) {
-    pr_message("Adressdatei beschädigt: zu kurz, der Rest der Tabellen bleibt leer"_cp);
-  } else if (laenge > static_cast<long>(adr_datei_bytes)) {
-    pr_message("Adressdatei beschädigt: zu lang, nur die drei Tabellen gelesen"_cp);
+  } else {
+    ganz_gelesen(name);  // short or long, every byte of it was read: what is shown may replace it
+    if (gesamt < adr_datei_bytes)
+      pr_message("Adressdatei beschädigt: zu kurz, der Rest der Tabellen bleibt leer"_cp);
+    else if (laenge > static_cast<long>(adr_datei_bytes))
+      pr_message("Adressdatei beschädigt: zu lang, nur die drei Tabellen gelesen"_cp);
   }
   if (falsch) pr_message("Adressdatei beschädigt: ungültige Zeichen durch Leerzeichen ersetzt"_cp);
   stand_merken();
@@ -152,12 +166,12 @@ int save_adressen() {
   adressdatei(name);
   unsigned char daten[adr_datei_bytes];
   for (int t = 0; t < 3; ++t) std::memcpy(daten + t * adr_bytes, tabelle(t), adr_bytes);
+  if (!ersetzen_erlaubt(name, "Adressen nicht gespeichert")) return 0;
   s_scrinh();
   if (!dos_ganz_ersetzen(name, daten, sizeof daten)) {
     dos_fehler_mit("Adressen nicht gespeichert");
     return 0;
   }
-  unlesbar_v[0] = 0;
   stand_merken();
   return 1;
 }
@@ -434,18 +448,44 @@ void fenster_zeigen(int type) {
   write_button8(ende_knopf_x, 463, "Esc", 1);
 }
 
-// Leaving: all three tables into the file, unless the file was there but
-// could not be read and nothing was typed since.
-void verlassen() {
+// While the file could not be read, the title's blank row says so (up to
+// the insert mode's place).
+void unlesbar_zeigen() {
   char name[82];
   adressdatei(name);
-  if (unlesbar_v[0] && std::strcmp(name, unlesbar_v) == 0 && unveraendert()) {
+  set_attr(einfg_zl, 1, einfg_sp - 3, color2);
+  wr_str(einfg_zl, 1, einfg_sp - 3, color0, unlesbar_hinweis(name));
+}
+
+// Opening over a file that could not be read: the offer to read it again,
+// before anything is typed into tables that lack what it holds.
+void beim_oeffnen() {
+  char name[82];
+  adressdatei(name);
+  if (!ist_unlesbar(name)) return;
+  unlesbar_zeigen();
+  if (ersetzen_oder_lesen(name)) unlesbar_zeigen();
+}
+
+// Esc: 1 when the editor closes. All three tables go into the file; over a
+// file that could not be read nothing is written: left unchanged the editor
+// closes, and with something typed the user is told and may go back to it
+// (to print it, say).
+int verlassen() {
+  char name[82];
+  adressdatei(name);
+  if (!ist_unlesbar(name)) {
+    save_adressen();
+    return 1;
+  }
+  if (unveraendert()) {
     s_scrinh();
     pr_message("Adressdatei war nicht lesbar und bleibt unverändert"_cp);
     p_scrinh();
-    return;
+    return 1;
   }
-  save_adressen();
+  ersetzen_erlaubt(name);  // the message that the changes are not stored
+  return frage_jn("Ohne Speichern verlassen ? (J/N)");
 }
 
 }  // namespace
@@ -461,6 +501,7 @@ void telnr_inp(int type) {
   act_bscode = '1';
   ins_flag = 0;
   einfg_zeigen();
+  beim_oeffnen();
   wr_b_notizen();
   for (;;) {
     feld_hervor();
@@ -504,7 +545,7 @@ void telnr_inp(int type) {
         drck_teldaten();
         break;
       case K_ESC:
-        verlassen();
+        if (!verlassen()) break;
         VWCLOSE(fenster_steuerzeichen1);
         return;
       default:

@@ -9,7 +9,7 @@
 // load_adressen through the hook start-up sets, for league/ lies below
 // extras/), and
 // written whole when the editor is left: the new file replaces the old one
-// only once it is on the disk.
+// only once it is on the disk, and never one that could not be read.
 #pragma once
 
 #include "../league/staffel.h"
@@ -35,16 +35,20 @@ extern const str_pos tpos1[4];  // addresses: name, street, town, telephone numb
 extern const str_pos tpos2[4];  // appointments: date, time, place, appointment
 
 // The editor over table 1 (players' addresses), 2 (other addresses) or
-// 3 (appointments) until Esc, which saves all three tables.
+// 3 (appointments) until Esc, which saves all three tables; over an address
+// file that could not be read it says so, offers to read it again, and
+// saves nothing.
 void telnr_inp(int type);
 
 // Reads the address file into the three tables. A missing file leaves them
 // blank without a word; a file that is short, long, unreadable or holds
 // characters no field can hold is named in the message row, and what could
-// be read is kept, the rest blank. Nothing is written.
+// be read is kept, the rest blank. Nothing is written; one that cannot be
+// read is kept from being replaced until it reads again (league/unlesbar).
 void load_adressen();
 // Writes the three tables as the address file; 1, or 0 after the DOS error
-// text (the old file then stays as it was, the tables stay in memory).
+// text, or while the file could not be read (the old file then stays as it
+// was, the tables stay in memory).
 int save_adressen();
 
 // Paints lgth + 1 cells from (zl, sp) in a colour.

@@ -237,6 +237,7 @@ int schreiben(const char* name) {
   static unsigned char daten[brf_datei_max];
   unsigned n = brf_datei_bilden(brf_spplatz, daten);
   s_scrinh();
+  dos_reste_entfernen(name);  // what a save of this letter stopped half-way left beside it
   if (!dos_ganz_ersetzen(name, daten, n)) {
     check_error();  // the old file stays as it was
     return 0;
@@ -325,6 +326,7 @@ int brf_datei_laden(const char* pfad) {
     pr_message("Falsches Dateiformat");
     return 0;
   }
+  dos_reste_entfernen(pfad);  // what a save of this letter stopped half-way left beside it
   static unsigned char neu[brf_bytes];  // the letter in memory changes only once the file is read
   brf_leser l;
   brf_lesen_anfangen(&l, neu);

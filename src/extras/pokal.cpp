@@ -14,6 +14,7 @@
 
 #include "../league/dateien.h"
 #include "../league/pfade.h"
+#include "../league/unlesbar.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../print/grafikdruck.h"
@@ -37,8 +38,8 @@ constexpr int str_spalte_min = 0, str_spalte_max = pokal_spalten - 1;  // form c
 constexpr int txtstr_lgth = pokal_spalten;                             // bytes of a form row
 constexpr int bszeile_min = 0, bszeile_max = 24;                       // the screen rows of the form
 constexpr int bsspalte_min = 10, bsspalte_max = 70;                    // and its screen columns
-constexpr int anz_tabsp = 8;                                           // Tab off the fields: to a multiple of 8
 constexpr int text_pokal = 58;                                         // text block of the form window
+constexpr int hinweis_zl = 26;                                         // the row that names a file not read
 static_assert(bszeile_max - bszeile_min == str_zeile_max && bsspalte_max - bsspalte_min == str_spalte_max,
               "the form fills its screen area cell for cell");
 
@@ -48,10 +49,8 @@ int str_zeile = 0, str_spalte = 0;
 int bszeile = bszeile_min, bsspalte = bsspalte_min;
 unsigned char* dat_ptr = pokal_seite;
 int ins_flag = 0;
-int next_tabsp = 0;  // the tab stop Tab or Tab_back computed last
 
-bool geaendert = false;      // something was typed or deleted since the opening
-bool nicht_gelesen = false;  // the form file is there but could not be read
+bool geaendert = false;  // something was typed or deleted since the opening
 
 // Every input field: title, then per match its text line, the two teams and
 // the two goal counts.
@@ -69,7 +68,6 @@ void maske_setzen() {
 }
 
 bool im_feld(int sp) { return pokal_maske[str_zeile * txtstr_lgth + sp] != 0; }
-bool feldanfang(int sp) { return im_feld(sp) && (sp == str_spalte_min || !im_feld(sp - 1)); }
 
 // The last column of the field under the cursor: the mask cells to its right.
 int feldende() {
@@ -98,6 +96,16 @@ struct befund {
   int ungueltig = 0;  // characters no field can hold (they are shown blank)
 };
 
+int neu_lesen_pokal();
+int neu_lesen_freundschaft();
+
+// A form file that is there but could not be read: never replaced until it
+// reads whole again.
+void nicht_lesbar(int flag, const char* name, befund* b) {
+  b->dos = dos_fehler;
+  unlesbar_merken(name, dateiart(flag), flag == 1 ? neu_lesen_pokal : neu_lesen_freundschaft);
+}
+
 // A byte that the editor itself could have put into cell i: in a field any
 // character from the blank on, outside the fields only the blank.
 bool passt(int i, unsigned char b) { return pokal_maske[i] ? b >= ' ' : b == ' '; }
@@ -109,18 +117,23 @@ void formular_lesen(int flag, befund* b) {
   std::memset(pokal_seite, ' ', sizeof pokal_seite);
   char name[82];
   nebendatei(name, endung(flag));
+  dos_reste_entfernen(name);  // what a save stopped half-way left beside the file
   int h;
   if (!dos_oeffnen(name, DOS_LESEN, &h)) {
-    if (!sicher_fehlend(name)) b->dos = dos_fehler;
+    if (sicher_fehlend(name))
+      ganz_gelesen(name);
+    else
+      nicht_lesbar(flag, name, b);
     b->gelesen = pokal_bytes;  // a missing file is an empty form, not a short one
     return;
   }
   unsigned char puffer[pokal_bytes + 1];  // one more tells a long file
   unsigned n = 0;
   int gut = dos_lesen(h, puffer, sizeof puffer, &n);
-  if (!gut) b->dos = dos_fehler;
+  if (!gut) nicht_lesbar(flag, name, b);
   dos_schliessen(h);
   if (!gut) return;
+  ganz_gelesen(name);  // short or long, every byte of it was read: what is shown may replace it
   b->gelesen = n;
   for (unsigned i = 0; i < n && i < pokal_bytes; ++i) {
     if (passt(static_cast<int>(i), puffer[i]))
@@ -155,6 +168,16 @@ void befund_melden(int flag, const befund& b) {
 }
 
 bool befund_gut(const befund& b) { return !b.dos && b.gelesen == pokal_bytes && !b.ungueltig; }
+
+// Reading a form file again that could not be read (the page then holds what it does).
+int neu_lesen(int flag) {
+  befund b;
+  formular_lesen(flag, &b);
+  befund_melden(flag, b);
+  return !b.dos;
+}
+int neu_lesen_pokal() { return neu_lesen(1); }
+int neu_lesen_freundschaft() { return neu_lesen(2); }
 
 // ---- 3. drawing
 
@@ -201,7 +224,10 @@ void schirm_aufbauen(int flag) {
 // ---- 4. the keys
 
 void zeichen_eingeben(unsigned char z) {
-  if (!im_feld(str_spalte)) return;
+  if (!im_feld(str_spalte)) {
+    trill();  // nothing to type into here: said, not swallowed
+    return;
+  }
   int e = feldende();
   if (!ins_flag) {
     dat_ptr[str_spalte] = z;
@@ -222,30 +248,36 @@ void zeichen_eingeben(unsigned char z) {
   geaendert = true;
 }
 
-// Tab: the start of the next field to the right, else the next tab stop.
+// Whether form cell i (row-major) is the first cell of an input field.
+bool feldanfang_bei(int i) { return pokal_maske[i] && (i % txtstr_lgth == 0 || !pokal_maske[i - 1]); }
+
+void cursor_auf(int i) { cursor_setzen(i / txtstr_lgth, i % txtstr_lgth); }
+
+// Tab: the start of the next field, as the form is read (to the right, then
+// the rows below); after the last field the first.
 void tab_vor() {
-  for (int sp = str_spalte + 1; sp <= str_spalte_max; ++sp)
-    if (feldanfang(sp)) {
-      cursor_setzen(str_zeile, sp);
+  int von = str_zeile * txtstr_lgth + str_spalte;
+  for (int n = 1; n <= pokal_bytes; ++n) {
+    int i = (von + n) % pokal_bytes;
+    if (feldanfang_bei(i)) {
+      cursor_auf(i);
       return;
     }
-  next_tabsp = (str_spalte / anz_tabsp + 1) * anz_tabsp;
-  if (next_tabsp <= str_spalte_max) cursor_setzen(str_zeile, next_tabsp);
+  }
 }
 
-// Tab_back: the start of the field before the cursor's (or before the
-// cursor), else the tab stop to the left.
+// Tab_back: the start of the field before the cursor's own (or before the
+// cursor, outside a field); before the first field the last.
 void tab_zurueck() {
-  int von = str_spalte;
-  while (von > str_spalte_min && im_feld(von) && im_feld(von - 1)) --von;
-  for (int sp = von - 1; sp >= str_spalte_min; --sp)
-    if (feldanfang(sp)) {
-      cursor_setzen(str_zeile, sp);
+  int von = str_zeile * txtstr_lgth + str_spalte;
+  while (pokal_maske[von] && !feldanfang_bei(von)) --von;
+  for (int n = 1; n <= pokal_bytes; ++n) {
+    int i = (von - n + pokal_bytes) % pokal_bytes;
+    if (feldanfang_bei(i)) {
+      cursor_auf(i);
       return;
     }
-  if (str_spalte == str_spalte_min) return;
-  next_tabsp = (str_spalte - 1) / anz_tabsp * anz_tabsp;
-  cursor_setzen(str_zeile, next_tabsp);
+  }
 }
 
 // F3: the form as it stands on the screen, without the cursor.
@@ -270,12 +302,40 @@ int ja(const char* frage) {
   }
 }
 
+// While the form file could not be read, the row below the form says so.
+void unlesbar_zeigen(int flag) {
+  char name[82];
+  nebendatei(name, endung(flag));
+  del_scr(hinweis_zl, hinweis_zl, 1, 78, color2);
+  wr_str(hinweis_zl, 1, 77, color0, unlesbar_hinweis(name));
+}
+
+// Opening over a form file that could not be read: the offer to read it
+// again, before anything is typed into a form that lacks what it holds.
+void beim_oeffnen(int flag) {
+  char name[82];
+  nebendatei(name, endung(flag));
+  if (!ist_unlesbar(name)) return;
+  unlesbar_zeigen(flag);
+  if (!ersetzen_oder_lesen(name)) return;
+  mark_pos(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, bszeile_min, bsspalte_min);
+  wr_sppl_scr(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, bszeile_min, bsspalte_min);
+  unlesbar_zeigen(flag);
+}
+
 // Esc: 1 when the editor may close. A save that fails keeps the form on the
 // screen, so nothing typed is lost; when it fails again the user may leave
-// without it. A form file that is there but could not be read is not
-// overwritten by a form nobody typed into.
+// without it. A form file that is there but could not be read is never
+// written over: left unchanged the editor closes; with something typed the
+// user is told and may go back to it.
 int verlassen(int flag, int* fehlversuche) {
-  if (nicht_gelesen && !geaendert) return 1;
+  char name[82];
+  nebendatei(name, endung(flag));
+  if (ist_unlesbar(name)) {
+    if (!geaendert) return 1;
+    ersetzen_erlaubt(name);  // the message that the changes are not stored
+    return ja("Ohne Speichern verlassen ? (J/N)");
+  }
   if (save_pokal_fr_spiele(flag)) return 1;
   if (++*fehlversuche < 2) return 0;
   return ja("Formular nicht gespeichert. Ohne Speichern verlassen ? (J/N)");
@@ -347,9 +407,10 @@ int load_pokal_fr_spiele(int flag) {
 int save_pokal_fr_spiele(int flag) {
   char name[82];
   nebendatei(name, endung(flag));
-  if (dos_ganz_ersetzen(name, pokal_seite, pokal_bytes)) return 1;
   char text[80];
   std::snprintf(text, sizeof text, "%s nicht gespeichert", flag == 1 ? "Pokalspiele" : "Freundschaftsspiele");
+  if (!ersetzen_erlaubt(name, text)) return 0;
+  if (dos_ganz_ersetzen(name, pokal_seite, pokal_bytes)) return 1;
   s_scrinh();
   dos_fehler_mit(text);
   return 0;
@@ -400,8 +461,8 @@ void pokal_fr_inp(int flag) {
   formular_lesen(flag, &b);
   schirm_aufbauen(flag);
   befund_melden(flag, b);  // over the form: what could be read is there to see
+  beim_oeffnen(flag);
   geaendert = false;
-  nicht_gelesen = b.dos != 0;
   int fehlversuche = 0;
   for (;;) {
     set_cursor(bszeile, bsspalte);

@@ -21,16 +21,21 @@ extern unsigned char pokal_maske[pokal_bytes];
 
 // The form editor, flag 1 cup matches, 2 friendly matches: until Esc, which
 // saves the form; a save that fails leaves the editor open with the form.
+// Over a form file that could not be read it says so below the form,
+// offers to read it again, and saves nothing. Tab and Shift-Tab go from
+// field to field.
 void pokal_fr_inp(int flag);
 
 // Reads the form file of the flag (1 cup, else friendly) into the page and
 // sets the mask. A missing file is an empty form (1). A file that cannot be
 // read, is short or long, or holds characters a field cannot hold gets a
-// message and shows what could be read (0); the file is not touched.
+// message and shows what could be read (0); the file is not touched, and
+// one that cannot be read is kept from being replaced until it reads again.
 int load_pokal_fr_spiele(int flag);
 
 // Writes the page into the form file of the flag as a whole; 1, or 0 after
-// the DOS error text (the old file then stays as it was).
+// the DOS error text, or while the file could not be read (the old file then
+// stays as it was).
 int save_pokal_fr_spiele(int flag);
 
 // Form rows ozl-uzl, columns lsp-rsp, shown from screen row tvzl, column

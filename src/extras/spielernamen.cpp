@@ -9,6 +9,7 @@
 #include "../league/pfade.h"
 #include "../league/satz.h"
 #include "../league/tafel.h"
+#include "../league/unlesbar.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../platform/uhr.h"
@@ -66,6 +67,23 @@ int team_waehlen() {
   return manzahl;
 }
 
+// The chosen team's list into splrinh: 1 to open the entry screen. A player
+// file that is there but could not be read opens nothing: one name saved
+// would replace the team's whole list there, and every stored goal of the
+// team would name another player. It is offered to be read again. A file
+// that is missing and could not be made opens an empty list.
+int liste_holen(int team) {
+  if (l_splr_dat(team)) return 1;
+  nebendatei(splrname, ".SPR");
+  if (ist_unlesbar(splrname)) return ersetzen_oder_lesen(splrname);
+  std::memset(splrinh, ' ', sizeof splrinh);
+  anzsplr = 0;
+  return 1;
+}
+
+// Under the list's heading the team being typed for.
+void mannschaft_zeigen() { wr_str(10, 55, manlength - 1, color0, maninh[manzahl].feld); }
+
 void fenster_zu() {
   VWCLOSE(fenster_spielernamen);
   VWCLOSE(fenster_spielerliste);
@@ -108,28 +126,13 @@ int fertig(int zl) {
 
 }  // namespace
 
-int s_splr_dat() {
-  nebendatei(splrname, ".SPR");
-  int h;
-  s_scrinh();
-  if (!dos_oeffnen(splrname, DOS_SCHREIBEN, &h)) {
-    dos_fehler_mit("Spielernamen nicht gespeichert");
-    return 0;
-  }
-  uint8_t satz[splr_satz];
-  wort_schreiben(satz, anzsplr);
-  std::memcpy(satz + 2, splrinh, sizeof splrinh);
-  int gut = dos_positionieren(h, static_cast<long>(splr_satz) * manzahl, DOS_VOM_ANFANG, nullptr) &&
-            ganz_schreiben(h, satz, splr_satz);
-  gut = dos_schliessen(h) && gut;
-  if (!gut) dos_fehler_mit("Spielernamen nicht gespeichert");
-  return gut;
-}
+int s_splr_dat() { return spielerliste_speichern(manzahl); }
 
 void neue_splr(splr_inh* namen) {
   static const char tasten[] = {K_ESC, K_CR, K_UP, K_DOWN, K_ALT_E, K_ALT_L, K_F5, 0};
-  liste_oder_leer(team_waehlen());
+  if (!liste_holen(team_waehlen())) return;
   VWOPEN(fenster_spielerliste, text_spielerliste);
+  mannschaft_zeigen();
   VWOPEN(fenster_spielernamen, text_spielernamen);
   struct { const char* text; int links, unten; } knopf[] = {
       {"Up", 56, 191},    {"Down", 56, 207}, {"Esc", 56, 255}, {"F5", 56, 271},

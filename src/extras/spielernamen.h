@@ -7,5 +7,6 @@
 
 // Saves the list of the team chosen in the entry screen; 1, or 0.
 int s_splr_dat();
-// The entry screen: a team is chosen, then names are added after its stored ones.
+// The entry screen: a team is chosen, then names are added after its stored
+// ones. A list that could not be read opens nothing (the offer to read it again).
 void neue_splr(splr_inh* namen);

@@ -14,12 +14,15 @@
 #include "dateien.h"
 #include "pfade.h"
 #include "satz.h"
+#include "unlesbar.h"
 
 splr_inh splrinh[40];
 int anzsplr = 0;
 int splrzahl = 0;
 
 namespace {
+
+constexpr long splr_datei_max = 1L << 20;  // a player file longer than this is not one (18 teams: 15156 bytes)
 
 void alle_leeren(splr_inh* n) { std::memset(n, ' ', sizeof splrinh); }
 
@@ -47,27 +50,34 @@ void beschaedigt_melden(int mannr, int gelesen) {
   melden(text);
 }
 
-// A new player file: anzman records of a zero count and 840 blanks.
+// A new player file: anzman records of a zero count and 840 blanks, written
+// whole or not at all.
 int datei_anlegen() {
-  int h;
-  if (!dos_anlegen(splrname, &h)) {
+  static uint8_t daten[18 * splr_satz];
+  for (int t = 0; t < anzman; ++t) {
+    wort_schreiben(daten + t * splr_satz, 0);
+    std::memset(daten + t * splr_satz + 2, ' ', splr_satz - 2);
+  }
+  if (!dos_ganz_ersetzen(splrname, daten, static_cast<unsigned>(anzman) * splr_satz)) {
     s_scrinh();
     dos_fehler_mit("Spielerdatei nicht angelegt");
     return 0;
   }
-  uint8_t satz[splr_satz];
-  wort_schreiben(satz, 0);
-  std::memset(satz + 2, ' ', splr_satz - 2);
-  for (int t = 0; t < anzman; ++t)
-    if (!ganz_schreiben(h, satz, splr_satz)) {
-      dos_fehler_melden();
-      dos_schliessen(h);
-      dos_loeschen(splrname);
-      return 0;
-    }
   alle_leeren(splrinh);
   anzsplr = 0;
-  return dos_schliessen(h);
+  return 1;
+}
+
+int zuletzt_mannr = 0;  // the team whose list was asked for last: reading again reads it
+
+int neu_lesen() { return l_splr_dat(zuletzt_mannr); }
+
+// The player file is there but could not be read: it holds every team's
+// names, and nothing may replace it until it reads again.
+void nicht_lesbar() {
+  s_scrinh();
+  dos_fehler_mit("Spielerdatei nicht lesbar");
+  unlesbar_merken(splrname, "Spielerdatei", neu_lesen);
 }
 
 void zeile(int zl, int index) {  // one row of the numbered list: "(n)" and the name
@@ -95,15 +105,17 @@ const char* spielername(int index) {
 int l_splr_dat(int mannr) {
   if (mannr < 0 || mannr >= anzman) return 0;
   nebendatei(splrname, ".SPR");
+  dos_reste_entfernen(splrname);  // what a save stopped half-way left beside the file
+  zuletzt_mannr = mannr;
   int h;
   if (!dos_oeffnen(splrname, DOS_LESEN, &h)) {
     // Made only when it is certainly missing: one that is there but could
     // not be opened holds every team's names and must not be blanked.
     if (!sicher_fehlend(splrname)) {
-      s_scrinh();
-      dos_fehler_mit("Spielerdatei nicht lesbar");
+      nicht_lesbar();
       return 0;
     }
+    ganz_gelesen(splrname);
     if (!datei_anlegen()) return 0;
     if (!dos_oeffnen(splrname, DOS_LESEN, &h)) {
       dos_fehler_melden();
@@ -116,11 +128,12 @@ int l_splr_dat(int mannr) {
   if (!dos_laenge(h, &laenge) ||
       !dos_positionieren(h, static_cast<long>(splr_satz) * mannr, DOS_VOM_ANFANG, nullptr) ||
       !dos_lesen(h, satz, splr_satz, &gelesen)) {
-    dos_fehler_melden();
     dos_schliessen(h);
+    nicht_lesbar();
     return 0;
   }
   dos_schliessen(h);
+  ganz_gelesen(splrname);  // the save reads the whole file again before it replaces it
   // The count indexes the list: it may neither exceed 40 nor the names the
   // record really holds. What can be read is used, and the user is told.
   int namen_bytes = gelesen > 2 ? static_cast<int>(gelesen) - 2 : 0;
@@ -130,6 +143,63 @@ int l_splr_dat(int mannr) {
   std::memcpy(splrinh, satz + 2, namen_bytes);
   anzsplr = gut;
   if (gut != zahl || laenge < static_cast<long>(splr_satz) * anzman) beschaedigt_melden(mannr, gut);
+  return 1;
+}
+
+int spielerliste_speichern(int mannr) {
+  const char* was = "Spielernamen nicht gespeichert";
+  if (mannr < 0 || mannr >= anzman) return 0;
+  nebendatei(splrname, ".SPR");
+  if (!ersetzen_erlaubt(splrname, was)) return 0;
+  // The other teams' records as the file holds them now, and whatever lies
+  // after them: the file is replaced whole, so that a stop or a failure
+  // leaves the old one, never one torn in the middle.
+  std::vector<uint8_t> daten;
+  int h;
+  s_scrinh();
+  if (dos_oeffnen(splrname, DOS_LESEN, &h)) {
+    long laenge = 0;
+    unsigned gelesen = 0;
+    int gut = dos_laenge(h, &laenge) && laenge >= 0 && laenge <= splr_datei_max;
+    if (gut) {
+      daten.resize(static_cast<size_t>(laenge));
+      gut = dos_lesen(h, daten.data(), static_cast<unsigned>(laenge), &gelesen) &&
+            gelesen == static_cast<unsigned>(laenge);
+    } else if (laenge > splr_datei_max) {
+      dos_schliessen(h);
+      pr_message("Spielernamen nicht gespeichert: Spielerdatei zu lang");
+      p_scrinh();
+      return 0;
+    }
+    dos_schliessen(h);
+    if (!gut) {
+      dos_fehler_mit(was);
+      unlesbar_merken(splrname, "Spielerdatei", neu_lesen);
+      return 0;
+    }
+  } else if (!sicher_fehlend(splrname)) {
+    dos_fehler_mit(was);
+    unlesbar_merken(splrname, "Spielerdatei", neu_lesen);
+    return 0;
+  }
+  // Records the file lacks, or holds only part of, up to this team's: each as
+  // its list shows it (the names it holds, none without its count).
+  size_t alt = daten.size(), bis = std::max(alt, static_cast<size_t>(mannr + 1) * splr_satz);
+  daten.resize(bis, ' ');
+  for (size_t ab = 0; ab < bis; ab += splr_satz) {
+    if (ab + splr_satz <= alt) continue;
+    int zahl = ab + 2 <= alt ? wort_lesen(daten.data() + ab) : 0;
+    int namen = ab + 2 < alt ? static_cast<int>((alt - ab - 2) / 21) : 0;
+    wort_schreiben(daten.data() + ab, std::clamp(zahl, 0, std::min(40, namen)));
+  }
+  uint8_t* satz = daten.data() + static_cast<size_t>(mannr) * splr_satz;
+  wort_schreiben(satz, anzsplr);
+  std::memcpy(satz + 2, splrinh, sizeof splrinh);
+  if (!dos_ganz_ersetzen(splrname, daten.data(), static_cast<unsigned>(daten.size()))) {
+    dos_fehler_mit(was);  // the old file stays as it was
+    return 0;
+  }
+  p_scrinh();
   return 1;
 }
 

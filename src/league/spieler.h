@@ -17,8 +17,15 @@ constexpr int splr_minsp = 59, splr_maxsp = 78;  // its name column and last col
 constexpr int splr_satz = 2 + 40 * 21;           // one team's record in the player file
 
 // Loads team mannr's list into splrinh and anzsplr (making the player file
-// when it is missing); 1, or 0 with both unchanged.
+// when it is missing); 1, or 0 with both unchanged. A player file that is
+// there but cannot be read is kept from being replaced (league/unlesbar)
+// until it reads again.
 int l_splr_dat(int mannr);
+// Saves splrinh and anzsplr as team mannr's list: the whole file written
+// anew with every other team's record as it is now on the disk, replacing the
+// old one only once it is written whole; 1, or 0 after the message (the old
+// file then as it was). Refused while the file could not be read.
+int spielerliste_speichern(int mannr);
 // The same for a screen that shows the list: when no list can be had (the
 // user has been told why), an empty one.
 void liste_oder_leer(int mannr);

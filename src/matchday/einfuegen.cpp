@@ -40,6 +40,7 @@ int insert_sptg() {
     return 0;
   }
   if (!spieltage_da()) return 0;
+  if (!entscheidungen_gelesen("Einfügen nicht möglich"_cp, 1)) return 0;  // they would have to move with their days
   int nr = spieltag_waehlen({fenster_einfuegen, text_einfuegen_vor, 271, 335});
   if (nr < 0) return 0;
   ins_sptgnr = nr;

@@ -47,6 +47,7 @@ int del_ausw_sptg() {
 
 int delete_sptg() {
   if (!spieltage_da()) return 0;
+  if (!entscheidungen_gelesen("Löschen nicht möglich"_cp, 1)) return 0;  // they would have to move with their days
   int nr = spieltag_waehlen({fenster_loeschen, text_loeschen, 239, 303});
   if (nr < 0) return 0;
   del_sptgnr = nr;

@@ -63,6 +63,12 @@ int tabellen_nachrechnen(int ab) {
 }
 
 int saison_mit_regeldatei(const char* name, const std::string* text) {
+  // A rule file that could not be read is not written over, and the season
+  // is not computed again without it.
+  char entscheidungen[82];
+  entscheidungsdatei(entscheidungen);
+  const char* was = std::strcmp(name, entscheidungen) == 0 ? "Entscheidungen nicht gespeichert" : "Wertungsregeln nicht gespeichert";
+  if (!regeldateien_gelesen(was, 0)) return 0;
   saisonbild b;
   if (!saison_lesen(&b) || !tabellen_im_bild(b, 0)) return 0;
   dos_ersatz datei{name, text ? text->data() : nullptr, text ? static_cast<unsigned>(text->size()) : 0};
@@ -72,6 +78,9 @@ int saison_mit_regeldatei(const char* name, const std::string* text) {
 }
 
 int saison_mit_entscheidungen_schreiben(const saisonbild& b, const std::vector<entscheidung>& vorher) {
+  // Decisions that could not be read cannot be moved with their match days:
+  // the season stays as it is rather than have them name the wrong days.
+  if (!entscheidungen_gelesen("Spieltage nicht gespeichert", 0)) return 0;
   const std::vector<entscheidung>& jetzt = ligaentscheidungen();
   if (vorher.empty() && jetzt.empty()) return saison_schreiben(b);
   char name[82];
@@ -124,6 +133,7 @@ class arbeitsstand_halten {
 void regeln_laden_und_pruefen() {
   ligaregeln_laden();
   if ((!ligaprofil() && ligaentscheidungen().empty()) || plattform_nur_pruefen() || plattform_nur_export()) return;
+  if (profil_unlesbar() || entscheidungen_unlesbar()) return;  // rules not all known: nothing to compute by
   arbeitsstand_halten halten;
   saisonbild b;
   if (!saison_lesen(&b)) return;

@@ -25,7 +25,8 @@ int tabellen_nachrechnen(int ab);
 // they are now (its profile and decisions), and the match-day file written
 // together with the league's rule file `name`: with `text`, or removed when
 // it is nullptr; both replace their old files, or neither does. 1, or 0
-// after the message (both files as they were).
+// after the message (both files as they were); refused while a rule file
+// could not be read.
 int saison_mit_regeldatei(const char* name, const std::string* text);
 
 // What start-up sets as the loader's regeln_laden: the league's rule files
@@ -33,12 +34,14 @@ int saison_mit_regeldatei(const char* name, const std::string* text);
 // them (a rule file copied in by hand, a match day saved by a program that
 // knows no rules), the question whether to compute them again, and on J the
 // season written with them. The working match-day variables stay as the
-// loader left them. Without a window (--pruefen, --export) nothing is asked.
+// loader left them. Without a window (--pruefen, --export), or while a
+// rule file could not be read, nothing is asked.
 void regeln_laden_und_pruefen();
 
 // The season's image written with the league's decisions as they are in
 // memory now, after a change of its match days that moved them (they were
 // `vorher`): the decisions file is replaced with the match-day file in one
 // step (removed when none are left); a league that had none and has none
-// writes the match-day file alone. 1, or 0 after the message.
+// writes the match-day file alone. 1, or 0 after the message; refused
+// while the decisions file could not be read (they could not be moved).
 int saison_mit_entscheidungen_schreiben(const saisonbild& b, const std::vector<entscheidung>& vorher);

@@ -33,7 +33,10 @@ void liste_zeigen(const std::vector<entscheidung>& liste, int gewaehlt, int oben
     utf8_zu_cp437(std::to_string(i + 1) + ". " + e.datum + "  " + entscheidung_zeile(e), &text);
     wr_str(zl, liste_sp, liste_ende, i == gewaehlt ? color15 : color0, text.c_str());
   }
-  if (liste.empty()) wr_str(erste_zl, liste_sp, liste_ende, color0, "Keine Entscheidungen eingetragen");
+  if (liste.empty())
+    wr_str(erste_zl, liste_sp, liste_ende, color0,
+           entscheidungen_unlesbar() ? "Entscheidungsdatei nicht lesbar: Änderungen werden nicht gespeichert"_cp
+                                     : "Keine Entscheidungen eingetragen");
 }
 
 // A field typed in the message row after `frage`, starting from what *wert
@@ -109,6 +112,16 @@ bool felder_fragen(entscheidungsart art, std::string* zeile) {
   return true;
 }
 
+// Before a change is asked for: true when the rule files were read whole.
+// While one could not be read nothing can be saved: the user is told and may
+// have it read again; the dialog then shows the list it holds, and the change
+// is to be asked for anew.
+bool aenderbar() {
+  if (!entscheidungen_unlesbar() && !profil_unlesbar()) return true;
+  regeldateien_gelesen("Keine Änderung möglich"_cp, 1);
+  return false;
+}
+
 // Asks and saves the list; true when saved, the list shown as it is now and said so.
 bool speichern_fragen(const std::vector<entscheidung>& liste, int gewaehlt, int oben) {
   if (!frage_jn("Speichern und alle Tabellen neu berechnen ? (J/N)")) return false;
@@ -155,6 +168,7 @@ int urteile() {
   std::vector<entscheidung> liste = ligaentscheidungen();
   int gewaehlt = 0, oben = 0, gespeichert = 0;
   for (;;) {
+    liste = ligaentscheidungen();  // what is in force: saved, kept, or read again
     gewaehlt = std::clamp(gewaehlt, 0, std::max(0, static_cast<int>(liste.size()) - 1));
     oben = std::clamp(oben, std::max(0, gewaehlt - zeilen + 1), gewaehlt);
     liste_zeigen(liste, gewaehlt, oben);
@@ -169,7 +183,7 @@ int urteile() {
       gewaehlt += c == K_UP ? -1 : 1;
       continue;
     }
-    if (c == K_DEL && !liste.empty()) {
+    if (c == K_DEL && !liste.empty() && aenderbar()) {
       std::vector<entscheidung> neu = liste;
       neu.erase(neu.begin() + gewaehlt);
       if (speichern_fragen(neu, std::min(gewaehlt, static_cast<int>(neu.size()) - 1), oben)) {
@@ -179,6 +193,7 @@ int urteile() {
       continue;
     }
     if (c != K_F5 && c != K_F6 && c != K_F7) continue;
+    if (!aenderbar()) continue;
     if (liste.size() >= entscheidungen_max) {
       pr_message("Nicht mehr als 60 Entscheidungen");
       continue;

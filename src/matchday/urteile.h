@@ -15,7 +15,8 @@ int urteile();
 // The league's decisions are `liste` from now on: every stored table
 // computed again, and the decisions file (removed for none) and the
 // match-day file replaced together. 1, or 0 after the message with both
-// files and the decisions in memory as they were.
+// files and the decisions in memory as they were (so while a rule file could
+// not be read).
 int ligaentscheidungen_uebernehmen(const std::vector<entscheidung>& liste);
 
 // The decision the fields typed give, read as the decisions file reads its

@@ -85,8 +85,18 @@ std::optional<wertungsprofil> gewaehlt(int sel) {
   return mitgelieferte_profile()[static_cast<size_t>(sel - '2')];
 }
 
-// Asks, saves and says so; the window is open. true when saved.
+// Asks, saves and says so; the window is open. true when saved. While a
+// rule file could not be read nothing is saved: the user is told and may
+// have it read again; a profile file read so is the one in force then,
+// shown, and the choice is to be made again.
 bool uebernehmen_fragen(const wertungsprofil* p) {
+  int ungelesen = profil_unlesbar();
+  if (!regeldateien_gelesen("Wertungsregeln nicht gespeichert", 1)) return false;
+  if (ungelesen) {
+    jetzt_zeigen();
+    pr_message("Profildatei gelesen: bitte noch einmal wählen"_cp);
+    return false;
+  }
   std::string frage = "\"" + (p ? p->name : std::string("Übliche Wertung"_cp)) + "\" speichern, Tabellen neu berechnen ? (J/N)";
   if (!frage_jn(frage.c_str())) return false;
   meldezeile_leeren();

@@ -6,6 +6,7 @@
 
 #include "../league/dateien.h"
 #include "../league/pfade.h"
+#include "../league/unlesbar.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../ui/meldungen.h"
@@ -52,6 +53,16 @@ int regeldatei_lesen(const char* name, unsigned max, const char* was, const char
   return 1;
 }
 
+// Reading a rule file again that could not be read: 1 when it now was.
+int profil_neu_lesen() {
+  ligaprofil_laden();
+  return !profil_unlesbar();
+}
+int entscheidungen_neu_lesen() {
+  ligaentscheidungen_laden();
+  return !entscheidungen_unlesbar();
+}
+
 // The ranking of stored match day nr (team-number order before the first); 0 after the message.
 int rang_von(int nr, std::vector<int>* rang) {
   rang->resize(static_cast<size_t>(anzman));
@@ -82,7 +93,16 @@ void ligaprofil_laden() {
   char name[82];
   profildatei(name);
   std::string text;
-  if (regeldatei_lesen(name, profil_max_bytes, "Wertungsprofil", ohne_profil, &text) <= 0) return;
+  int r = regeldatei_lesen(name, profil_max_bytes, "Wertungsprofil", ohne_profil, &text);
+  // One that cannot be read is kept until it reads again; one that is read
+  // but damaged may be replaced by the profile the user chooses, which is
+  // all it could hold.
+  if (r < 0) {
+    unlesbar_merken(name, "Profildatei", profil_neu_lesen);
+    return;
+  }
+  ganz_gelesen(name);
+  if (r == 0) return;
   wertungsprofil p;
   std::string fehler = profil_lesen(text, anzman, &p);
   if (!fehler.empty()) {
@@ -101,19 +121,56 @@ void ligaentscheidungen_laden() {
   char name[82];
   entscheidungsdatei(name);
   std::string text;
-  if (regeldatei_lesen(name, entscheidungen_max_bytes, "Entscheidungen", ohne_entscheidungen, &text) <= 0) return;
+  int r = regeldatei_lesen(name, entscheidungen_max_bytes, "Entscheidungen", ohne_entscheidungen, &text);
+  // A damaged one too is kept until it reads again: the list is dropped for
+  // one bad line, and a decision saved over it would lose all the others.
+  if (r < 0) {
+    unlesbar_merken(name, "Entscheidungsdatei", entscheidungen_neu_lesen);
+    return;
+  }
+  if (r == 0) {
+    ganz_gelesen(name);
+    return;
+  }
   std::vector<entscheidung> liste;
   std::string fehler = entscheidungen_lesen(text, anzman, &liste);
   if (!fehler.empty()) {
     regelfehler(fehler, ohne_entscheidungen);
+    unlesbar_merken(name, "Entscheidungsdatei", entscheidungen_neu_lesen);
     return;
   }
+  ganz_gelesen(name);
   entscheidungen_der_liga = liste;
 }
 
 void ligaregeln_laden() {
   ligaprofil_laden();
   ligaentscheidungen_laden();
+}
+
+int entscheidungen_unlesbar() {
+  char name[82];
+  entscheidungsdatei(name);
+  return ist_unlesbar(name);
+}
+
+int profil_unlesbar() {
+  char name[82];
+  profildatei(name);
+  return ist_unlesbar(name);
+}
+
+int entscheidungen_gelesen(const char* was, int anbieten) {
+  char name[82];
+  entscheidungsdatei(name);
+  return anbieten ? ersetzen_oder_lesen(name, was) : ersetzen_erlaubt(name, was);
+}
+
+int regeldateien_gelesen(const char* was, int anbieten) {
+  char name[82];
+  profildatei(name);
+  if (!(anbieten ? ersetzen_oder_lesen(name, was) : ersetzen_erlaubt(name, was))) return 0;
+  return entscheidungen_gelesen(was, anbieten);
 }
 
 std::string profildatei_text(const wertungsprofil& p) {

@@ -21,7 +21,8 @@ void ligaprofil_setzen(const wertungsprofil* p);
 void profildatei(char* name);
 // Run by the loader once the league file is read: the profile file beside
 // it. None there: no profile. One that cannot be read or is damaged: its
-// message in the message row, no profile, and the file left as it is.
+// message in the message row, no profile, and the file left as it is (one
+// that cannot be read is also kept from being replaced until it reads).
 void ligaprofil_laden();
 
 // The open league's decisions (none without the file), and setting them without touching files.
@@ -29,10 +30,24 @@ const std::vector<entscheidung>& ligaentscheidungen();
 void ligaentscheidungen_setzen(const std::vector<entscheidung>& liste);
 // The path of the decisions file beside the open league (82 bytes).
 void entscheidungsdatei(char* name);
-// The decisions file, read as the profile file is (a damaged one: its message and none).
+// The decisions file, read as the profile file is (a damaged one: its
+// message and none, and it is kept from being replaced as one that cannot be read).
 void ligaentscheidungen_laden();
 // Both: what the loader runs.
 void ligaregeln_laden();
+// A rule file that is there but could not be read (a decisions file also
+// when it is damaged) is kept from being replaced until it reads again
+// (league/unlesbar): 1 while the decisions file, or the profile file, is so.
+int entscheidungen_unlesbar();
+int profil_unlesbar();
+// Before a change that moves the decisions with the match days they name
+// (inserting, deleting): 1 when the decisions file was read whole; else 0
+// after "WAS: Entscheidungsdatei nicht lesbar", with `anbieten` the offer to
+// read it again first (1 when it then was).
+int entscheidungen_gelesen(const char* was, int anbieten);
+// The same for both rule files, before a change that writes one of them and
+// computes the season again under both.
+int regeldateien_gelesen(const char* was, int anbieten);
 // The text of the profile file as it would be written for p.
 std::string profildatei_text(const wertungsprofil& p);
 

@@ -1,14 +1,13 @@
 // The address tables: typed through the editor, saved when it is left and
 // loaded again with the league, byte for byte against tables built here from
-// the Part's layout; every key of the editor; the pages; the print through
+// the file's layout (three tables of 48 lines of 79 characters, four fields
+// at fixed columns); every key of the editor; the pages; the print through
 // two drivers; damaged, unreadable and missing files; saves that fail or are
 // stopped half-way.
 #include "../../src/extras/adressen.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "../../src/print/hintergrund.h"
 #include "../../src/print/spool.h"
 #include "../../src/print/treiber.h"
+#include "../abbruch.h"
 #include "../liga_bau.h"
 #include "../mit_drucker.h"
 #include "../mit_programm.h"
@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// ---- the layout, as the Part gives it
+// ---- the layout: each line's four fields at their columns, and the tables built from them
 
 constexpr size_t zeile_n = 79, tabelle_n = 48 * zeile_n;  // a line, a table (3792)
 struct feldlage {
@@ -103,19 +103,14 @@ class Adressen : public MitDrucker {
     std::memcpy(p, b.data(), tabelle_n);
   }
   // The editor over table typ with these keys, then Esc.
-  void editor(int typ, const std::string& tasten) {
-    skript(tasten + "taste Esc\n");
+  void editor(int typ, const std::string& tasten) { editor_bis_ende(typ, tasten + "taste Esc\n"); }
+  // The same with keys that leave it themselves.
+  void editor_bis_ende(int typ, const std::string& tasten) {
+    skript(tasten);
     telnr_inp(typ);
     EXPECT_EQ(skript_rest(), 0);
   }
-  std::vector<std::string> reste() {
-    std::vector<std::string> r;
-    for (auto& e : fs::directory_iterator(c)) {
-      std::string n = e.path().filename();
-      if (n.find(".neu-") != std::string::npos) r.push_back(n);
-    }
-    return r;
-  }
+  std::vector<std::string> reste() { return neu_reste(c); }
   std::string schirm_nach(const std::string& name) { return "schirm " + c + "/" + name + ".txt\n"; }
   std::vector<std::string> schirm(const std::string& name) { return textzeilen(datei_lesen(c + "/" + name + ".txt")); }
 };
@@ -528,22 +523,32 @@ TEST_F(Adressen, FehlendeDateiGibtLeereTabellenOhneMeldung) {
   EXPECT_FALSE(fs::exists(pfad()));
 }
 
-TEST_F(Adressen, UnlesbareDateiWirdNurMitNeuemInhaltUeberschrieben) {
+// A file that is there but could not be read is never written over by the
+// tables, which lack what it holds: not when the editor is left unchanged,
+// not when something was typed (that is said, and the user may go back to
+// it), not by a save called directly; the editor says so in its title and
+// offers to read the file again, and once it reads everything is as ever.
+TEST_F(Adressen, UnlesbareDateiWirdNieUeberschrieben) {
   tafel t1, t2;
   t1.feld(0, 0, "Erste");
   t2.feld(0, 0, "Zweite");
   const std::string alt = t1.b + t2.b + leer_t;
+  const std::string hinweis = " Adressdatei nicht lesbar: \xC3\x84nderungen werden nicht gespeichert";
+  auto hat = [](const std::vector<std::string>& texte, const std::string& t) {
+    return std::find(texte.begin(), texte.end(), t) != texte.end();
+  };
   struct fall {
     const char* was;
     int art, nach, dauerhaft;
-    const char* meldung;
-    std::string erste;  // table 1 as far as it could be read
+    const char* meldung;  // the start of the load's message
+    std::string erste;    // table 1 as far as it could be read
   } faelle[] = {
-      {"Öffnen scheitert", DOS_STOER_OEFFNEN, 1, 0, " Adressdatei nicht lesbar: Datei nicht gefunden", leer_t},
-      {"die zweite Tabelle nicht lesbar", DOS_STOER_LESEN, 2, 0, " Adressdatei nicht lesbar: DOS-Fehler", t1.b},
-      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, 1, " Adressdatei nicht lesbar: Datei nicht gefunden", leer_t},
+      {"Öffnen scheitert", DOS_STOER_OEFFNEN, 1, 0, " Adressdatei nicht lesbar: ", leer_t},
+      {"die zweite Tabelle nicht lesbar", DOS_STOER_LESEN, 2, 0, " Adressdatei nicht lesbar: ", t1.b},
+      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, 1, " Adressdatei nicht lesbar: ", leer_t},
   };
   for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
     SetUp();
     datei_schreiben(pfad(), alt);
     laden();
@@ -551,26 +556,56 @@ TEST_F(Adressen, UnlesbareDateiWirdNurMitNeuemInhaltUeberschrieben) {
     dos_stoerung_setzen(f.art, f.nach, f.dauerhaft);
     auto texte = meldungsfolge([] { load_adressen(); });
     dos_stoerungen_aus();
-    EXPECT_EQ(texte, std::vector<std::string>{f.meldung}) << f.was;
-    EXPECT_EQ(unterschiede(im_speicher(0), f.erste), "") << f.was;
-    EXPECT_EQ(unterschiede(im_speicher(1), leer_t), "") << f.was;
-    // left without a change: the file as it was, and the user is told
-    texte = meldungsfolge([&] { editor(2, ""); });
-    EXPECT_EQ(texte, std::vector<std::string>{" Adressdatei war nicht lesbar und bleibt unver\xC3\xA4ndert"}) << f.was;
-    EXPECT_EQ(unterschiede(datei(), alt), "") << f.was;
-    // something typed: saved, for it would be lost otherwise
-    editor(2, "text Neu\n");
-    EXPECT_EQ(unterschiede(datei(), f.erste + tafel().feld(0, 0, "Neu").b + leer_t), "") << f.was;
-    EXPECT_EQ(reste(), std::vector<std::string>{}) << f.was;
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0].substr(0, std::strlen(f.meldung)), f.meldung);
+    EXPECT_EQ(unterschiede(im_speicher(0), f.erste), "");
+    EXPECT_EQ(unterschiede(im_speicher(1), leer_t), "");
+    // opened: the title says so and the offer is made; N, and left unchanged
+    texte = meldungsfolge([&] { editor(2, "warte 2100\n" + schirm_nach("offen") + "text n\n"); });
+    EXPECT_TRUE(hat(texte, hinweis));
+    EXPECT_TRUE(hat(texte, " Adressdatei war nicht lesbar und bleibt unver\xC3\xA4ndert"));
+    auto s = schirm("offen");
+    ASSERT_EQ(s.size(), 30u);
+    EXPECT_EQ(zeichen_ab(s[2], 0, static_cast<int>(zeichenzahl(hinweis)) + 1), hinweis + " ");
+    EXPECT_EQ(s[29], gepolstert(" Adressdatei erneut lesen ? (J/N)", 80, ' '));
+    EXPECT_EQ(unterschiede(datei(), alt), "");
+    // something typed: not saved; N to leaving goes back to it, J leaves without it
+    texte = meldungsfolge([&] {
+      editor_bis_ende(2, "text n\ntext Neu\ntaste Esc\nwarte 2100\n" + schirm_nach("frage") + "text n\ntext X\n" + schirm_nach("zurueck") +
+                    "taste Esc\ntext j\n");
+    });
+    EXPECT_TRUE(hat(texte, hinweis));
+    s = schirm("frage");
+    ASSERT_EQ(s.size(), 30u);
+    EXPECT_EQ(s[29], gepolstert(" Ohne Speichern verlassen ? (J/N)", 80, ' '));
+    s = schirm("zurueck");
+    ASSERT_EQ(s.size(), 30u);
+    EXPECT_EQ(zeichen_ab(s[4], 1, 4), "NeuX");
+    EXPECT_EQ(unterschiede(datei(), alt), "");
+    EXPECT_EQ(reste(), std::vector<std::string>{});
+    // nor by a save asked for directly
+    int r = -1;
+    texte = meldungsfolge([&] { r = save_adressen(); });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(texte, std::vector<std::string>{" Adressen nicht gespeichert: Adressdatei nicht lesbar"});
+    EXPECT_EQ(unterschiede(datei(), alt), "");
+    // read again on J at the next opening: the file's tables, and typed into them it is saved
+    editor(1, "text j\n" + schirm_nach("gelesen") + "taste Down\ntext Dritte\n");
+    s = schirm("gelesen");
+    ASSERT_EQ(s.size(), 30u);
+    EXPECT_EQ(s[2].substr(0, 40), std::string(40, ' '));  // the title's row blank again
+    EXPECT_EQ(unterschiede(datei(), tafel().feld(0, 0, "Erste").feld(1, 0, "Dritte").b + t2.b + leer_t), "");
   }
   // a folder of that name: not readable, and never replaced by blank tables
   SetUp();
   fs::create_directory(pfad());
-  EXPECT_EQ(laden_meldungen(), std::vector<std::string>{" Adressdatei nicht lesbar: Zugriff verweigert"});
-  auto texte = meldungsfolge([&] { editor(1, ""); });
-  EXPECT_EQ(texte, std::vector<std::string>{" Adressdatei war nicht lesbar und bleibt unver\xC3\xA4ndert"});
+  auto texte = laden_meldungen();
+  ASSERT_EQ(texte.size(), 1u);
+  EXPECT_EQ(texte[0].substr(0, 27), " Adressdatei nicht lesbar: ");
+  editor_bis_ende(1, "text n\ntext Weg\ntaste Esc\ntext j\n");
+  editor_bis_ende(1, "text j\ntext Weg\ntaste Esc\ntext j\n");  // read again in vain
   EXPECT_TRUE(fs::is_directory(pfad()));
-  // once the file reads again, leaving writes as ever
+  // once the file reads again, the league's loading clears it and leaving writes as ever
   fs::remove(pfad());
   datei_schreiben(pfad(), alt);
   dos_sperre_loesen();
@@ -617,35 +652,25 @@ TEST_F(Adressen, NachJedemSchrittDesSpeichernsAltOderNeu) {
   const std::string alt = tafel().feld(0, 0, "Alt").b + leer_t + leer_t;
   const std::string neu = tafel().feld(0, 0, "Neu").feld(47, 3, "Ende").b + leer_t + leer_t;
   int altes = 0, neues = 0;
-  for (int n = 1;; ++n) {
-    ASSERT_LT(n, 100);
-    SetUp();
-    datei_schreiben(pfad(), alt);
-    laden();
-    fuellen(0, neu.substr(0, tabelle_n));
-    std::fflush(nullptr);
-    pid_t kind = ::fork();
-    if (kind == 0) {
-      dos_stoerung_setzen(DOS_STOER_ABBRUCH, n, 0);
-      ::_exit(save_adressen() == 1 ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(kind, &status, 0);
-    bool gestoppt = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    dos_sperre_loesen();
-    laden();  // the league loaded again, as the next run would
-    std::string d = datei();
-    EXPECT_TRUE(d == alt || d == neu) << "beim " << n << ". Schritt angehalten";
-    EXPECT_EQ(unterschiede(im_speicher(0), d.substr(0, tabelle_n)), "") << n;
-    EXPECT_EQ(reste(), std::vector<std::string>{}) << n;  // what the stop left beside it is gone
-    altes += d == alt;
-    neues += d == neu;
-    if (!gestoppt) {
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-      EXPECT_EQ(d, neu);
-      break;
-    }
-  }
+  bei_jedem_schritt_anhalten(
+      [&] {
+        SetUp();
+        datei_schreiben(pfad(), alt);
+        laden();
+        fuellen(0, neu.substr(0, tabelle_n));
+      },
+      [] { return save_adressen(); },
+      [&](int n) {
+        dos_sperre_loesen();
+        laden();  // the league loaded again, as the next run would
+        std::string d = datei();
+        EXPECT_TRUE(d == alt || d == neu) << "beim " << n << ". Schritt angehalten";
+        EXPECT_EQ(unterschiede(im_speicher(0), d.substr(0, tabelle_n)), "") << n;
+        EXPECT_EQ(reste(), std::vector<std::string>{}) << n;  // what the stop left beside it is gone
+        altes += d == alt;
+        neues += d == neu;
+      });
+  EXPECT_EQ(datei(), neu);  // the run that was not stopped
   EXPECT_GT(altes, 0);
   EXPECT_GT(neues, 0);
 }

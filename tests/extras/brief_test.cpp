@@ -24,6 +24,7 @@
 #include "../../src/ui/dateiwahl.h"
 #include "../../src/ui/fenster.h"
 #include "../../src/ui/textschirm.h"
+#include "../abbruch.h"
 #include "../mit_drucker.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
@@ -314,6 +315,39 @@ TEST_F(Brief, EinFehlgeschlagenesSpeichernLaesstDieAlteDatei) {
     for (const auto& e : fs::directory_iterator(c)) neben += e.path().filename().string().find("ALT") == 0;
     EXPECT_EQ(neben, 1) << "no half-written file beside it";
   }
+}
+
+// Stopped at any step of its save, the letter file is the old one or the
+// new one; what the stop left beside it goes when that letter is next
+// loaded, or next saved.
+TEST_F(Brief, NachJedemSchrittDesSpeichernsAltOderNeuUndKeinRest) {
+  const std::string alt = "alter Brief", neu = "neuer Brief\r\n\r\nGruss";
+  int altes = 0, neues = 0;
+  for (const char* danach : {"laden", "speichern"}) {
+    bei_jedem_schritt_anhalten(
+        [&] {
+          datei_schreiben(c + "/ALT.BRF", alt);
+          text_setzen({{0, "neuer Brief"}, {2, "Gruss"}});
+          brf_nameflag = 0;
+          skript("text ALT\ntaste Enter\ntext j\n");  // the name, and yes to overwriting
+        },
+        [] { return save_brf(); },
+        [&](int n) {
+          std::string d = datei_lesen(c + "/ALT.BRF");
+          EXPECT_TRUE(d == alt || d == neu) << "beim " << n << ". Schritt angehalten";
+          altes += d == alt;
+          neues += d == neu;
+          if (std::string(danach) == "laden") {
+            EXPECT_EQ(brf_datei_laden("C:\\ALT.BRF"), 1) << n;
+          } else {
+            skript("text ALT\ntaste Enter\ntext j\n");
+            EXPECT_EQ(save_brf(), 1) << n;
+          }
+          EXPECT_EQ(neu_reste(c), std::vector<std::string>{}) << danach << " " << n;
+        });
+  }
+  EXPECT_GT(altes, 0);
+  EXPECT_GT(neues, 0);
 }
 
 TEST_F(Brief, DerGeladeneNameBleibtDerGemerkte) {

@@ -23,6 +23,7 @@
 #include "../../src/print/treiber.h"
 #include "../../src/ui/mausbedienung.h"
 #include "../../src/ui/textschirm.h"
+#include "../abbruch.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
@@ -153,8 +154,8 @@ TEST_F(Pokal, NeueStaffelLeereFormulare) {
 }
 
 // Typing, inserting and deleting on every kind of cell outside the fields
-// changes neither the form nor the screen; Entf there and Backspace onto
-// such a cell ring the bell.
+// changes neither the form nor the screen; each character typed there, Entf
+// there and Backspace onto such a cell ring the bell.
 TEST_F(Pokal, AusserhalbDerFelderAendertSichNichts) {
   formular voll;
   voll.feld(0, 21, std::string(30, 'T'));
@@ -180,7 +181,7 @@ TEST_F(Pokal, AusserhalbDerFelderAendertSichNichts) {
              "taste Down 21\ntaste Right\ntext x\ntaste Down\ntext y\n"   // row 24 is the last
              "taste Up 24\ntaste Left 60\ntaste Up\n"                     // back to (0, 0)
              "bild " + nachher + "\ntaste Esc\n");
-  EXPECT_EQ(bios_glocken_anzahl() - glocken, 2u);
+  EXPECT_EQ(bios_glocken_anzahl() - glocken, 30u);  // 28 characters, Entf and Backspace
   auto a = png_lesen(vorher), b = png_lesen(nachher);
   ASSERT_EQ(a.size(), 640u * 480u);
   EXPECT_TRUE(a == b) << "the screen changed";
@@ -204,15 +205,16 @@ TEST_F(Pokal, TastenAnDenFeldgrenzen) {
       {"Tab zum Gastverein", "", "taste Enter 3\ntaste Tab\n", 3, 23, "", 0},
       {"Tab zu den Heimtoren", "", "taste Enter 3\ntaste Tab 2\n", 3, 45, "", 0},
       {"Tab zu den Gasttoren", "", "taste Enter 3\ntaste Tab 3\n", 3, 49, "", 0},
-      {"Tab zum nächsten Tabstopp", "", "taste Enter 3\ntaste Tab 4\n", 3, 56, "", 0},
-      {"Tab nicht weiter", "", "taste Enter 3\ntaste Tab 5\n", 3, 56, "", 0},
-      {"Tab ohne Felder: Achterschritte", "", "taste Down\ntaste Tab 3\n", 1, 24, "", 0},
+      {"Tab vom letzten Feld der Zeile in die nächste mit Feldern", "", "taste Enter 3\ntaste Tab 4\n", 5, 0, "", 0},
+      {"Tab nach dem letzten Feld ins erste", "", "taste Enter 24\ntaste Tab 4\n", 0, 21, "", 0},
+      {"Tab aus einer Zeile ohne Felder", "", "taste Down\ntaste Tab 3\n", 3, 23, "", 0},
       {"Tab_back zu den Gasttoren", "", "taste Enter 3\ntaste Tab 4\ntaste ShiftTab\n", 3, 49, "", 0},
       {"Tab_back aus dem Feld ins vorige", "", "taste Enter 3\ntaste Tab\ntaste Right 2\ntaste ShiftTab\n", 3, 0, "", 0},
       {"Tab_back vom Feldanfang", "", "taste Enter 3\ntaste Tab 2\ntaste ShiftTab\n", 3, 23, "", 0},
-      {"Tab_back in Spalte 0 bleibt", "", "taste Enter 3\ntaste ShiftTab\n", 3, 0, "", 0},
-      {"Tab_back ohne Felder", "", "taste Down\ntaste Right 20\ntaste ShiftTab\n", 1, 16, "", 0},
-      {"Tab_back nicht unter 0", "", "taste Down\ntaste Right 5\ntaste ShiftTab 2\n", 1, 0, "", 0},
+      {"Tab_back vom ersten Feld der Zeile in die Zeile davor", "", "taste Enter 3\ntaste ShiftTab\n", 2, 0, "", 0},
+      {"Tab_back aus einer Zeile ohne Felder", "", "taste Down\ntaste Right 20\ntaste ShiftTab\n", 0, 21, "", 0},
+      {"Tab_back vor dem ersten Feld ins letzte", "", "taste Down\ntaste Right 5\ntaste ShiftTab 2\n", 24, 49, "",
+       0},
       {"Einfügen in ein volles Feld", voll, "taste Enter 3\ntaste Ins\ntext X\ntaste Ins\n", 3, 0, voll, 1},
       {"Einfügen schiebt nach rechts", "ABC", "taste Enter 3\ntaste Right\ntaste Ins\ntext XY\ntaste Ins\n", 3, 3,
        "AXYBC", 0},
@@ -220,8 +222,8 @@ TEST_F(Pokal, TastenAnDenFeldgrenzen) {
        2, "XYABCDEFGHIJKLMNOPQR", 1},
       {"Einfügen in der letzten Zelle", "", "taste Enter 3\ntaste Right 19\ntaste Ins\ntext XY\ntaste Ins\n", 3, 19,
        std::string(19, ' ') + "X", 1},
-      {"Überschreiben der letzten Zelle", "", "taste Enter 3\ntaste Right 19\ntext YZ\n", 3, 20,
-       std::string(19, ' ') + "Y", 0},
+      {"Überschreiben der letzten Zelle, dann daneben", "", "taste Enter 3\ntaste Right 19\ntext YZ\n", 3, 20,
+       std::string(19, ' ') + "Y", 1},
       {"Überschreiben mitten im Feld", "ABCDE", "taste Enter 3\ntaste Right 2\ntext xy\n", 3, 4, "ABxyE", 0},
       {"Entf auf der ersten Zelle", "ABCDE", "taste Enter 3\ntaste Del\n", 3, 0, "BCDE", 0},
       {"Entf im vollen Feld", voll, "taste Enter 3\ntaste Del\n", 3, 0, voll.substr(1) + " ", 0},
@@ -423,38 +425,102 @@ TEST_F(Pokal, BeschaedigteDateien) {
   }
 }
 
-// A form file that is there but cannot be read: the DOS error; left at once
-// the file stays as it was, typed into it is saved.
+// A form file that is there but cannot be read is never written over: the
+// DOS error, the row below the form that says so and the offer to read it
+// again; left at once nothing is written, and with something typed the user
+// is told and may go back to it; a save called directly refuses. Read again
+// on J, the form shows the file and is saved as ever.
 TEST_F(Pokal, DateiDaAberNichtLesbar) {
   std::string alt = formular().feld(3, 0, "Alt").b;
+  const std::string hinweis = " Pokalspieldatei nicht lesbar: \xC3\x84nderungen werden nicht gespeichert";
+  auto hat = [](const std::vector<std::string>& texte, const std::string& t) {
+    return std::find(texte.begin(), texte.end(), t) != texte.end();
+  };
   struct fall {
     const char* was;
     int art, nach;
     std::string tasten;
-    std::string nachher;  // "" the file as it was
   } faelle[] = {
-      {"Öffnen scheitert", DOS_STOER_OEFFNEN, 1, "taste Esc\n", ""},
-      {"Lesen scheitert", DOS_STOER_LESEN, 1, "taste Esc\n", ""},
-      {"Lesen scheitert, dann getippt", DOS_STOER_LESEN, 1, "taste Enter 3\ntext Neu\ntaste Esc\n",
-       formular().feld(3, 0, "Neu").b},
+      {"Öffnen scheitert", DOS_STOER_OEFFNEN, 1, "text n\ntaste Esc\n"},
+      {"Lesen scheitert", DOS_STOER_LESEN, 1, "text n\ntaste Esc\n"},
+      {"Lesen scheitert, dann getippt", DOS_STOER_LESEN, 1,
+       "text n\ntaste Enter 3\ntext Neu\ntaste Esc\nwarte 2100\nschirm " + c + "/frage.txt\ntext n\ntaste Esc\ntext j\n"},
   };
   for (const fall& f : faelle) {
+    SCOPED_TRACE(f.was);
     SetUp();
     datei_schreiben(psp(), alt);
     dos_stoerung_setzen(f.art, f.nach, 0);
-    auto texte = meldungsfolge([&] { bearbeiten(1, f.tasten); });
+    auto texte = meldungsfolge([&] { bearbeiten(1, "warte 4200\nschirm " + c + "/offen.txt\n" + f.tasten); });
     dos_stoerungen_aus();
-    ASSERT_EQ(texte.size(), 1u) << f.was;
-    EXPECT_EQ(texte[0].substr(0, 31), " Pokalspieldatei nicht lesbar: ") << f.was;
-    EXPECT_EQ(datei_lesen(psp()), f.nachher.empty() ? alt : f.nachher) << f.was;
+    ASSERT_GE(texte.size(), 2u);
+    EXPECT_EQ(texte[0].substr(0, 31), " Pokalspieldatei nicht lesbar: ");
+    EXPECT_EQ(texte[1], hinweis);
+    auto z = textzeilen(datei_lesen(c + "/offen.txt"));
+    ASSERT_EQ(z.size(), 30u);
+    EXPECT_EQ(zeichen_ab(z[26], 0, static_cast<int>(zeichenzahl(hinweis))), hinweis);
+    EXPECT_EQ(z[29], gepolstert(" Pokalspieldatei erneut lesen ? (J/N)", 80, ' '));
+    if (f.tasten.find("Neu") != std::string::npos) {
+      z = textzeilen(datei_lesen(c + "/frage.txt"));
+      ASSERT_EQ(z.size(), 30u);
+      EXPECT_EQ(z[29], gepolstert(" Ohne Speichern verlassen ? (J/N)", 80, ' '));
+      EXPECT_EQ(std::count(texte.begin(), texte.end(), hinweis), 3);  // at the opening and at each Esc
+    }
+    EXPECT_EQ(datei_lesen(psp()), alt);
+    int r = -1;
+    texte = meldungsfolge([&] { r = save_pokal_fr_spiele(1); });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(texte, std::vector<std::string>{" Pokalspiele nicht gespeichert: Pokalspieldatei nicht lesbar"});
+    EXPECT_EQ(datei_lesen(psp()), alt);
+    // opened again, the fault once more: J reads it again, the form shows it and is saved with what is typed
+    dos_stoerung_setzen(f.art, f.nach, 0);
+    texte = meldungsfolge([&] {
+      bearbeiten(1, "warte 4200\ntext j\nschirm " + c + "/gelesen.txt\ntaste Enter 3\ntaste Right 3\ntext Neu\ntaste Esc\n");
+    });
+    dos_stoerungen_aus();
+    EXPECT_TRUE(hat(texte, hinweis));
+    z = textzeilen(datei_lesen(c + "/gelesen.txt"));
+    ASSERT_EQ(z.size(), 30u);
+    EXPECT_EQ(zeichen_ab(z[3], 10, 5), "Alt  ");
+    EXPECT_EQ(zeichen_ab(z[26], 0, 40), std::string(40, ' '));  // the row below the form blank again
+    EXPECT_EQ(datei_lesen(psp()), formular().feld(3, 0, "AltNeu").b);
   }
   // a folder of that name
   fs::remove(psp());
   fs::create_directory(psp());
-  auto texte = meldungsfolge([&] { bearbeiten(1, "taste Esc\n"); });
-  ASSERT_EQ(texte.size(), 1u);
+  auto texte = meldungsfolge([&] { bearbeiten(1, "text j\ntext n\ntaste Tab\ntext X\ntaste Esc\ntext j\n"); });
+  ASSERT_GE(texte.size(), 3u);
   EXPECT_EQ(texte[0].substr(0, 31), " Pokalspieldatei nicht lesbar: ");
+  EXPECT_EQ(texte[1], hinweis);
+  EXPECT_EQ(texte[2].substr(0, 31), " Pokalspieldatei nicht lesbar: ");  // read again in vain
   EXPECT_TRUE(fs::is_directory(psp()));
+}
+
+// Stopped at any step of its save, the form file is the old one or the new
+// one, and what the stop left beside it goes when the form is next opened.
+TEST_F(Pokal, NachJedemSchrittDesSpeichernsAltOderNeu) {
+  const std::string alt = formular().feld(3, 0, "Alt").b, neu = formular().feld(3, 0, "Neu").feld(24, 49, "9").b;
+  int altes = 0, neues = 0;
+  bei_jedem_schritt_anhalten(
+      [&] {
+        SetUp();
+        datei_schreiben(psp(), alt);
+        ASSERT_EQ(load_pokal_fr_spiele(1), 1);
+        std::memcpy(pokal_seite, neu.data(), pokal_bytes);
+      },
+      [] { return save_pokal_fr_spiele(1); },
+      [&](int n) {
+        std::string d = datei_lesen(psp());
+        EXPECT_TRUE(d == alt || d == neu) << "beim " << n << ". Schritt angehalten";
+        altes += d == alt;
+        neues += d == neu;
+        bearbeiten(1, "taste Esc\n");  // opened again, as the next run would
+        EXPECT_EQ(neu_reste(c), std::vector<std::string>{}) << n;
+        EXPECT_EQ(datei_lesen(psp()), d) << n;
+      });
+  EXPECT_EQ(datei_lesen(psp()), neu);  // the run that was not stopped
+  EXPECT_GT(altes, 0);
+  EXPECT_GT(neues, 0);
 }
 
 // A fault set at the editor's first tick, once its window is open (the

@@ -1,6 +1,7 @@
-// Player names through the user interface (M in the main menu): stored
-// names stay as they are, new ones are added after them, and the player file
-// changes only in the chosen team's record, only when the list is confirmed.
+// Player names through the user interface (M in the main menu): the window
+// names the team; stored names stay as they are, new ones are added after
+// them, and the player file changes only in the chosen team's record, only
+// when the list is confirmed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +55,16 @@ TEST(Spielernamen, GespeicherteBleibenNeueKommenDahinter) {
   mit.push_back(zwanzig);
   EXPECT_EQ(l.datei("LIGA.SPR"), drei(spielersatz({}), spielersatz(mit), spielersatz({"Andere"})));
   EXPECT_EQ(l.text(3, 29, 0, 30), std::string(30, ' '));  // the screen is gone, no message
+}
+
+// The list's window names the team whose names are being typed, under its
+// heading; the next opening for another team names that one.
+TEST(Spielernamen, DasFensterNenntDieMannschaft) {
+  auto l = laufen(team(0) + zeige(1) + "taste Esc\ntext j\n" + team(2) + zeige(2) + "taste Esc\ntext j\n",
+                  liga(spielerdatei(3)));
+  EXPECT_EQ(l.text(1, 9, 55, 22), "Spieler der Mannschaft");
+  EXPECT_EQ(l.text(1, 10, 55, 19), "Team A             ");
+  EXPECT_EQ(l.text(2, 10, 55, 19), "Team C             ");
 }
 
 TEST(Spielernamen, AbschlussPruefungen) {
