@@ -41,6 +41,8 @@ std::string zahl(int n) { return std::to_string(n); }
 
 }  // namespace
 
+const char* const pruefung_ohne_befund = "Keine Unstimmigkeiten gefunden.";
+
 std::string befund_zeile(const befund& f) {
   std::string z = zahl(f.spieltag) + ". Spieltag";
   if (f.paarung > 0) z += ", Paarung " + zahl(f.paarung);

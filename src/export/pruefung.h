@@ -26,3 +26,7 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int anzman, const std::v
 
 // "3. Spieltag, Paarung 2: TEXT" (without the pairing for the match day as a whole).
 std::string befund_zeile(const befund& f);
+
+// What --pruefen prints when it finds nothing.
+extern const char* const pruefung_ohne_befund;  // "Keine Unstimmigkeiten gefunden."
+

@@ -102,6 +102,7 @@ struct saison_export {
   std::vector<std::vector<int>> plaetze;
   std::vector<ex_torschuetze> torschuetzen;  // the league's scorer list in its order
   std::vector<ex_entscheidung> entscheidungen;  // the league's decisions in their order
+  bool ohne_spielerdatei = false;  // the league has no player file: every list is empty
 };
 
 // One file of the export: its name in the target folder and its bytes.
@@ -109,5 +110,14 @@ using ex_datei = host_datei;
 
 // The season of the loaded league: the image `b` of its match-day file
 // (read and checked by saison_lesen) and the league's own files. 1, or 0
-// after the loader's message for a record that fails its checks.
+// after the message for a record that fails its checks or a file that is
+// there but cannot be read whole (the player file included: a season whose
+// scorers lost their names is not the season).
 int saison_sammeln(const saisonbild& b, saison_export* aus);
+
+// Every team's player list of the loaded league as spielerlisten_lesen gives
+// it. 1 with the lists; 1 with *fehlt set and no list when the player file is
+// certainly not there (a league whose names were never entered); 0 after the
+// message ("Spielerdatei nicht lesbar: ..." with the DOS error, or
+// "Spielerdatei beschädigt") when it is there but cannot be read whole.
+int spielerlisten_der_staffel(std::vector<std::vector<std::string>>* listen, bool* fehlt);

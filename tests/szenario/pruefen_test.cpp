@@ -32,7 +32,7 @@ TEST(Pruefen, StatusAusgabeUndUnveraenderteDateien) {
     int status;
     std::string aus, fehler;  // what stdout holds / stderr contains
   } faelle[] = {
-      {"stimmig", stimmig(), 0, "", ""},
+      {"stimmig", stimmig(), 0, "Keine Unstimmigkeiten gefunden.\n", ""},
       {"Halbzeit über dem Endstand",
        [] {
          Liga l = stimmig();
