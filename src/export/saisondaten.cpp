@@ -224,6 +224,7 @@ void entscheidungen_sammeln(saison_export* aus) {
         x.art = "rueckzug", x.mannschaft = e.mannschaft, x.ab_spieltag = e.ab + 1, x.ergebnis = ergebnis;
         break;
     }
+    if (!x.ergebnis.empty()) x.tore1 = e.tore1, x.tore2 = e.tore2;
     aus->entscheidungen.push_back(x);
   }
 }

@@ -73,6 +73,7 @@ struct ex_entscheidung {
   int ab_spieltag = 0;    // abzug, rueckzug: the first match day it counts in (1-based; 0: every result struck)
   int spieltag = 0, paarung = 0;  // wertung: the game's match day and pairing (1-based); else 0
   std::string ergebnis;   // wertung: the result set; rueckzug: the opponent's result ("2:0"); abzug: ""
+  int tore1 = -1, tore2 = -1;  // the two numbers of ergebnis in its order; -1 for abzug
 };
 
 struct ex_mannschaft {

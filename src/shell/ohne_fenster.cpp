@@ -76,7 +76,7 @@ int saison_pruefen_ausgeben(const saisonbild& b, std::FILE* aus, std::FILE* fehl
   return funde.empty() ? 0 : 1;
 }
 
-int saison_exportieren(const saisonbild& b, const std::string& ziel, std::FILE* aus, std::FILE* fehler) {
+int saison_exportieren(const saisonbild& b, const std::string& ziel, bool csv_bom, std::FILE* aus, std::FILE* fehler) {
   const std::string nichts = "nichts exportiert nach " + ziel;
   saison_export s;
   if (!saison_sammeln(b, &s)) {
@@ -85,7 +85,7 @@ int saison_exportieren(const saisonbild& b, const std::string& ziel, std::FILE* 
   }
   if (s.ohne_spielerdatei) fehler_zeile(fehler, "keine Spielerdatei: die Spieler stehen ohne Namen als (Spieler N)");
   std::vector<ex_datei> dateien = html_seiten(s);
-  for (ex_datei& d : csv_dateien(s)) dateien.push_back(std::move(d));
+  for (ex_datei& d : csv_dateien(s, csv_bom)) dateien.push_back(std::move(d));
   dateien.push_back(json_datei(s));
   host_fehlschlag f;
   if (!host_dateien_schreiben(ziel, dateien, html_fremde_seiten(s), &f)) {
@@ -112,5 +112,5 @@ void staffel_pruefen_und_enden() {
 
 void staffel_exportieren_und_enden() {
   saisonbild b = staffel_laden_oder_enden();
-  prg_ende_status(saison_exportieren(b, plattform_exportziel(), stdout, stderr));
+  prg_ende_status(saison_exportieren(b, plattform_exportziel(), plattform_csv_bom(), stdout, stderr));
 }

@@ -4,8 +4,8 @@
 // standard error.
 //   "tabelle --pruefen LIGA.STL": the season checked, one German line per
 //   finding on standard output ("Keine Unstimmigkeiten gefunden." for none).
-//   "tabelle --export LIGA.STL ZIEL": the season written into the folder ZIEL
-//   as web pages, CSV files and one JSON file.
+//   "tabelle --export [--csv-bom] LIGA.STL ZIEL": the season written into the
+//   folder ZIEL as web pages, CSV files and one JSON file.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -25,5 +25,6 @@ struct saisonbild;
 // to `fehler` (the loader's messages go where meldung_mitschreiben sends
 // them). Each returns the exit status the command ends with.
 int saison_pruefen_ausgeben(const saisonbild& b, std::FILE* aus, std::FILE* fehler);
-// Into the host folder `ziel` (absolute).
-int saison_exportieren(const saisonbild& b, const std::string& ziel, std::FILE* aus, std::FILE* fehler);
+// Into the host folder `ziel` (absolute); the CSV files begin with a UTF-8
+// byte-order mark when `csv_bom` is set.
+int saison_exportieren(const saisonbild& b, const std::string& ziel, bool csv_bom, std::FILE* aus, std::FILE* fehler);

@@ -138,7 +138,7 @@ TEST_F(Befehle, ExportMitUnlesbarerSpielerdateiExportiertNichts) {
   const std::string ziel = c + "/netz-spieler";
   fs::remove_all(ziel);
   auto exportieren = [&](const saisonbild& b, std::FILE* aus, std::FILE* fehler) {
-    return saison_exportieren(b, ziel, aus, fehler);
+    return saison_exportieren(b, ziel, false, aus, fehler);
   };
   ASSERT_EQ(laufen(exportieren).status, 0);
   const std::map<std::string, std::string> vorher = ordner(ziel);
@@ -162,7 +162,7 @@ TEST_F(Befehle, ExportMitUnlesbarerSpielerdateiExportiertNichts) {
 TEST_F(Befehle, JederFehlerSagtWasUndEndetMitZwei) {
   const std::string ziel = c + "/netz-fehler";
   auto exportieren = [&](const saisonbild& b, std::FILE* aus, std::FILE* fehler) {
-    return saison_exportieren(b, ziel, aus, fehler);
+    return saison_exportieren(b, ziel, false, aus, fehler);
   };
   fs::remove_all(ziel);
   ausgabe sauber = laufen(exportieren);

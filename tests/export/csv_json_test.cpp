@@ -46,6 +46,19 @@ saison_export kleine_saison() {
   return s;
 }
 
+// The small season with a decision of each kind and one that counts from a
+// match day not stored yet.
+saison_export mit_entscheidungen() {
+  saison_export s = kleine_saison();
+  s.entscheidungen = {
+      {"abzug", "14.03.2026", "FC Übersee: 3 Punkte Abzug ab 2. Spieltag", "Nichtantreten", 3, 3, 2, 0, 0, "", -1, -1},
+      {"wertung", "02.04.2026", "1. Spieltag, Grün\\Gelb - FC Übersee: gewertet 0:2", "Pass", -1, 0, 0, 1, 2, "0:2", 0,
+       2},
+      {"rueckzug", "20.04.2026", "SV \"Eiche\": zurückgezogen", "", 1, 0, 0, 0, 0, "2:0", 2, 0},
+      {"abzug", "21.04.2026", "Blau-Weiß; Nord: 1 Punkt Abzug ab 30. Spieltag", "", 0, 1, 30, 0, 0, "", -1, -1}};
+  return s;
+}
+
 std::string datei(const std::vector<ex_datei>& d, const std::string& name) {
   for (const ex_datei& f : d)
     if (f.name == name) return f.inhalt;
@@ -126,6 +139,28 @@ TEST(Csv, SpielerMitIhrenToren) {
             "\"SV \"\"Eiche\"\"\";1;Schmidt;1\r\n"
             "FC Übersee;1;Ökan;0\r\n"
             "FC Übersee;;Unbekannter Spieler;1\r\n");
+}
+
+// A result awarded is text a spreadsheet reads as a time of day ("0:2" as
+// 00:02): its two numbers stand as numbers in the last two columns.
+TEST(Csv, EntscheidungenMitDenToren) {
+  EXPECT_EQ(datei(csv_dateien(mit_entscheidungen()), "entscheidungen.csv"),
+            "Datum;Art;Mannschaft;Punkte;Ab Spieltag;Spieltag;Paarung;Ergebnis;Grund;Tore 1;Tore 2\r\n"
+            "14.03.2026;abzug;FC Übersee;3;2;;;;Nichtantreten;;\r\n"
+            "02.04.2026;wertung;;;;1;2;0:2;Pass;0;2\r\n"
+            "20.04.2026;rueckzug;\"SV \"\"Eiche\"\"\";;0;;;2:0;;2;0\r\n"
+            "21.04.2026;abzug;\"Blau-Weiß; Nord\";1;30;;;;;;\r\n");
+}
+
+// With the mark each file begins with it and is otherwise the same.
+TEST(Csv, MitByteOrderMark) {
+  std::vector<ex_datei> ohne = csv_dateien(mit_entscheidungen()), mit = csv_dateien(mit_entscheidungen(), true);
+  ASSERT_EQ(mit.size(), ohne.size());
+  for (size_t i = 0; i < mit.size(); ++i) {
+    EXPECT_EQ(mit[i].name, ohne[i].name);
+    EXPECT_NE(ohne[i].inhalt.substr(0, 3), "\xEF\xBB\xBF") << ohne[i].name;
+    EXPECT_EQ(mit[i].inhalt, "\xEF\xBB\xBF" + ohne[i].inhalt) << mit[i].name;
+  }
 }
 
 TEST(Csv, EineLeereSaisonHatNurDieKopfzeilen) {
@@ -237,11 +272,8 @@ TEST(Json, PasstZumSchema) {
   zeichen.staffel = std::string("a\"b\\c\x01\n", 7);
   EXPECT_TRUE(gilt(json_datei(zeichen).inhalt));
   // each kind of decision, and one in force in a table
-  saison_export mit = kleine_saison();
-  mit.entscheidungen = {{"abzug", "14.03.2026", "Team A: 3 Punkte Abzug ab 2. Spieltag", "", 0, 3, 2, 0, 0, ""},
-                        {"wertung", "02.04.2026", "1. Spieltag, 2. Paarung: gewertet 2:0", "Pass", -1, 0, 0, 1, 2, "2:0"},
-                        {"rueckzug", "20.04.2026", "Team B: zurückgezogen", "", 1, 0, 0, 0, 0, "2:0"}};
-  mit.spieltage[1].entscheidungen = {"Team A: 3 Punkte Abzug ab 2. Spieltag"};
+  saison_export mit = mit_entscheidungen();
+  mit.spieltage[1].entscheidungen = {"FC Übersee: 3 Punkte Abzug ab 2. Spieltag"};
   std::string mit_json = json_datei(mit).inhalt;
   EXPECT_TRUE(gilt(mit_json));
   std::string falsche_art = mit_json;

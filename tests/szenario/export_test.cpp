@@ -201,4 +201,23 @@ TEST(Export, EinAbgewiesenerSchrittNimmtDieErsetztenZurueck) {
   EXPECT_EQ(namen, (std::vector<std::string>{"index.html", "spiele.csv", "spieltag-01.html"}));
 }
 
+// --csv-bom: each CSV file begins with the UTF-8 byte-order mark and is
+// otherwise the same; the other files are as without it. Only with --export.
+TEST(Export, CsvDateienMitByteOrderMark) {
+  auto ohne = programm_laufen("", beispiel(), {"--export", "BEISPIEL.STL", "netz"});
+  auto mit = programm_laufen("", beispiel(), {"--export", "--csv-bom", "BEISPIEL.STL", "netz"});
+  ASSERT_EQ(ohne.e.status, 0) << ohne.e.fehler;
+  ASSERT_EQ(mit.e.status, 0) << mit.e.fehler;
+  for (const char* f : {"spiele.csv", "tore.csv", "karten.csv", "tabellen.csv", "spieler.csv", "entscheidungen.csv"}) {
+    std::string name = std::string("netz/") + f;
+    EXPECT_NE(ohne.datei(name).substr(0, 3), "\xEF\xBB\xBF") << f;
+    EXPECT_EQ(mit.datei(name), "\xEF\xBB\xBF" + ohne.datei(name)) << f;
+  }
+  for (const char* f : {"index.html", "spieltag-01.html", "saison.json"})
+    EXPECT_EQ(mit.datei(std::string("netz/") + f), ohne.datei(std::string("netz/") + f)) << f;
+  auto falsch = tabelle_laufen("", {"--csv-bom", "BEISPIEL.STL"});
+  EXPECT_EQ(falsch.status, 2);
+  EXPECT_NE(falsch.fehler.find("--csv-bom gilt nur mit --export"), std::string::npos) << falsch.fehler;
+}
+
 }  // namespace
