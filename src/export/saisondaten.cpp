@@ -21,6 +21,19 @@
 #include "../views/heimbilanz.h"
 #include "../views/platzierung.h"
 
+std::string feldtext(const char* feld, size_t n) {
+  std::string s(feld, strnlen(feld, n));
+  size_t anfang = s.find_first_not_of(' '), ende = s.find_last_not_of(' ');
+  if (anfang == std::string::npos) return "";
+  return cp437_zu_utf8(s.substr(anfang, ende - anfang + 1));
+}
+
+std::string spieltag_bezeichnung(int nr, const std::string& name) {
+  std::string nummer = std::to_string(nr) + ". Spieltag";
+  if (name.empty() || name == nummer) return nummer;
+  return nummer + " »" + name + "«";
+}
+
 int spielerlisten_der_staffel(std::vector<std::vector<std::string>>* listen, bool* fehlt) {
   *fehlt = false;
   int gut = spielerlisten_lesen(listen);
@@ -41,14 +54,7 @@ int spielerlisten_der_staffel(std::vector<std::vector<std::string>>* listen, boo
 
 namespace {
 
-// The one conversion of the export: a field of code page 437 (up to n bytes,
-// ended early by a NUL) as UTF-8 without the blanks around it.
-std::string text(const char* feld, size_t n) {
-  std::string s(feld, strnlen(feld, n));
-  size_t anfang = s.find_first_not_of(' '), ende = s.find_last_not_of(' ');
-  if (anfang == std::string::npos) return "";
-  return cp437_zu_utf8(s.substr(anfang, ende - anfang + 1));
-}
+std::string text(const char* feld, size_t n) { return feldtext(feld, n); }
 
 // A running-score field (up to two digits, blanks around them): -1 when empty or not a number.
 int spielstand(const char* feld, size_t n) {
@@ -179,6 +185,12 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
   return 1;
 }
 
+// The stored name of match day nr (1-based), none for one the season does not have.
+std::optional<std::string> name_von(const saison_export& s, int nr) {
+  if (nr < 1 || nr > static_cast<int>(s.spieltage.size())) return std::nullopt;
+  return s.spieltage[static_cast<size_t>(nr) - 1].name;
+}
+
 // The league's scorer list from the goals gathered, counted as the scorer
 // lists count them: every goal entry of a game whose result stands (not one
 // a decision replaces or strikes), by team and player index, an index
@@ -206,6 +218,7 @@ void torschuetzen_zaehlen(saison_export* aus) {
                    [](const ex_torschuetze& a, const ex_torschuetze& b) { return a.tore > b.tore; });
 }
 
+// After the match days: the names of those the decisions name are known then.
 void entscheidungen_sammeln(saison_export* aus) {
   for (const entscheidung& e : ligaentscheidungen()) {
     ex_entscheidung x;
@@ -225,6 +238,8 @@ void entscheidungen_sammeln(saison_export* aus) {
         break;
     }
     if (!x.ergebnis.empty()) x.tore1 = e.tore1, x.tore2 = e.tore2;
+    x.ab_spieltag_name = name_von(*aus, x.ab_spieltag);
+    x.spieltag_name = name_von(*aus, x.spieltag);
     aus->entscheidungen.push_back(x);
   }
 }
@@ -243,11 +258,11 @@ int saison_sammeln(const saisonbild& b, saison_export* aus) {
       for (const std::string& n : listen[static_cast<size_t>(t)]) m.spieler.push_back(text(n.data(), n.size()));
     aus->mannschaften.push_back(m);
   }
-  entscheidungen_sammeln(aus);
   profilstand stand;
   for (int t = 0; t < anzman; ++t) stand.vorher.push_back(t);
   for (int k = 0; k < b.anz; ++k)
     if (!spieltag_sammeln(b.daten.data() + static_cast<size_t>(k) * b.groesse, k, &stand, aus)) return 0;
+  entscheidungen_sammeln(aus);
   if (b.anz == 0) return 1;
   // What the statistics compute, by the program's own computations: each
   // starts from the ranking the league was loaded with, as the views do.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,15 +48,19 @@ saison_export kleine_saison() {
 }
 
 // The small season with a decision of each kind and one that counts from a
-// match day not stored yet.
+// match day not stored yet; match day 2 named "Nachholspiel".
 saison_export mit_entscheidungen() {
   saison_export s = kleine_saison();
+  s.spieltage[1].name = "Nachholspiel";
   s.entscheidungen = {
-      {"abzug", "14.03.2026", "FC Übersee: 3 Punkte Abzug ab 2. Spieltag", "Nichtantreten", 3, 3, 2, 0, 0, "", -1, -1},
+      {"abzug", "14.03.2026", "FC Übersee: 3 Punkte Abzug ab 2. Spieltag", "Nichtantreten", 3, 3, 2, 0, 0, "", -1, -1,
+       "Nachholspiel", std::nullopt},
       {"wertung", "02.04.2026", "1. Spieltag, Grün\\Gelb - FC Übersee: gewertet 0:2", "Pass", -1, 0, 0, 1, 2, "0:2", 0,
-       2},
-      {"rueckzug", "20.04.2026", "SV \"Eiche\": zurückgezogen", "", 1, 0, 0, 0, 0, "2:0", 2, 0},
-      {"abzug", "21.04.2026", "Blau-Weiß; Nord: 1 Punkt Abzug ab 30. Spieltag", "", 0, 1, 30, 0, 0, "", -1, -1}};
+       2, std::nullopt, "1. Spieltag"},
+      {"rueckzug", "20.04.2026", "SV \"Eiche\": zurückgezogen", "", 1, 0, 0, 0, 0, "2:0", 2, 0, std::nullopt,
+       std::nullopt},
+      {"abzug", "21.04.2026", "Blau-Weiß; Nord: 1 Punkt Abzug ab 30. Spieltag", "", 0, 1, 30, 0, 0, "", -1, -1,
+       std::nullopt, std::nullopt}};
   return s;
 }
 
@@ -289,6 +294,17 @@ TEST(Json, PasstZumSchema) {
       {"ein fehlender Schlüssel", "\"zaehlt\": false,", ""},
       {"ein Zeichen, das keine Form ist", "\"sN\"", "\"sX\""},
   };
+  // the stored names of the match days a decision names, null where it names none stored
+  EXPECT_NE(mit_json.find("\"ergebnis\": null, \"ab_spieltag_name\": \"Nachholspiel\", \"spieltag_name\": null}"),
+            std::string::npos);
+  EXPECT_NE(mit_json.find("\"ergebnis\": \"0:2\", \"ab_spieltag_name\": null, \"spieltag_name\": \"1. Spieltag\"}"),
+            std::string::npos);
+  EXPECT_NE(mit_json.find("\"ab_spieltag\": 30, \"spieltag\": null, \"paarung\": null, \"ergebnis\": null, "
+                          "\"ab_spieltag_name\": null, \"spieltag_name\": null}"),
+            std::string::npos);
+  std::string ohne_name = mit_json;
+  ohne_name.replace(ohne_name.find(", \"spieltag_name\": null}"), 24, "}");
+  EXPECT_FALSE(gilt(ohne_name));
   for (const Fall& f : faelle) {
     std::string falsch = j;
     size_t ab = falsch.find(f.alt);
