@@ -95,7 +95,12 @@ int plattform_start(int argc, char** argv) {
   if (nur_export && ziel.empty()) return falsch("--export braucht eine Staffeldatei und einen Zielordner");
   if (csv_bom && !nur_export) return falsch("--csv-bom gilt nur mit --export");
   if (!nur_export && !ziel.empty()) return falsch("nur eine Staffeldatei: " + ziel);
-  if (nur_export) export_ziel = std::filesystem::absolute(ziel).lexically_normal().string();
+  if (nur_export) {
+    std::error_code fehler;  // a working folder that is gone has no absolute path
+    std::filesystem::path pfad = std::filesystem::absolute(ziel, fehler);
+    if (fehler) return falsch("Zielordner nicht erreichbar: " + ziel + " (" + fehler.message() + ")");
+    export_ziel = pfad.lexically_normal().string();
+  }
   if (headless) {
     anzeige_headless_waehlen();
     uhr_virtuell_einschalten();

@@ -4,6 +4,8 @@
 // files keeps them, and loses only the pages of match days the league no
 // longer has.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -199,6 +201,17 @@ TEST(Export, EinAbgewiesenerSchrittNimmtDieErsetztenZurueck) {
   for (auto& e : fs::directory_iterator(netz)) namen.push_back(e.path().filename().string());
   std::sort(namen.begin(), namen.end());
   EXPECT_EQ(namen, (std::vector<std::string>{"index.html", "spiele.csv", "spieltag-01.html"}));
+}
+
+// A target named relative to a working folder that is gone: said so, status 2
+// (the path made absolute threw, and the program ended with an abort).
+TEST(Export, EinZielOhneArbeitsordner) {
+  std::string v = neues_verzeichnis("ohne-arbeitsordner");
+  auto e = tabelle_laufen("", {"--export", v + "/L.STL", "netz"}, v, "", [] {
+    if (::mkdir("weg", 0700) != 0 || ::chdir("weg") != 0 || ::rmdir("../weg") != 0) ::_exit(122);
+  });
+  EXPECT_EQ(e.status, 2) << e.fehler;
+  EXPECT_NE(e.fehler.find("tabelle: Zielordner nicht erreichbar: netz"), std::string::npos) << e.fehler;
 }
 
 // --csv-bom: each CSV file begins with the UTF-8 byte-order mark and is
