@@ -121,15 +121,19 @@ ex_datei spieler(const saison_export& s) {
   return {"spieler.csv", std::move(d)};
 }
 
-// The league's decisions, one row each; the cells a kind has no value for stay empty.
+// The league's decisions, one row each; the cells a kind has no value for
+// stay empty. A spreadsheet reads Ergebnis ("0:2") as a time of day: its two
+// numbers follow as numbers in the last two columns.
 ex_datei entscheidungen(const saison_export& s) {
   std::string d;
-  zeile(d, {"Datum", "Art", "Mannschaft", "Punkte", "Ab Spieltag", "Spieltag", "Paarung", "Ergebnis", "Grund"});
+  zeile(d, {"Datum", "Art", "Mannschaft", "Punkte", "Ab Spieltag", "Spieltag", "Paarung", "Ergebnis", "Grund", "Tore 1",
+            "Tore 2"});
   for (const ex_entscheidung& e : s.entscheidungen) {
     bool wertung = e.art == "wertung";
     zeile(d, {e.datum, e.art, e.mannschaft >= 0 ? mannschaft(s, e.mannschaft) : "",
               e.art == "abzug" ? zahl(e.punkte) : "", wertung ? "" : zahl(e.ab_spieltag),
-              wertung ? zahl(e.spieltag) : "", wertung ? zahl(e.paarung) : "", e.ergebnis, e.grund});
+              wertung ? zahl(e.spieltag) : "", wertung ? zahl(e.paarung) : "", e.ergebnis, e.grund,
+              eingetragen(e.tore1), eingetragen(e.tore2)});
   }
   return {"entscheidungen.csv", std::move(d)};
 }
@@ -142,8 +146,11 @@ std::string csv_feld(const std::string& text) {
   return f;
 }
 
-std::vector<ex_datei> csv_dateien(const saison_export& s) {
+std::vector<ex_datei> csv_dateien(const saison_export& s, bool mit_bom) {
   std::vector<ex_datei> d;
-  for (auto datei : {spiele, tore, karten, tabellen, spieler, entscheidungen}) d.push_back(datei(s));
+  for (auto datei : {spiele, tore, karten, tabellen, spieler, entscheidungen}) {
+    d.push_back(datei(s));
+    if (mit_bom) d.back().inhalt.insert(0, "\xEF\xBB\xBF");
+  }
   return d;
 }

@@ -46,10 +46,23 @@ std::string seitenname(size_t k) {
   return "spieltag-" + std::string(nr.size() < 2 ? "0" : "") + nr + ".html";
 }
 
-// A match day's name; its number where none was entered (a heading or a link must not be empty).
+// A match day by its position, with its stored name beside where the user
+// named it otherwise (the decisions, the form table and the charts count
+// match days by position).
 std::string tagesname(const saison_export& s, size_t k) {
-  const std::string& name = s.spieltage[k].name;
-  return name.empty() ? zahl(static_cast<int>(k) + 1) + ". Spieltag" : name;
+  return spieltag_bezeichnung(static_cast<int>(k) + 1, s.spieltage[k].name);
+}
+
+// For a table or chart that numbers the match days: the names of those the
+// user named otherwise ("4 = 3. Spieltag (06.09.2026)"); "" when none is.
+std::string eigene_namen(const saison_export& s) {
+  std::string namen;
+  for (size_t k = 0; k < s.spieltage.size(); ++k) {
+    const std::string& name = s.spieltage[k].name;
+    if (tagesname(s, k) == spieltag_bezeichnung(static_cast<int>(k) + 1, "")) continue;
+    namen += (namen.empty() ? "" : ", ") + zahl(static_cast<int>(k) + 1) + " = " + name;
+  }
+  return namen.empty() ? "" : "<p class=\"hinweis\">Spieltage mit eigenem Namen: " + html(namen) + "</p>\n";
 }
 
 bool ist_mannschaft(const saison_export& s, int t) { return t >= 0 && static_cast<size_t>(t) < s.mannschaften.size(); }
@@ -285,7 +298,7 @@ std::string formtabelle(const saison_export& s) {
   }
   return "<p>s, u, n = Sieg, Unentschieden, Niederlage zu Hause; S, U, N = Sieg, Unentschieden, Niederlage "
          "auswärts; - = spielfrei</p>\n" +
-         rollbar(t + "</table>\n");
+         rollbar(t + "</table>\n") + eigene_namen(s);
 }
 
 // In the order given; players level on goals share the place of the first of them.
@@ -357,7 +370,7 @@ std::string platzkurve(const saison_export& s, int t) {
 std::string platzierungen(const saison_export& s) {
   std::string kurven;
   for (size_t t = 0; t < s.mannschaften.size(); ++t) kurven += platzkurve(s, static_cast<int>(t));
-  return "<div class=\"kurven\">\n" + kurven + "</div>\n";
+  return "<div class=\"kurven\">\n" + kurven + "</div>\n" + eigene_namen(s);
 }
 
 // ---- the overview

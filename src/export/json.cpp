@@ -1,6 +1,7 @@
 // The JSON file of the season export.
 #include "json.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,11 @@ void entscheidung(json_aus& j, const ex_entscheidung& e) {
   oder_null(wertung, e.paarung);
   j.glied("ergebnis");
   e.ergebnis.empty() ? j.null() : j.text(e.ergebnis);
+  auto name_oder_null = [&j](const std::optional<std::string>& name) { name ? j.text(*name) : j.null(); };
+  j.glied("ab_spieltag_name");
+  name_oder_null(e.ab_spieltag_name);
+  j.glied("spieltag_name");
+  name_oder_null(e.spieltag_name);
   j.zu();
 }
 

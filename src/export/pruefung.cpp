@@ -9,6 +9,7 @@
 #include "../league/satz.h"
 #include "../league/staffel.h"
 #include "../matchday/saison.h"
+#include "saisondaten.h"
 
 namespace {
 
@@ -41,8 +42,10 @@ std::string zahl(int n) { return std::to_string(n); }
 
 }  // namespace
 
+const char* const pruefung_ohne_befund = "Keine Unstimmigkeiten gefunden.";
+
 std::string befund_zeile(const befund& f) {
-  std::string z = zahl(f.spieltag) + ". Spieltag";
+  std::string z = spieltag_bezeichnung(f.spieltag, f.name);
   if (f.paarung > 0) z += ", Paarung " + zahl(f.paarung);
   return z + ": " + f.text;
 }
@@ -50,6 +53,7 @@ std::string befund_zeile(const befund& f) {
 std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector<int>& spieler) {
   std::vector<befund> aus;
   std::map<std::pair<int, int>, int> getroffen;  // (home, away) -> the match day it was first met
+  std::vector<std::string> namen;                // the stored name of each match day read
   // the tables computed again from the results, as the program computes them
   // (its computation works on the league's team count)
   saisonbild neu = b;
@@ -61,13 +65,15 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
     const uint8_t* satz = b.daten.data() + static_cast<size_t>(k) * b.groesse;
     spieltag_kopf kopf;
     if (!kopf_lesen(satz, n, &kopf)) {
+      namen.push_back("");
       aus.push_back({k + 1, 0, "der Datensatz ist beschädigt"});
       continue;
     }
+    namen.push_back(feldtext(kopf.name, sizeof kopf.name));
     std::vector<int> paarung_von(static_cast<size_t>(n), 0);
     for (int p = 0; p < kopf.anz_paar; ++p) {
       const manergb& m = kopf.paare[p];
-      auto melde = [&](const std::string& text) { aus.push_back({k + 1, p + 1, text}); };
+      auto melde = [&](const std::string& text) { aus.push_back({k + 1, p + 1, text, namen.back()}); };
       for (int seite = 0; seite < 2; ++seite) {
         int t = seite ? m.mannr2 : m.mannr1;
         if (paarung_von[static_cast<size_t>(t)])
@@ -77,7 +83,8 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
       }
       auto paar = std::make_pair(static_cast<int>(m.mannr1), static_cast<int>(m.mannr2));
       if (getroffen.count(paar))
-        melde("dieselbe Paarung schon am " + zahl(getroffen[paar]) + ". Spieltag");
+        melde("dieselbe Paarung schon am " +
+              spieltag_bezeichnung(getroffen[paar], namen[static_cast<size_t>(getroffen[paar]) - 1]));
       else
         getroffen[paar] = k + 1;
       if ((m.hzeit_ergb1 >= 0 && m.hzeit_ergb1 > m.ergb1) || (m.hzeit_ergb2 >= 0 && m.hzeit_ergb2 > m.ergb2))
@@ -113,7 +120,7 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
     if (tabellen_pruefbar &&
         std::memcmp(satz + satz_spieltagteil, neu.daten.data() + static_cast<size_t>(k) * b.groesse + satz_spieltagteil,
                     satz_tabellenteil(n)) != 0)
-      aus.push_back({k + 1, 0, "die gespeicherte Tabelle weicht von der aus den Ergebnissen berechneten ab"});
+      aus.push_back({k + 1, 0, "die gespeicherte Tabelle weicht von der aus den Ergebnissen berechneten ab", namen.back()});
   }
   return aus;
 }

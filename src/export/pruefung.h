@@ -12,6 +12,7 @@ struct befund {
   int spieltag;      // 1-based
   int paarung;       // 1-based, 0 for the match day as a whole
   std::string text;  // German, UTF-8 (it goes to a terminal)
+  std::string name = "";  // the match day's stored name, UTF-8 ("" for none, and for a damaged record)
 };
 
 // The findings of the season image `b` of a league of `anzman` teams whose
@@ -24,5 +25,11 @@ struct befund {
 // player sent off earlier in the same game, and a record that cannot be read.
 std::vector<befund> saison_pruefen(const saisonbild& b, int anzman, const std::vector<int>& spieler);
 
-// "3. Spieltag, Paarung 2: TEXT" (without the pairing for the match day as a whole).
+// "3. Spieltag, Paarung 2: TEXT" (without the pairing for the match day as a
+// whole); the stored name beside the number where the user named the match
+// day otherwise: "4. Spieltag »3. Spieltag (06.09.2026)«, Paarung 2: TEXT".
 std::string befund_zeile(const befund& f);
+
+// What --pruefen prints when it finds nothing.
+extern const char* const pruefung_ohne_befund;  // "Keine Unstimmigkeiten gefunden."
+

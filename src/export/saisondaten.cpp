@@ -1,31 +1,60 @@
 // The season of the loaded league gathered as plain values.
 #include "saisondaten.h"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "../league/dateien.h"
 #include "../league/saisonbild.h"
 #include "../league/satz.h"
+#include "../league/pfade.h"
 #include "../league/spieler.h"
 #include "../league/staffel.h"
 #include "../matchday/tore_verwarnungen.h"
 #include "../platform/cp437.h"
+#include "../ui/meldungen.h"
 #include "../league/gleichstand.h"
+#include "../rules/entscheidungen.h"
 #include "../rules/ligaregel.h"
 #include "../views/heimbilanz.h"
 #include "../views/platzierung.h"
-#include "../views/torschuetzen.h"
 
-namespace {
-
-// The one conversion of the export: a field of code page 437 (up to n bytes,
-// ended early by a NUL) as UTF-8 without the blanks around it.
-std::string text(const char* feld, size_t n) {
+std::string feldtext(const char* feld, size_t n) {
   std::string s(feld, strnlen(feld, n));
   size_t anfang = s.find_first_not_of(' '), ende = s.find_last_not_of(' ');
   if (anfang == std::string::npos) return "";
   return cp437_zu_utf8(s.substr(anfang, ende - anfang + 1));
 }
+
+std::string spieltag_bezeichnung(int nr, const std::string& name) {
+  std::string nummer = std::to_string(nr) + ". Spieltag";
+  if (name.empty() || name == nummer) return nummer;
+  return nummer + " »" + name + "«";
+}
+
+int spielerlisten_der_staffel(std::vector<std::vector<std::string>>* listen, bool* fehlt) {
+  *fehlt = false;
+  int gut = spielerlisten_lesen(listen);
+  if (gut == 1) return 1;
+  if (gut < 0) {
+    pr_message("Spielerdatei beschädigt: nicht alle Namen lesbar"_cp);
+    return 0;
+  }
+  char name[82];
+  nebendatei(name, ".SPR");
+  if (sicher_fehlend(name)) {
+    *fehlt = true;
+    return 1;
+  }
+  dos_fehler_mit("Spielerdatei nicht lesbar");
+  return 0;
+}
+
+namespace {
+
+std::string text(const char* feld, size_t n) { return feldtext(feld, n); }
 
 // A running-score field (up to two digits, blanks around them): -1 when empty or not a number.
 int spielstand(const char* feld, size_t n) {
@@ -156,6 +185,40 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
   return 1;
 }
 
+// The stored name of match day nr (1-based), none for one the season does not have.
+std::optional<std::string> name_von(const saison_export& s, int nr) {
+  if (nr < 1 || nr > static_cast<int>(s.spieltage.size())) return std::nullopt;
+  return s.spieltage[static_cast<size_t>(nr) - 1].name;
+}
+
+// The league's scorer list from the goals gathered, counted as the scorer
+// lists count them: every goal entry of a game whose result stands (not one
+// a decision replaces or strikes), by team and player index, an index
+// outside the lists as "Unbekannter Spieler" (40); most goals first, equal
+// counts in team order, then by index. No file is read again for it: a read
+// that fails here could not be told from a player who scored nothing.
+void torschuetzen_zaehlen(saison_export* aus) {
+  constexpr int unbekannt = 40;
+  std::map<std::pair<int, int>, int> tore;  // (team, index) -> goals
+  const std::vector<entscheidung>& entscheidungen = ligaentscheidungen();
+  for (size_t k = 0; k < aus->spieltage.size(); ++k)
+    for (size_t p = 0; p < aus->spieltage[k].spiele.size(); ++p) {
+      const ex_spiel& g = aus->spieltage[k].spiele[p];
+      if (!entscheidungen.empty() &&
+          ergebnis_ersetzt(static_cast<int>(k), static_cast<int>(p), g.heim, g.gast, entscheidungen))
+        continue;
+      for (int seite = 0; seite < 2; ++seite)
+        for (const ex_tor& t : seite ? g.tore_gast_liste : g.tore_heim_liste)
+          ++tore[{seite ? g.gast : g.heim, t.spieler >= 0 && t.spieler <= splr_maxnr ? t.spieler : unbekannt}];
+    }
+  for (const auto& [wer, zahl] : tore)
+    aus->torschuetzen.push_back(
+        {wer.first, wer.second, spielername_von(aus->mannschaften[static_cast<size_t>(wer.first)], wer.second), zahl});
+  std::stable_sort(aus->torschuetzen.begin(), aus->torschuetzen.end(),
+                   [](const ex_torschuetze& a, const ex_torschuetze& b) { return a.tore > b.tore; });
+}
+
+// After the match days: the names of those the decisions name are known then.
 void entscheidungen_sammeln(saison_export* aus) {
   for (const entscheidung& e : ligaentscheidungen()) {
     ex_entscheidung x;
@@ -174,6 +237,9 @@ void entscheidungen_sammeln(saison_export* aus) {
         x.art = "rueckzug", x.mannschaft = e.mannschaft, x.ab_spieltag = e.ab + 1, x.ergebnis = ergebnis;
         break;
     }
+    if (!x.ergebnis.empty()) x.tore1 = e.tore1, x.tore2 = e.tore2;
+    x.ab_spieltag_name = name_von(*aus, x.ab_spieltag);
+    x.spieltag_name = name_von(*aus, x.spieltag);
     aus->entscheidungen.push_back(x);
   }
 }
@@ -184,18 +250,19 @@ int saison_sammeln(const saisonbild& b, saison_export* aus) {
   *aus = {};
   aus->staffel = text(stflb_v, sizeof stflb_v);
   std::vector<std::vector<std::string>> listen;
-  spielerlisten_lesen(&listen);  // without a player file every scorer is "(Spieler N)"
+  // without a player file every scorer is "(Spieler N)"; one that cannot be read gives no season
+  if (!spielerlisten_der_staffel(&listen, &aus->ohne_spielerdatei)) return 0;
   for (int t = 0; t < anzman; ++t) {
     ex_mannschaft m{text(maninh[t].feld, sizeof maninh[t].feld), wertungs_v[t] != '*', {}};
     if (static_cast<size_t>(t) < listen.size())
       for (const std::string& n : listen[static_cast<size_t>(t)]) m.spieler.push_back(text(n.data(), n.size()));
     aus->mannschaften.push_back(m);
   }
-  entscheidungen_sammeln(aus);
   profilstand stand;
   for (int t = 0; t < anzman; ++t) stand.vorher.push_back(t);
   for (int k = 0; k < b.anz; ++k)
     if (!spieltag_sammeln(b.daten.data() + static_cast<size_t>(k) * b.groesse, k, &stand, aus)) return 0;
+  entscheidungen_sammeln(aus);
   if (b.anz == 0) return 1;
   // What the statistics compute, by the program's own computations: each
   // starts from the ranking the league was loaded with, as the views do.
@@ -219,9 +286,6 @@ int saison_sammeln(const saisonbild& b, saison_export* aus) {
   aus->form.assign(static_cast<size_t>(anzman), "");
   for (int t = 0; t < anzman; ++t)
     for (int k = 0; k < b.anz; ++k) aus->form[static_cast<size_t>(t)] += static_cast<char>(pltznr_v[t][k]);
-  std::vector<listenzeile> liste;
-  if (!liga_torschuetzen(&liste)) return 0;
-  for (const listenzeile& z : liste)
-    aus->torschuetzen.push_back({z.team, z.index, text(z.name.data(), z.name.size()), z.tore});
+  torschuetzen_zaehlen(aus);
   return 1;
 }

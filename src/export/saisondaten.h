@@ -4,10 +4,11 @@
 // own readers and computations: the stored table after every match day in
 // the order the program ranks it, the home and the away table, the form
 // letters, the places, the league's scorer list. Every text here is UTF-8,
-// converted from code page 437 in one place (saison_sammeln) and trimmed of
+// converted from code page 437 in one place (feldtext) and trimmed of
 // the blanks that pad its field; the writers of the export's files take it
 // as it is.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ struct ex_entscheidung {
   int ab_spieltag = 0;    // abzug, rueckzug: the first match day it counts in (1-based; 0: every result struck)
   int spieltag = 0, paarung = 0;  // wertung: the game's match day and pairing (1-based); else 0
   std::string ergebnis;   // wertung: the result set; rueckzug: the opponent's result ("2:0"); abzug: ""
+  int tore1 = -1, tore2 = -1;  // the two numbers of ergebnis in its order; -1 for abzug
+  // The stored names of the match days ab_spieltag and spieltag name (the
+  // user's, which may differ from the position after an insertion); none
+  // where the number is 0 or names no stored match day.
+  std::optional<std::string> ab_spieltag_name, spieltag_name;
 };
 
 struct ex_mannschaft {
@@ -102,6 +108,7 @@ struct saison_export {
   std::vector<std::vector<int>> plaetze;
   std::vector<ex_torschuetze> torschuetzen;  // the league's scorer list in its order
   std::vector<ex_entscheidung> entscheidungen;  // the league's decisions in their order
+  bool ohne_spielerdatei = false;  // the league has no player file: every list is empty
 };
 
 // One file of the export: its name in the target folder and its bytes.
@@ -109,5 +116,25 @@ using ex_datei = host_datei;
 
 // The season of the loaded league: the image `b` of its match-day file
 // (read and checked by saison_lesen) and the league's own files. 1, or 0
-// after the loader's message for a record that fails its checks.
+// after the message for a record that fails its checks or a file that is
+// there but cannot be read whole (the player file included: a season whose
+// scorers lost their names is not the season).
 int saison_sammeln(const saisonbild& b, saison_export* aus);
+
+// Every team's player list of the loaded league as spielerlisten_lesen gives
+// it. 1 with the lists; 1 with *fehlt set and no list when the player file is
+// certainly not there (a league whose names were never entered); 0 after the
+// message ("Spielerdatei nicht lesbar: ..." with the DOS error, or
+// "Spielerdatei beschädigt") when it is there but cannot be read whole.
+int spielerlisten_der_staffel(std::vector<std::vector<std::string>>* listen, bool* fehlt);
+
+// The one conversion of the export and the check: a field of code page 437
+// (up to n bytes, ended early by a NUL) as UTF-8 without the blanks around it.
+std::string feldtext(const char* feld, size_t n);
+
+// A match day as the export and the check name it, by its position nr
+// (1-based) in the season: "4. Spieltag", with the stored name beside the
+// number where the user named it otherwise ("4. Spieltag »3. Spieltag
+// (06.09.2026)«", as after a match day inserted before it). `name` is the
+// stored name as feldtext gives it.
+std::string spieltag_bezeichnung(int nr, const std::string& name);

@@ -232,7 +232,7 @@ int spielerlisten_lesen(std::vector<std::vector<std::string>>* listen) {
   for (int t = 0; gut && t < anzman; ++t) {
     unsigned ab = static_cast<unsigned>(t) * splr_satz;
     if (gelesen < ab + 2) {
-      gut = 0;
+      gut = -1;
       break;
     }
     unsigned da = std::min<unsigned>(gelesen - ab, splr_satz);
@@ -245,6 +245,6 @@ int spielerlisten_lesen(std::vector<std::vector<std::string>>* listen) {
     }
     listen->push_back(namen);
   }
-  if (!gut) listen->clear();
+  if (gut != 1) listen->clear();
   return gut;
 }

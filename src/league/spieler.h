@@ -41,8 +41,9 @@ void spielerliste_zeigen();
 // Every team's names from the player file, only read (a missing file is not
 // made): per team its list as stored, each name its 20 bytes of code page 437
 // (a NUL read as a blank); the count held to 0-40 and to what the record
-// holds. 1, or 0 when the file cannot be opened or a team's record lacks its
-// count (the lists then empty).
+// holds. 1; 0 when the file cannot be opened or read (dos_fehler says why);
+// -1 when a team's record lacks its count (a damaged file). The lists are
+// empty unless it gives 1.
 int spielerlisten_lesen(std::vector<std::vector<std::string>>* listen);
 
 // A player's name (20 characters), or blanks for an index outside the loaded list.

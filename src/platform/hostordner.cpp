@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -34,9 +35,22 @@ void reste_entfernen(const std::string& ordner, const std::vector<host_datei>& d
   ::closedir(d);
 }
 
+// 0 when `ordner` is a folder, else the host error of its check.
+int ordner_fehler(const std::string& ordner) {
+  if (geraet_stoert()) return EIO;
+  struct stat st;
+  if (::stat(ordner.c_str(), &st) != 0) return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
 // One file under a temporary name, whole and on the disk; 0 with the host error in *fehler.
 int neu_schreiben(const std::string& ordner, const host_datei& f, std::string* neu, int* fehler) {
   *neu = ordner + "/" + f.name + neu_endung + "XXXXXX";
+  if (geraet_stoert()) {
+    *fehler = EIO;
+    neu->clear();
+    return 0;
+  }
   int fd = ::mkstemp(neu->data());
   if (fd < 0) {
     *fehler = errno;
@@ -74,34 +88,85 @@ int neu_schreiben(const std::string& ordner, const host_datei& f, std::string* n
   return 1;
 }
 
+// How a file was moved into place, so that the move can be undone.
+enum class zug { keiner, neu, getauscht, ersetzt };
+
+// The new file `neu` to its final name `ziel` in one step. An old file there
+// is exchanged with it (its bytes then under `neu`, to be put back or
+// removed); where the file system cannot exchange, it is replaced. 0 with
+// the host error in *fehler.
+int einsetzen(const std::string& neu, const std::string& ziel, zug* z, int* fehler) {
+  *z = zug::keiner;
+  if (geraet_stoert()) {
+    *fehler = EIO;
+    return 0;
+  }
+  struct stat st;
+  bool da = ::lstat(ziel.c_str(), &st) == 0;
+  if (da && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) {
+    if (::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, ziel.c_str(), RENAME_EXCHANGE) == 0) {
+      *z = zug::getauscht;
+      return 1;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+      *fehler = errno;
+      return 0;
+    }
+  }
+  if (::rename(neu.c_str(), ziel.c_str()) != 0) {
+    *fehler = errno;
+    return 0;
+  }
+  *z = da ? zug::ersetzt : zug::neu;
+  return 1;
+}
+
+// Undoes einsetzen: the old bytes back under the final name (the new ones
+// then under `neu`), a file that was not there removed. 0 when it cannot be
+// undone (replaced without an exchange) or the step fails.
+int zuruecknehmen(const std::string& neu, const std::string& ziel, zug z) {
+  if (z == zug::ersetzt || geraet_stoert()) return 0;
+  if (z == zug::getauscht) return ::renameat2(AT_FDCWD, neu.c_str(), AT_FDCWD, ziel.c_str(), RENAME_EXCHANGE) == 0;
+  return ::unlink(ziel.c_str()) == 0;
+}
+
 }  // namespace
 
 int host_dateien_schreiben(const std::string& ordner, const std::vector<host_datei>& dateien,
-                           const std::vector<std::string>& weg) {
+                           const std::vector<std::string>& weg, host_fehlschlag* fehlschlag) {
+  host_fehlschlag ohne;
+  host_fehlschlag& f = fehlschlag ? *fehlschlag : ohne;
+  f = {};
   std::error_code fehler_code;
   std::filesystem::create_directories(ordner, fehler_code);
-  if (fehler_code || !std::filesystem::is_directory(ordner))
-    return aus_errno(fehler_code ? fehler_code.value() : ENOTDIR);
+  if (fehler_code) return aus_errno(fehler_code.value());
+  if (int e = ordner_fehler(ordner)) return aus_errno(e);
   reste_entfernen(ordner, dateien);
   std::vector<std::string> neue;
   int fehler = 0;
-  for (const host_datei& f : dateien) {
+  auto weg_damit = [&neue] {
+    for (const std::string& n : neue) ::unlink(n.c_str());
+  };
+  for (const host_datei& d : dateien) {
     std::string neu;
-    int gut = neu_schreiben(ordner, f, &neu, &fehler);
+    int gut = neu_schreiben(ordner, d, &neu, &fehler);
     if (!neu.empty()) neue.push_back(neu);
     if (!gut) {
-      for (const std::string& n : neue) ::unlink(n.c_str());
+      f.woran = d.name;
+      weg_damit();
       return aus_errno(fehler);
     }
   }
+  std::vector<zug> zuege(dateien.size(), zug::keiner);
   for (size_t i = 0; i < dateien.size(); ++i) {
-    abbruchpunkt();
-    if (::rename(neue[i].c_str(), (ordner + "/" + dateien[i].name).c_str()) != 0) {
-      fehler = errno;
-      for (size_t j = i; j < neue.size(); ++j) ::unlink(neue[j].c_str());
-      return aus_errno(fehler);
-    }
+    if (einsetzen(neue[i], ordner + "/" + dateien[i].name, &zuege[i], &fehler)) continue;
+    f.woran = dateien[i].name;
+    for (size_t j = i; j-- > 0;)
+      if (!zuruecknehmen(neue[j], ordner + "/" + dateien[j].name, zuege[j])) f.neu.insert(f.neu.begin(), dateien[j].name);
+    weg_damit();
+    return aus_errno(fehler);
   }
+  weg_damit();  // the old bytes of the files exchanged
   for (const std::string& name : weg) ::unlink((ordner + "/" + name).c_str());
   int dfd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {

@@ -20,6 +20,7 @@ char staffel_dos[80] = "";  // the league file of the command line, as a DOS pat
 int staffel_fehler = 0;     // or why it has none
 int nur_pruefen = 0;  // --pruefen: check the league and end
 int nur_export = 0;   // --export: export the league into a folder and end
+int csv_bom = 0;      // --csv-bom: the export's CSV files begin with a byte-order mark
 std::string export_ziel;  // that folder, absolute
 
 int falsch(const std::string& was) {
@@ -34,7 +35,7 @@ const char* plattform_aufruf() {
          "               [--drucker datei:PFAD | befehl:KOMMANDO | pdf:PFAD | sim[:PFAD]]\n"
          "               [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus] [DATEI.STL]\n"
          "       tabelle --pruefen DATEI.STL\n"
-         "       tabelle --export DATEI.STL ZIELORDNER\n";
+         "       tabelle --export [--csv-bom] DATEI.STL ZIELORDNER\n";
 }
 
 int plattform_start(int argc, char** argv) {
@@ -59,6 +60,8 @@ int plattform_start(int argc, char** argv) {
     } else if (o == "--export") {
       nur_export = 1;
       headless = true;
+    } else if (o == "--csv-bom") {
+      csv_bom = 1;
     } else if (o == "--ohne-maus") {
       maus_vorhanden_setzen(0);
     } else if (o == "--hilfe" || o == "--help") {
@@ -90,8 +93,14 @@ int plattform_start(int argc, char** argv) {
   if (nur_pruefen && staffel.empty()) return falsch("--pruefen braucht eine Staffeldatei");
   if (nur_pruefen && nur_export) return falsch("--pruefen oder --export, nicht beides");
   if (nur_export && ziel.empty()) return falsch("--export braucht eine Staffeldatei und einen Zielordner");
+  if (csv_bom && !nur_export) return falsch("--csv-bom gilt nur mit --export");
   if (!nur_export && !ziel.empty()) return falsch("nur eine Staffeldatei: " + ziel);
-  if (nur_export) export_ziel = std::filesystem::absolute(ziel).lexically_normal().string();
+  if (nur_export) {
+    std::error_code fehler;  // a working folder that is gone has no absolute path
+    std::filesystem::path pfad = std::filesystem::absolute(ziel, fehler);
+    if (fehler) return falsch("Zielordner nicht erreichbar: " + ziel + " (" + fehler.message() + ")");
+    export_ziel = pfad.lexically_normal().string();
+  }
   if (headless) {
     anzeige_headless_waehlen();
     uhr_virtuell_einschalten();
@@ -113,6 +122,7 @@ int plattform_start(int argc, char** argv) {
 int plattform_nur_pruefen() { return nur_pruefen; }
 int plattform_nur_export() { return nur_export; }
 const std::string& plattform_exportziel() { return export_ziel; }
+int plattform_csv_bom() { return csv_bom; }
 
 const char* plattform_staffel(int* fehler) {
   *fehler = staffel_fehler;

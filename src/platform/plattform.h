@@ -5,7 +5,7 @@
 //           [--drucker datei:PFAD | befehl:KOMMANDO | sim[:PFAD]]
 //           [--datum JJJJ-MM-TT] [--zeit HH:MM] [--zoom N] [--ohne-maus] [DATEI.STL]
 //   tabelle --pruefen DATEI.STL
-//   tabelle --export DATEI.STL ZIELORDNER
+//   tabelle --export [--csv-bom] DATEI.STL ZIELORDNER
 //
 // A league file given last is for the program to load after its start window.
 #pragma once
@@ -29,3 +29,6 @@ int plattform_nur_pruefen();
 // it (its absolute host path), and the program ends without a window.
 int plattform_nur_export();
 const std::string& plattform_exportziel();
+// 1 for --csv-bom (only with --export): the CSV files begin with a UTF-8
+// byte-order mark, for spreadsheets that otherwise read them in another code page.
+int plattform_csv_bom();

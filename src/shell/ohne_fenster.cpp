@@ -13,7 +13,6 @@
 #include "../export/saisondaten.h"
 #include "../league/dateien.h"
 #include "../league/saisonbild.h"
-#include "../league/spieler.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
@@ -26,14 +25,20 @@ namespace {
 
 void auf_stderr(const char* text) { std::fprintf(stderr, "tabelle: %s\n", cp437_zu_utf8(text).c_str()); }
 
-// The names each team's list holds (nothing is written); empty when the
-// player file cannot be read, and the players go unchecked.
-std::vector<int> spielerzahlen() {
-  std::vector<std::vector<std::string>> listen;
-  spielerlisten_lesen(&listen);
-  std::vector<int> zahlen;
-  for (const auto& l : listen) zahlen.push_back(static_cast<int>(l.size()));
-  return zahlen;
+// A line of what failed, as the program's other messages on standard error stand.
+void fehler_zeile(std::FILE* fehler, const std::string& text) {
+  std::fprintf(fehler, "tabelle: %s\n", text.c_str());
+  std::fflush(fehler);
+}
+
+// The text of a DOS error number, UTF-8.
+std::string fehlertext(int nr) { return cp437_zu_utf8(meldung[nr < 0 || nr > max_mldgnr ? max_mldgnr : nr]); }
+
+// "a, b, c"
+std::string aufgezaehlt(const std::vector<std::string>& namen) {
+  std::string s;
+  for (const std::string& n : namen) s += (s.empty() ? "" : ", ") + n;
+  return s;
 }
 
 // The league of the command line loaded and its match-day file read whole,
@@ -54,31 +59,58 @@ saisonbild staffel_laden_oder_enden() {
 
 }  // namespace
 
+int saison_pruefen_ausgeben(const saisonbild& b, std::FILE* aus, std::FILE* fehler) {
+  std::vector<std::vector<std::string>> listen;
+  bool ohne_datei = false;
+  if (!spielerlisten_der_staffel(&listen, &ohne_datei)) {  // the players cannot be checked: nothing is
+    fehler_zeile(fehler, "Staffel nicht geprüft");
+    return 2;
+  }
+  if (ohne_datei) fehler_zeile(fehler, "keine Spielerdatei: Torschützen und Verwarnte bleiben ungeprüft");
+  std::vector<int> zahlen;  // the names each team's list holds; none: not checked
+  for (const auto& l : listen) zahlen.push_back(static_cast<int>(l.size()));
+  std::vector<befund> funde = saison_pruefen(b, anzman, zahlen);
+  for (const befund& f : funde) std::fprintf(aus, "%s\n", befund_zeile(f).c_str());
+  if (funde.empty()) std::fprintf(aus, "%s\n", pruefung_ohne_befund);
+  std::fflush(aus);
+  return funde.empty() ? 0 : 1;
+}
+
+int saison_exportieren(const saisonbild& b, const std::string& ziel, bool csv_bom, std::FILE* aus, std::FILE* fehler) {
+  const std::string nichts = "nichts exportiert nach " + ziel;
+  saison_export s;
+  if (!saison_sammeln(b, &s)) {
+    fehler_zeile(fehler, nichts);
+    return 2;
+  }
+  if (s.ohne_spielerdatei) fehler_zeile(fehler, "keine Spielerdatei: die Spieler stehen ohne Namen als (Spieler N)");
+  std::vector<ex_datei> dateien = html_seiten(s);
+  for (ex_datei& d : csv_dateien(s, csv_bom)) dateien.push_back(std::move(d));
+  dateien.push_back(json_datei(s));
+  host_fehlschlag f;
+  if (!host_dateien_schreiben(ziel, dateien, html_fremde_seiten(s), &f)) {
+    if (f.woran.empty() && host_kein_ordner(ziel))
+      fehler_zeile(fehler, ziel + " ist kein Ordner");
+    else
+      fehler_zeile(fehler, (f.woran.empty() ? ziel : ziel + "/" + f.woran) + ": " + fehlertext(dos_fehler));
+    if (f.neu.empty())
+      fehler_zeile(fehler, nichts);
+    else
+      fehler_zeile(fehler, "nur zum Teil exportiert nach " + ziel + ": neu sind " + aufgezaehlt(f.neu) +
+                               "; die übrigen Dateien sind die alten");
+    return 2;
+  }
+  std::fprintf(aus, "%zu Dateien geschrieben nach %s\n", dateien.size(), ziel.c_str());
+  std::fflush(aus);
+  return 0;
+}
+
 void staffel_pruefen_und_enden() {
   saisonbild b = staffel_laden_oder_enden();
-  std::vector<befund> funde = saison_pruefen(b, anzman, spielerzahlen());
-  for (const befund& f : funde) std::printf("%s\n", befund_zeile(f).c_str());
-  std::fflush(stdout);
-  prg_ende_status(funde.empty() ? 0 : 1);
+  prg_ende_status(saison_pruefen_ausgeben(b, stdout, stderr));
 }
 
 void staffel_exportieren_und_enden() {
   saisonbild b = staffel_laden_oder_enden();
-  saison_export s;
-  if (!saison_sammeln(b, &s)) prg_ende_status(2);
-  std::vector<ex_datei> dateien = html_seiten(s);
-  for (ex_datei& d : csv_dateien(s)) dateien.push_back(std::move(d));
-  dateien.push_back(json_datei(s));
-  const std::string& ziel = plattform_exportziel();
-  if (!host_dateien_schreiben(ziel, dateien, html_fremde_seiten(s))) {
-    if (host_kein_ordner(ziel))
-      std::fprintf(stderr, "tabelle: %s ist kein Ordner\n", ziel.c_str());
-    else
-      pr_error(dos_fehler);
-    std::fprintf(stderr, "tabelle: nichts exportiert nach %s\n", ziel.c_str());
-    prg_ende_status(2);
-  }
-  std::printf("%zu Dateien geschrieben nach %s\n", dateien.size(), ziel.c_str());
-  std::fflush(stdout);
-  prg_ende_status(0);
+  prg_ende_status(saison_exportieren(b, plattform_exportziel(), plattform_csv_bom(), stdout, stderr));
 }

@@ -553,24 +553,6 @@ void lies_torsch() {
   wr_char(mldg_zl, 0, 219, color15, 80);
 }
 
-int liga_torschuetzen(std::vector<listenzeile>* zeilen) {
-  zeilen->clear();
-  if (!tore_zaehlen(-1)) return 0;
-  sortieren();
-  namen_leeren();
-  load_all_splr();
-  if (niemand_getroffen()) return 1;
-  letzten_torschuetzen_finden();
-  for (int pos = 0; pos <= max_anzsplr; ++pos) {
-    int team, index;
-    slot_von(2, pos, &team, &index);
-    char name[splrlength + 1];
-    listenname(team, index, name);
-    zeilen->push_back({team, index, name, t_liste_sppl[splr_sort_v[pos]]});
-  }
-  return 1;
-}
-
 void lies_alle_torsch() {
   if (!spieltage_da()) return;
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");  // where a message of the counting covers it whole

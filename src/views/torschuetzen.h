@@ -48,19 +48,6 @@ void lies_alle_torsch();  // the scorers of all teams
 // without names: the list then shows every scorer under "(Spieler N)".
 int load_all_splr();
 
-// The league's scorer list as the program shows it, without a screen: the
-// rows in list order, each with the team, the player index (40, beyond any
-// list, for "Unbekannter Spieler"), the name shown and the goals. Reads the
-// match-day and the player file; 0 when the match-day file could not be
-// opened (the error shown). A damaged match day is named and counts nothing;
-// nobody scored gives no rows.
-struct listenzeile {
-  int team, index;
-  std::string name;  // as shown: 20 characters of code page 437, blank-padded
-  int tore;
-};
-int liga_torschuetzen(std::vector<listenzeile>* zeilen);
-
 // Shows the counted list page by page: flag 1 one team, 2 all teams; "Noch
 // keine Torschützen eingegeben" when nobody scored.
 void view_liste(int flag);

@@ -30,7 +30,7 @@ KOPFZEILEN = {
                      "Gegentore", "Pluspunkte", "Minuspunkte", "Grund"],
     "spieler.csv": ["Mannschaft", "Nr", "Name", "Tore"],
     "entscheidungen.csv": ["Datum", "Art", "Mannschaft", "Punkte", "Ab Spieltag", "Spieltag", "Paarung", "Ergebnis",
-                           "Grund"],
+                           "Grund", "Tore 1", "Tore 2"],
 }
 
 # The record layouts of the league and the match-day file (src/league/satz.h).

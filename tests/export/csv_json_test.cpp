@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,23 @@ saison_export kleine_saison() {
   s.plaetze = {{1, 2}, {3, 3}, {4, 4}, {2, 1}};
   s.torschuetzen = {{0, 0, "Müller; Jan", 1}, {0, 5, "(Spieler 6)", 1}, {1, 0, "Schmidt", 1},
                     {3, 40, "Unbekannter Spieler", 1}};
+  return s;
+}
+
+// The small season with a decision of each kind and one that counts from a
+// match day not stored yet; match day 2 named "Nachholspiel".
+saison_export mit_entscheidungen() {
+  saison_export s = kleine_saison();
+  s.spieltage[1].name = "Nachholspiel";
+  s.entscheidungen = {
+      {"abzug", "14.03.2026", "FC Übersee: 3 Punkte Abzug ab 2. Spieltag", "Nichtantreten", 3, 3, 2, 0, 0, "", -1, -1,
+       "Nachholspiel", std::nullopt},
+      {"wertung", "02.04.2026", "1. Spieltag, Grün\\Gelb - FC Übersee: gewertet 0:2", "Pass", -1, 0, 0, 1, 2, "0:2", 0,
+       2, std::nullopt, "1. Spieltag"},
+      {"rueckzug", "20.04.2026", "SV \"Eiche\": zurückgezogen", "", 1, 0, 0, 0, 0, "2:0", 2, 0, std::nullopt,
+       std::nullopt},
+      {"abzug", "21.04.2026", "Blau-Weiß; Nord: 1 Punkt Abzug ab 30. Spieltag", "", 0, 1, 30, 0, 0, "", -1, -1,
+       std::nullopt, std::nullopt}};
   return s;
 }
 
@@ -126,6 +144,28 @@ TEST(Csv, SpielerMitIhrenToren) {
             "\"SV \"\"Eiche\"\"\";1;Schmidt;1\r\n"
             "FC Übersee;1;Ökan;0\r\n"
             "FC Übersee;;Unbekannter Spieler;1\r\n");
+}
+
+// A result awarded is text a spreadsheet reads as a time of day ("0:2" as
+// 00:02): its two numbers stand as numbers in the last two columns.
+TEST(Csv, EntscheidungenMitDenToren) {
+  EXPECT_EQ(datei(csv_dateien(mit_entscheidungen()), "entscheidungen.csv"),
+            "Datum;Art;Mannschaft;Punkte;Ab Spieltag;Spieltag;Paarung;Ergebnis;Grund;Tore 1;Tore 2\r\n"
+            "14.03.2026;abzug;FC Übersee;3;2;;;;Nichtantreten;;\r\n"
+            "02.04.2026;wertung;;;;1;2;0:2;Pass;0;2\r\n"
+            "20.04.2026;rueckzug;\"SV \"\"Eiche\"\"\";;0;;;2:0;;2;0\r\n"
+            "21.04.2026;abzug;\"Blau-Weiß; Nord\";1;30;;;;;;\r\n");
+}
+
+// With the mark each file begins with it and is otherwise the same.
+TEST(Csv, MitByteOrderMark) {
+  std::vector<ex_datei> ohne = csv_dateien(mit_entscheidungen()), mit = csv_dateien(mit_entscheidungen(), true);
+  ASSERT_EQ(mit.size(), ohne.size());
+  for (size_t i = 0; i < mit.size(); ++i) {
+    EXPECT_EQ(mit[i].name, ohne[i].name);
+    EXPECT_NE(ohne[i].inhalt.substr(0, 3), "\xEF\xBB\xBF") << ohne[i].name;
+    EXPECT_EQ(mit[i].inhalt, "\xEF\xBB\xBF" + ohne[i].inhalt) << mit[i].name;
+  }
 }
 
 TEST(Csv, EineLeereSaisonHatNurDieKopfzeilen) {
@@ -237,11 +277,8 @@ TEST(Json, PasstZumSchema) {
   zeichen.staffel = std::string("a\"b\\c\x01\n", 7);
   EXPECT_TRUE(gilt(json_datei(zeichen).inhalt));
   // each kind of decision, and one in force in a table
-  saison_export mit = kleine_saison();
-  mit.entscheidungen = {{"abzug", "14.03.2026", "Team A: 3 Punkte Abzug ab 2. Spieltag", "", 0, 3, 2, 0, 0, ""},
-                        {"wertung", "02.04.2026", "1. Spieltag, 2. Paarung: gewertet 2:0", "Pass", -1, 0, 0, 1, 2, "2:0"},
-                        {"rueckzug", "20.04.2026", "Team B: zurückgezogen", "", 1, 0, 0, 0, 0, "2:0"}};
-  mit.spieltage[1].entscheidungen = {"Team A: 3 Punkte Abzug ab 2. Spieltag"};
+  saison_export mit = mit_entscheidungen();
+  mit.spieltage[1].entscheidungen = {"FC Übersee: 3 Punkte Abzug ab 2. Spieltag"};
   std::string mit_json = json_datei(mit).inhalt;
   EXPECT_TRUE(gilt(mit_json));
   std::string falsche_art = mit_json;
@@ -257,6 +294,17 @@ TEST(Json, PasstZumSchema) {
       {"ein fehlender Schlüssel", "\"zaehlt\": false,", ""},
       {"ein Zeichen, das keine Form ist", "\"sN\"", "\"sX\""},
   };
+  // the stored names of the match days a decision names, null where it names none stored
+  EXPECT_NE(mit_json.find("\"ergebnis\": null, \"ab_spieltag_name\": \"Nachholspiel\", \"spieltag_name\": null}"),
+            std::string::npos);
+  EXPECT_NE(mit_json.find("\"ergebnis\": \"0:2\", \"ab_spieltag_name\": null, \"spieltag_name\": \"1. Spieltag\"}"),
+            std::string::npos);
+  EXPECT_NE(mit_json.find("\"ab_spieltag\": 30, \"spieltag\": null, \"paarung\": null, \"ergebnis\": null, "
+                          "\"ab_spieltag_name\": null, \"spieltag_name\": null}"),
+            std::string::npos);
+  std::string ohne_name = mit_json;
+  ohne_name.replace(ohne_name.find(", \"spieltag_name\": null}"), 24, "}");
+  EXPECT_FALSE(gilt(ohne_name));
   for (const Fall& f : faelle) {
     std::string falsch = j;
     size_t ab = falsch.find(f.alt);

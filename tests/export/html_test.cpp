@@ -277,6 +277,34 @@ TEST(Html, VerweiseZwischenDenSeiten) {
   EXPECT_NE(seite(ohne, "spieltag-02.html").find("<h1>2. Spieltag</h1>"), std::string::npos);
 }
 
+// A match day the user named otherwise than by its position (as after one
+// inserted before it) is named by both wherever the pages name it; a table
+// or chart that numbers the match days says below it what each such number is.
+TEST(Html, EigeneNamenNebenDerNummer) {
+  saison_export s = saison();
+  s.spieltage[1].name = "1. Spieltag (06.09.2026) <neu>";
+  std::vector<ex_datei> seiten = html_seiten(s);
+  std::string index = seite(seiten, "index.html"), tag1 = seite(seiten, "spieltag-01.html"),
+              tag2 = seite(seiten, "spieltag-02.html");
+  const std::string beide = "2. Spieltag »1. Spieltag (06.09.2026) &lt;neu&gt;«";
+  EXPECT_NE(tag2.find("<h1>" + beide + "</h1>"), std::string::npos);
+  EXPECT_NE(tag2.find("<title>" + beide + " – "), std::string::npos);
+  EXPECT_NE(tag1.find("<a href=\"spieltag-02.html\" rel=\"next\">" + beide + " &rarr;</a>"), std::string::npos);
+  EXPECT_NE(index.find("<li><a href=\"spieltag-02.html\">" + beide + "</a></li>"), std::string::npos);
+  EXPECT_NE(index.find("<p>Stand: " + beide + "</p>"), std::string::npos);
+  // match day 1 keeps its plain name; below the form table and below the charts the numbers explained
+  EXPECT_NE(tag1.find("<h1>1. Spieltag</h1>"), std::string::npos);
+  const std::string legende = "<p class=\"hinweis\">Spieltage mit eigenem Namen: 2 = 1. Spieltag (06.09.2026) &lt;neu&gt;</p>\n";
+  size_t form = index.find("<table class=\"form\">"), kurven = index.find("<div class=\"kurven\">");
+  ASSERT_NE(form, std::string::npos);
+  ASSERT_NE(kurven, std::string::npos);
+  EXPECT_EQ(index.find("</table>\n</div>\n" + legende, form), index.find("</table>", form));
+  EXPECT_NE(index.find("</div>\n" + legende, kurven), std::string::npos);
+  EXPECT_EQ(anzahl(index, "Spieltage mit eigenem Namen"), 2u);
+  // without such a name no explanation
+  EXPECT_EQ(seite(html_seiten(saison()), "index.html").find("Spieltage mit eigenem Namen"), std::string::npos);
+}
+
 // The <svg> of the chart whose caption begins with `name` (HTML text).
 std::string kurve(const std::string& index, const std::string& name) {
   for (int i = 0;; ++i) {

@@ -124,6 +124,27 @@ TEST(Pruefung, DieBeispielstaffelIstStimmig) {
 TEST(Pruefung, DieZeileNenntSpieltagUndPaarung) {
   EXPECT_EQ(befund_zeile({3, 2, "Text"}), "3. Spieltag, Paarung 2: Text");
   EXPECT_EQ(befund_zeile({12, 0, "Text"}), "12. Spieltag: Text");
+  // the stored name beside the number only where the user named the match day otherwise
+  EXPECT_EQ(befund_zeile({3, 2, "Text", "3. Spieltag"}), "3. Spieltag, Paarung 2: Text");
+  EXPECT_EQ(befund_zeile({4, 2, "Text", "3. Spieltag (06.09.2026)"}),
+            "4. Spieltag »3. Spieltag (06.09.2026)«, Paarung 2: Text");
+  EXPECT_EQ(befund_zeile({5, 0, "Text", "Nachholspiel"}), "5. Spieltag »Nachholspiel«: Text");
+}
+
+// The names come from the records, also for the match day a finding points back to.
+TEST(Pruefung, DieGespeichertenNamenNebenDerNummer) {
+  programm_bereit();
+  std::vector<spieltag> benannt = tage;
+  benannt[0].name = "Hinspiel (M\x81nchen)";
+  benannt[1].name = "   2. Spieltag   ";  // padded as the field holds it: named as its position
+  std::string d = spieltagdatei(4, "    ", benannt);
+  setzen(d, 1, satz_paare_ab + 12 * 0, wort(0) + wort(1));  // 1:1 of match day 2 as A - B, met on match day 1
+  setzen(d, 1, satz_paare_ab + 12 * 1 + 8, wort(4) + wort(0));
+  std::vector<befund> b = saison_pruefen(bild(d), 4, {});
+  std::vector<std::string> zeilen;
+  for (const befund& f : b) zeilen.push_back(befund_zeile(f));
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"2. Spieltag, Paarung 1: dieselbe Paarung schon am 1. Spieltag »Hinspiel (München)«",
+                                               "2. Spieltag, Paarung 2: Halbzeit 4:0 über dem Endstand 3:0"}));
 }
 
 }  // namespace

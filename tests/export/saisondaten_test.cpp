@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,40 @@ TEST_F(Saisondaten, DieSaisonWieSieGespeichertIst) {
     liste.push_back(std::to_string(z.team) + ":" + std::to_string(z.spieler) + " " + z.name + " " + std::to_string(z.tore));
   EXPECT_EQ(liste, (std::vector<std::string>{"0:0 Jürgen Weiß 2", "0:6 (Spieler 7) 1", "1:1 (Spieler 2) 1",
                                              "1:40 Unbekannter Spieler 1"}));
+}
+
+// Decisions name their match days by position; the export gives each the
+// stored name beside it, and the numbers of a result set. The goals of an
+// awarded game stay out of the scorer list, as the program's lists leave them.
+TEST_F(Saisondaten, EntscheidungenMitDenNamenIhrerSpieltage) {
+  setzen(spt, 1, 0, gepolstert("Nachholspiel", 31, '\0'));
+  datei_schreiben(c + "/L.ENT",
+                  "abzug: datum=14.03.2026; ab=2; mannschaft=2; punkte=3\r\n"
+                  "wertung: datum=02.04.2026; spieltag=1; paarung=1; ergebnis=0:2\r\n"
+                  "abzug: datum=20.04.2026; ab=30; mannschaft=1; punkte=1\r\n");
+  skript("text n\n");  // the stored tables do not count the decisions: left as they are
+  saison_export s;
+  int gut = sammeln(&s);
+  std::filesystem::remove(c + "/L.ENT");
+  ASSERT_EQ(gut, 1);
+  EXPECT_EQ(s.spieltage.at(1).name, "Nachholspiel");
+  ASSERT_EQ(s.entscheidungen.size(), 3u);
+  const ex_entscheidung &abzug = s.entscheidungen[0], &wertung = s.entscheidungen[1], &spaet = s.entscheidungen[2];
+  EXPECT_EQ(abzug.ab_spieltag, 2);
+  EXPECT_EQ(abzug.ab_spieltag_name, std::optional<std::string>("Nachholspiel"));
+  EXPECT_EQ(abzug.spieltag_name, std::nullopt);
+  EXPECT_EQ(abzug.tore1, -1);
+  EXPECT_EQ(wertung.spieltag_name, std::optional<std::string>("1. Spieltag"));
+  EXPECT_EQ(wertung.ab_spieltag_name, std::nullopt);
+  EXPECT_EQ(wertung.ergebnis, "0:2");
+  EXPECT_EQ(wertung.tore1, 0);
+  EXPECT_EQ(wertung.tore2, 2);
+  EXPECT_EQ(spaet.ab_spieltag, 30);
+  EXPECT_EQ(spaet.ab_spieltag_name, std::nullopt);  // not stored yet
+  std::vector<std::string> liste;
+  for (const ex_torschuetze& z : s.torschuetzen)
+    liste.push_back(std::to_string(z.team) + ":" + std::to_string(z.spieler) + " " + z.name + " " + std::to_string(z.tore));
+  EXPECT_EQ(liste, (std::vector<std::string>{"0:0 Jürgen Weiß 1", "1:1 (Spieler 2) 1"}));
 }
 
 TEST_F(Saisondaten, EinBeschaedigterSpieltagGibtNichts) {

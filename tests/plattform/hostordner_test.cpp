@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -107,6 +108,60 @@ TEST_F(Hostordner, EinAbbruchLaesstJedeDateiAltOderNeuUndDerNaechsteLaufRaeumtAu
         << schritt;
     ASSERT_LT(schritt, 200);
   }
+}
+
+// The n-th host call of a write failing (the folder's check, a temporary
+// file's making, a file's move into place): nothing replaced, whatever was
+// moved before put back, no temporary file left, and the file named; a fault
+// from then on, which also stops the putting back, names the files it left new.
+TEST_F(Hostordner, EinFehlerBeimEinsetzenNimmtDieErsetztenZurueck) {
+  const std::map<std::string, std::string> vorher = {
+      {"index.html", "alt index"}, {"tore.csv", "alt tore"}, {"spieltag-13.html", "alt"}};
+  const char* woran[] = {"", "index.html", "tore.csv", "saison.json", "index.html", "tore.csv", "saison.json"};
+  for (int dauerhaft : {0, 1})
+    for (int bei = 1; bei <= 7; ++bei) {
+      fs::remove_all(ordner);
+      ASSERT_EQ(host_dateien_schreiben(ordner, alt), 1);
+      datei_schreiben(ordner + "/spieltag-13.html", "alt");
+      host_fehlschlag f;
+      f.woran = "vom letzten Mal";
+      dos_stoerung_setzen(DOS_STOER_GERAET, bei, dauerhaft);
+      EXPECT_EQ(host_dateien_schreiben(ordner, neu, {"spieltag-13.html"}, &f), 0) << bei;
+      dos_stoerungen_aus();
+      EXPECT_EQ(f.woran, woran[bei - 1]) << bei;
+      std::map<std::string, std::string> soll = vorher;
+      std::vector<std::string> neu_geblieben;
+      if (dauerhaft)  // the moves before the failing one cannot be undone either
+        for (int n = 5; n < bei; ++n) {
+          const host_datei& d = neu[static_cast<size_t>(n - 5)];
+          soll[d.name] = d.inhalt;
+          neu_geblieben.push_back(d.name);
+        }
+      EXPECT_EQ(f.neu, neu_geblieben) << bei;
+      EXPECT_EQ(inhalt(), soll) << (dauerhaft ? "ab" : "bei") << " Aufruf " << bei;
+    }
+  // a write that goes through after them leaves nothing of theirs beside its own files
+  ASSERT_EQ(host_dateien_schreiben(ordner, neu), 1);
+  EXPECT_EQ(inhalt().size(), 4u);
+}
+
+// A name the folder holds as a folder of its own: the host refuses the move,
+// and the files moved before it are the old ones again; that folder stays.
+TEST_F(Hostordner, EinOrdnerUnterDemNamenEinerDatei) {
+  ASSERT_EQ(host_dateien_schreiben(ordner, alt), 1);
+  fs::remove(ordner + "/tore.csv");
+  datei_schreiben(ordner + "/tore.csv/meins.txt", "meins");
+  host_fehlschlag f;
+  EXPECT_EQ(host_dateien_schreiben(ordner, neu, {}, &f), 0);
+  EXPECT_EQ(f.woran, "tore.csv");
+  EXPECT_TRUE(f.neu.empty());
+  EXPECT_EQ(dos_fehler, DOSF_ZUGRIFF);
+  EXPECT_EQ(datei_lesen(ordner + "/index.html"), "alt index");
+  EXPECT_EQ(datei_lesen(ordner + "/tore.csv/meins.txt"), "meins");
+  std::vector<std::string> namen;
+  for (auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  EXPECT_EQ(namen, (std::vector<std::string>{"index.html", "tore.csv"}));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // files keeps them, and loses only the pages of match days the league no
 // longer has.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -156,6 +159,78 @@ TEST(Export, NurDieEigenenDateienUndNichtsBeiEinerKaputtenStaffel) {
   // without a folder, or with both commands
   EXPECT_EQ(tabelle_laufen("", {"--export", "BEISPIEL.STL"}).status, 2);
   EXPECT_EQ(tabelle_laufen("", {"--export", "--pruefen", "BEISPIEL.STL", "netz"}).status, 2);
+}
+
+// A player file that is there but cannot be read (here a folder under its
+// name): the export writes nothing and the check checks nothing, each says
+// why and ends with 2; before, the export named every scorer "(Spieler N)"
+// and the check left their numbers unchecked, both with status 0.
+TEST(Export, EineUnlesbareSpielerdateiGibtNichts) {
+  auto d = beispiel();
+  d.erase("BEISPIEL.SPR");
+  d["BEISPIEL.SPR/liegt.txt"] = "kein Spieler";
+  auto ex = programm_laufen("", d, {"--export", "BEISPIEL.STL", "netz"});
+  EXPECT_EQ(ex.e.status, 2) << ex.e.fehler;
+  EXPECT_NE(ex.e.fehler.find("tabelle: Spielerdatei nicht lesbar: "), std::string::npos) << ex.e.fehler;
+  EXPECT_NE(ex.e.fehler.find("tabelle: nichts exportiert nach " + ex.e.verzeichnis + "/netz\n"), std::string::npos)
+      << ex.e.fehler;
+  EXPECT_FALSE(fs::exists(ex.e.verzeichnis + "/netz"));
+  auto pr = programm_laufen("", d, {"--pruefen", "BEISPIEL.STL"});
+  EXPECT_EQ(pr.e.status, 2) << pr.e.fehler;
+  EXPECT_EQ(pr.e.aus, "");
+  EXPECT_NE(pr.e.fehler.find("tabelle: Spielerdatei nicht lesbar: "), std::string::npos) << pr.e.fehler;
+  EXPECT_NE(pr.e.fehler.find("tabelle: Staffel nicht geprüft\n"), std::string::npos) << pr.e.fehler;
+}
+
+// The last step refused for one file (a folder of the user's under the name
+// of spiele.csv): the pages moved into place before it are the old ones
+// again, and the message names the file and says that nothing was exported.
+TEST(Export, EinAbgewiesenerSchrittNimmtDieErsetztenZurueck) {
+  auto d = beispiel();
+  d["netz/index.html"] = "alt";
+  d["netz/spieltag-01.html"] = "alt 1";
+  d["netz/spiele.csv/meins.txt"] = "meins";
+  auto l = programm_laufen("", d, {"--export", "BEISPIEL.STL", "netz"});
+  EXPECT_EQ(l.e.status, 2);
+  const std::string netz = l.e.verzeichnis + "/netz";
+  EXPECT_EQ(l.e.fehler, "tabelle: " + netz + "/spiele.csv: Zugriff verweigert\ntabelle: nichts exportiert nach " + netz + "\n");
+  EXPECT_EQ(l.datei("netz/index.html"), "alt");
+  EXPECT_EQ(l.datei("netz/spieltag-01.html"), "alt 1");
+  EXPECT_EQ(l.datei("netz/spiele.csv/meins.txt"), "meins");
+  std::vector<std::string> namen;
+  for (auto& e : fs::directory_iterator(netz)) namen.push_back(e.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  EXPECT_EQ(namen, (std::vector<std::string>{"index.html", "spiele.csv", "spieltag-01.html"}));
+}
+
+// A target named relative to a working folder that is gone: said so, status 2
+// (the path made absolute threw, and the program ended with an abort).
+TEST(Export, EinZielOhneArbeitsordner) {
+  std::string v = neues_verzeichnis("ohne-arbeitsordner");
+  auto e = tabelle_laufen("", {"--export", v + "/L.STL", "netz"}, v, "", [] {
+    if (::mkdir("weg", 0700) != 0 || ::chdir("weg") != 0 || ::rmdir("../weg") != 0) ::_exit(122);
+  });
+  EXPECT_EQ(e.status, 2) << e.fehler;
+  EXPECT_NE(e.fehler.find("tabelle: Zielordner nicht erreichbar: netz"), std::string::npos) << e.fehler;
+}
+
+// --csv-bom: each CSV file begins with the UTF-8 byte-order mark and is
+// otherwise the same; the other files are as without it. Only with --export.
+TEST(Export, CsvDateienMitByteOrderMark) {
+  auto ohne = programm_laufen("", beispiel(), {"--export", "BEISPIEL.STL", "netz"});
+  auto mit = programm_laufen("", beispiel(), {"--export", "--csv-bom", "BEISPIEL.STL", "netz"});
+  ASSERT_EQ(ohne.e.status, 0) << ohne.e.fehler;
+  ASSERT_EQ(mit.e.status, 0) << mit.e.fehler;
+  for (const char* f : {"spiele.csv", "tore.csv", "karten.csv", "tabellen.csv", "spieler.csv", "entscheidungen.csv"}) {
+    std::string name = std::string("netz/") + f;
+    EXPECT_NE(ohne.datei(name).substr(0, 3), "\xEF\xBB\xBF") << f;
+    EXPECT_EQ(mit.datei(name), "\xEF\xBB\xBF" + ohne.datei(name)) << f;
+  }
+  for (const char* f : {"index.html", "spieltag-01.html", "saison.json"})
+    EXPECT_EQ(mit.datei(std::string("netz/") + f), ohne.datei(std::string("netz/") + f)) << f;
+  auto falsch = tabelle_laufen("", {"--csv-bom", "BEISPIEL.STL"});
+  EXPECT_EQ(falsch.status, 2);
+  EXPECT_NE(falsch.fehler.find("--csv-bom gilt nur mit --export"), std::string::npos) << falsch.fehler;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(Pruefen, StatusAusgabeUndUnveraenderteDateien) {
     int status;
     std::string aus, fehler;  // what stdout holds / stderr contains
   } faelle[] = {
-      {"stimmig", stimmig(), 0, "", ""},
+      {"stimmig", stimmig(), 0, "Keine Unstimmigkeiten gefunden.\n", ""},
       {"Halbzeit über dem Endstand",
        [] {
          Liga l = stimmig();
@@ -40,6 +40,15 @@ TEST(Pruefen, StatusAusgabeUndUnveraenderteDateien) {
          return l;
        }(),
        1, "2. Spieltag, Paarung 2: Halbzeit 5:0 über dem Endstand 3:0\n", ""},
+      // match day 2 named by the user, as after a match day inserted before it
+      {"ein Spieltag mit eigenem Namen",
+       [] {
+         Liga l = stimmig();
+         l.spt.replace(satzgroesse(4), 31, gepolstert("1. Spieltag (Gr\x81nbach)", 31, '\0'));
+         l.spt.replace(satzgroesse(4) + 33 + 12 + 8, 4, wort(5) + wort(0));
+         return l;
+       }(),
+       1, "2. Spieltag »1. Spieltag (Grünbach)«, Paarung 2: Halbzeit 5:0 über dem Endstand 3:0\n", ""},
       {"beschädigte Staffeldatei", [] {
          Liga l = stimmig();
          l.stl.resize(20);

@@ -103,9 +103,9 @@ TEST(Wertungsregeln, EntscheidungenImDialogUndImExport) {
   auto l = programm_laufen("", dateien, {"--export", "LIGA.STL", "netz"});
   ASSERT_EQ(l.e.status, 0);
   EXPECT_EQ(l.datei("netz/entscheidungen.csv"),
-            "Datum;Art;Mannschaft;Punkte;Ab Spieltag;Spieltag;Paarung;Ergebnis;Grund\r\n"
-            "14.03.2026;abzug;Team B;3;2;;;;Nichtantreten\r\n"
-            "02.04.2026;wertung;;;;1;2;0:2;Spieler ohne Spielrecht\r\n");
+            "Datum;Art;Mannschaft;Punkte;Ab Spieltag;Spieltag;Paarung;Ergebnis;Grund;Tore 1;Tore 2\r\n"
+            "14.03.2026;abzug;Team B;3;2;;;;Nichtantreten;;\r\n"
+            "02.04.2026;wertung;;;;1;2;0:2;Spieler ohne Spielrecht;0;2\r\n");
   std::string tag1 = l.datei("netz/spieltag-01.html"), tag2 = l.datei("netz/spieltag-02.html");
   EXPECT_NE(tag1.find("<li>* 1. Spieltag, Team C - Team D: gewertet 0:2 (Spieler ohne Spielrecht)</li>"), std::string::npos);
   EXPECT_EQ(tag1.find("Abzug"), std::string::npos);  // not yet in force
