@@ -159,6 +159,7 @@ int host_dateien_schreiben(const std::string& ordner, const std::vector<host_dat
   }
   std::vector<zug> zuege(dateien.size(), zug::keiner);
   for (size_t i = 0; i < dateien.size(); ++i) {
+    abbruchpunkt();
     if (einsetzen(neue[i], ordner + "/" + dateien[i].name, &zuege[i], &fehler)) continue;
     f.woran = dateien[i].name;
     for (size_t j = i; j-- > 0;)
