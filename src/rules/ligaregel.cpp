@@ -120,22 +120,18 @@ std::string profildatei_text(const wertungsprofil& p) {
   return "# Wertungsprofil der Staffel\r\n" + profil_text(p);
 }
 
-void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus) {
-  std::vector<wertungsspiel> gespielt;
-  std::vector<int> slots;
+void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus, std::vector<int>* slots) {
   for (int i = 0; i < anz && i <= max_paar; ++i) {
     const manergb& m = paare[i];
     if (m.mannr1 < 0 || m.mannr1 >= anzman || m.mannr2 < 0 || m.mannr2 >= anzman) continue;
     if (wertungs_v[m.mannr1] == '*' || wertungs_v[m.mannr2] == '*') continue;
-    gespielt.push_back({m.mannr1, m.mannr2, m.ergb1, m.ergb2});
-    slots.push_back(i);
+    std::vector<wertungsspiel> gewertet = {{m.mannr1, m.mannr2, m.ergb1, m.ergb2}};
+    // each game on its own, so that the slot of what the decisions leave is known
+    if (!entscheidungen_der_liga.empty()) gewertet = gewertete_spiele(gewertet, {i}, nr, entscheidungen_der_liga);
+    if (gewertet.empty()) continue;  // struck
+    aus->push_back(gewertet[0]);
+    if (slots) slots->push_back(i);
   }
-  if (entscheidungen_der_liga.empty()) {
-    aus->insert(aus->end(), gespielt.begin(), gespielt.end());
-    return;
-  }
-  std::vector<wertungsspiel> gewertet = gewertete_spiele(gespielt, slots, nr, entscheidungen_der_liga);
-  aus->insert(aus->end(), gewertet.begin(), gewertet.end());
 }
 
 int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus) {

@@ -38,8 +38,10 @@ std::string profildatei_text(const wertungsprofil& p);
 
 // The counted games of `anz` pairings of match day nr (0-based) appended to
 // *aus: a pairing of a team the league keeps but does not count is left out,
-// as the table does, and the league's decisions apply.
-void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus);
+// as the table does, and the league's decisions apply; with `slots` each
+// appended game's pairing slot is appended there too.
+void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus,
+                      std::vector<int>* slots = nullptr);
 // The counted games of the stored match days 0 .. bis - 1 appended to *aus;
 // 0 after the message for a damaged record.
 int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus);
