@@ -93,6 +93,11 @@ int runde_rechnen(bool hinrunde, int* tage) {
 
 namespace {
 
+// The table window's last row: its key hint, which here must name Esc, as
+// only Esc ends these tables; F3 prints the rows above it, the table
+// without the hint.
+constexpr int hinweis_zl = 22, hinweis_sp = 16;
+
 // The table now in sptgtab, tabptr and teamnr in the table window under the
 // title bar `titel` (a name, then the keys), its ties explained beside it,
 // until Esc; F3 prints the picture.
@@ -114,8 +119,10 @@ void tabelle_anzeigen(const char* titel) {
   if (mit_gruenden) save_scr();
   VWOPEN(fenster_tabelle, text_tabelle);
   view_tab();
+  wr_char(hinweis_zl, hinweis_sp, 219, color15, 27);  // the window text's "weiter mit beliebiger Taste"
+  wr_str(hinweis_zl, hinweis_sp, 57, color8, "Ende mit Esc");
   if (mit_gruenden) gleichstand_zeigen(gruende);
-  bild_bis_esc(16, 16, 471, 367);
+  bild_bis_esc(16, 16, 471, hinweis_zl * 16 - 1);
   VWCLOSE(fenster_tabelle);
   if (mit_gruenden) load_scr();
   load_zl0();
