@@ -24,7 +24,8 @@ std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& rei
 std::vector<std::string> eigene_gruende(tabstr* const* zeiger);
 
 // A reason in at most 19 characters for a narrow column: "3/4 TD +5:+2",
-// "6/7 Tore 27:22", "3/4 dir.V. 4:1", "3/4 gleich".
+// "6/7 Tore 27:22", "3/4 dir.V. 4:1", "3/4 gleich", and for a mini-table of
+// three or more its first and last place: "6/7 dV5-7 Tore 2:1".
 std::string kurzer_grund(const std::string& grund);
 
 // What the league's own rules say about the current match day's table
