@@ -31,12 +31,14 @@ std::string kurzer_grund(const std::string& grund);
 // What the league's own rules say about the current match day's table
 // (vortag false) or the one before it: the reasons of its ties under the
 // rule profile (by rank; empty: the program's own rule explains the table),
-// the teams a decision of the court or office concerns (by team number), and
-// those decisions, one line each (UTF-8).
+// the teams a decision of the court or office concerns (by team number),
+// those decisions, one line each (UTF-8), and whether the league has a rule
+// profile at all.
 struct tabellenvermerke {
   std::vector<std::string> gruende;
   std::vector<bool> betroffen;
   std::vector<std::string> notizen;
+  bool profil = false;
 };
 // Set at start-up by the rule layer above this one; nullptr: no such rules.
 extern tabellenvermerke (*vermerke_geber)(bool vortag);

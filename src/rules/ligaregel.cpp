@@ -236,6 +236,7 @@ void entscheidungen_im_spieltag(int nr, std::vector<std::string>* notizen, std::
 
 tabellenvermerke ligavermerke(bool vortag) {
   tabellenvermerke v;
+  v.profil = ligaprofil() != nullptr;
   v.gruende = profilgruende(vortag);
   if (!entscheidungen_der_liga.empty())
     entscheidungen_im_spieltag(vortag ? akt_satznr - 1 : akt_satznr, &v.notizen, &v.betroffen);
