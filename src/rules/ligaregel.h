@@ -65,14 +65,16 @@ std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std:
 tabellenvermerke ligavermerke(bool vortag);
 // The team names of the open league (UTF-8, without their padding).
 std::vector<std::string> ligamannschaften();
-// A decision's line as the program shows it (UTF-8): an awarded game named
-// by its teams, read from its stored record (or from the new match day being
-// entered, when it is that one).
+// A decision's line as the program shows it (UTF-8): its match day by its
+// number and, where the user named it otherwise, by the stored name, an
+// awarded game by its teams, both read from the stored record (or from the
+// new match day being entered, when it is that one).
 std::string entscheidung_zeile(const entscheidung& e);
 
 // The decisions in force in the table of match day nr (0-based): each one's
-// line (UTF-8) into *notizen, the teams concerned marked in *betroffen
-// (anzman entries). The teams of an awarded game are read from its record.
+// line (UTF-8, as entscheidung_zeile) into *notizen, the teams concerned
+// marked in *betroffen (anzman entries). The teams of an awarded game are
+// read from its record.
 void entscheidungen_im_spieltag(int nr, std::vector<std::string>* notizen, std::vector<bool>* betroffen);
 
 // The reasons of the ties of the current match day's table (vortag false:

@@ -236,6 +236,43 @@ TEST_F(Urteile, EineBeschaedigteDateiLaesstDieErgebnisseWieGespielt) {
   EXPECT_EQ(datei("LIGA.ENT"), kaputt);
 }
 
+// A decision's line names its match day by its place and, where the user
+// named it otherwise, by its stored name; so do the notes of a table.
+TEST_F(Urteile, DieZeileNenntDenSpieltagMitSeinemNamen) {
+  std::vector<spieltag> benannt = tage;
+  benannt[1].name = "Nachholspiel (02.09.2026)";
+  benannt[2].name = "2. Spieltag (06.09.2026)";
+  datei_schreiben(c + "/LIGA.STL", staffeldatei("Urteile", teams(4), "", 3));
+  datei_schreiben(c + "/LIGA.SPT", spieltagdatei(4, "    ", benannt));
+  datei_schreiben(c + "/LIGA.SPR", spielerdatei(4));
+  ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
+  struct fall {
+    entscheidung e;
+    const char* zeile;
+  } faelle[] = {
+      {abzug(0, 3, 2), "Team A: 3 Punkte Abzug ab 3. Spieltag \"2. Spieltag (06.09.2026)\" (Test)"},
+      {wertung(1, 1, 2, 0), "2. Spieltag \"Nachholspiel (02.09.2026)\", Team B - Team D: gewertet 2:0 (Test)"},
+      {rueckzug(1, 2), "Team B: zurückgezogen, ab 3. Spieltag \"2. Spieltag (06.09.2026)\" 2:0 für den Gegner (Test)"},
+      {abzug(2, 1, 0), "Team C: 1 Punkt Abzug ab 1. Spieltag (Test)"},  // the name is its place
+      {abzug(3, 2, 5), "Team D: 2 Punkte Abzug ab 6. Spieltag (Test)"},  // not stored yet
+      {rueckzug(3, -1), "Team D: zurückgezogen, alle Ergebnisse gestrichen (Test)"},
+  };
+  std::vector<entscheidung> alle;
+  std::vector<std::string> zeilen;
+  for (const fall& f : faelle) {
+    EXPECT_EQ(entscheidung_zeile(f.e), f.zeile);
+    alle.push_back(f.e);
+    if (spieltag_der_entscheidung(f.e) <= 2) zeilen.push_back(f.zeile);
+  }
+  ligaentscheidungen_setzen(alle);
+  std::vector<std::string> notizen;
+  std::vector<bool> betroffen;
+  entscheidungen_im_spieltag(2, &notizen, &betroffen);
+  EXPECT_EQ(notizen, zeilen);
+  EXPECT_EQ(betroffen, (std::vector<bool>{true, true, true, true}));
+  ligaentscheidungen_setzen({});
+}
+
 // What the dialog makes of its fields, and what it refuses.
 TEST_F(Urteile, FelderDesDialogs) {
   ablegen();
