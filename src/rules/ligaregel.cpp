@@ -234,6 +234,8 @@ std::vector<std::string> ligamannschaften() {
   return namen;
 }
 
+std::string spieltag_mit_namen(int nr) { return spieltag_genannt(nr, tag_lesen(nr).name); }
+
 std::string entscheidung_zeile(const entscheidung& e) {
   int heim, gast;
   return zeile_mit_tag(e, ligamannschaften(), &heim, &gast);
