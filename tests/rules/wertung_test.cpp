@@ -45,6 +45,10 @@ const std::vector<wertungsspiel> drei_gleich = {
 const std::vector<wertungsspiel> nur_auswaerts = {{0, 1, 2, 2}, {1, 0, 0, 0}, {0, 2, 0, 0},
                                                   {2, 0, 2, 2}, {1, 2, 0, 0}, {2, 1, 2, 2}};
 
+// Points per game where a team has played none: 0 has 3 from 1 game, 1 has 1
+// from 2, 2 has 1 from 1, 3 none from none.
+const std::vector<wertungsspiel> einer_ohne_spiel = {{0, 1, 1, 0}, {1, 2, 0, 0}};
+
 // Two teams level on everything, also between themselves and away, ahead of a third.
 const std::vector<wertungsspiel> ganz_gleich = {{0, 1, 1, 1}, {1, 0, 1, 1}, {0, 2, 1, 0},
                                                 {2, 0, 0, 1}, {1, 2, 1, 0}, {2, 1, 0, 1}};
@@ -85,6 +89,15 @@ TEST(Wertung, JederFallNachSeinerRegel) {
        profil({k::punkte, k::direkter_vergleich, k::dv_auswaertstore}), {1, 0, 2},
        {"", "Platz 1 vor 2: direkter Vergleich unter 1, 2, 3: Auswärtstore 4:2",
         "Platz 2 vor 3: direkter Vergleich unter 1, 2, 3: Auswärtstore 2:0"}},
+      // the places rule at every step: the two the three's mini-table leaves level at places 2 and 3
+      // touch no listed place, so goal difference and goals decide them, not their own game
+      {"nur für Platz 1: unter dreien nach dem Vergleich die Tordifferenz", drei_gleich, {2, 1, 0, 3},
+       profil({k::punkte, k::direkter_vergleich, k::tordifferenz, k::tore}, {1}), {0, 2, 1, 3},
+       {"", "Platz 1 vor 2: direkter Vergleich unter 1, 2, 3: Punkte 9:4", "Platz 2 und 3: in allen Kriterien gleich",
+        ""}},
+      // a team without a game counts 0 points per game: below 1,00 and 0,50
+      {"Punkte pro Spiel, eine Mannschaft ohne Spiel", einer_ohne_spiel, {3, 2, 1, 0}, mitgelieferte_profile()[3],
+       {0, 2, 1, 3}, {"", "", "Platz 2 vor 3: Punkte pro Spiel 1,00:0,50", ""}},
       {"nur ein Entscheidungsspiel trennt", ganz_gleich, {1, 0, 2}, profi, {1, 0, 2},
        {"", "Platz 1 und 2: Entscheidungsspiel", ""}},
       {"Punkte pro Spiel bei ungleich vielen Spielen", ungleich_viele, {0, 1, 2, 3}, mitgelieferte_profile()[3],
