@@ -28,7 +28,7 @@ namespace {
 // to be saved.
 constexpr int erste_zl = 4, zeilen = 16, letzte_zl = erste_zl + zeilen - 1;
 constexpr int liste_sp = 4, breite = 73;
-constexpr int titel_zl = 10, hilfe_zl = 11;
+constexpr int titel_zl = 10;
 constexpr int einzug = 4;  // the rows a line continues on begin under its text
 
 void zeilen_leeren(int von, int bis) {
@@ -51,7 +51,8 @@ std::vector<std::string> listenzeilen(const std::string& utf8, int vorn) {
 std::vector<std::vector<std::string>> eintraege(const std::vector<entscheidung>& liste) {
   std::vector<std::vector<std::string>> aus;
   for (size_t i = 0; i < liste.size(); ++i)
-    aus.push_back(listenzeilen(std::to_string(i + 1) + ". " + liste[i].datum + "  " + entscheidung_zeile(liste[i]), einzug));
+    aus.push_back(
+        listenzeilen(std::to_string(i + 1) + ". " + liste[i].datum + "  " + entscheidung_zeile(liste[i]), einzug));
   return aus;
 }
 
@@ -137,12 +138,17 @@ int zahl_im_feld(const std::string& t) {
   return std::stoi(t);
 }
 
-// A team chosen by its letter on the league panel (A, B, ...), the teams
-// shown, as the file's number ("1" ...) and named in *bisher; false after Esc
-// or the message for a letter the league has no team for.
+// A team's letter (A, B, ...) and name.
+std::string mit_buchstabe(int t, const std::vector<std::string>& namen) {
+  return std::string(1, static_cast<char>('A' + t)) + "  " + namen[static_cast<size_t>(t)];
+}
+
+// A team chosen by its letter (A, B, ...), the teams shown with theirs, as
+// the file's number ("1" ...) and named in *bisher; false after Esc or the
+// message for a letter the league has no team for.
 bool mannschaft_fragen(std::string* nummer, auswahl_bisher* bisher) {
   std::vector<std::string> namen = ligamannschaften(), liste;
-  for (int t = 0; t < anzman; ++t) liste.push_back(std::string(1, static_cast<char>('A' + t)) + "  " + namen[static_cast<size_t>(t)]);
+  for (int t = 0; t < anzman; ++t) liste.push_back(mit_buchstabe(t, namen));
   hilfe_zeigen("Die Mannschaften:", liste, 36);
   std::string buchstabe;
   bool gut = feld_fragen("Mannschaft (Buchstabe):", &buchstabe, 1);
@@ -155,7 +161,7 @@ bool mannschaft_fragen(std::string* nummer, auswahl_bisher* bisher) {
     return false;
   }
   *nummer = std::to_string(t + 1);
-  bisher->dazu("Mannschaft: " + std::string(1, static_cast<char>('A' + t)) + "  " + namen[static_cast<size_t>(t)]);
+  bisher->dazu("Mannschaft: " + mit_buchstabe(t, namen));
   return true;
 }
 
@@ -163,8 +169,10 @@ bool mannschaft_fragen(std::string* nummer, auswahl_bisher* bisher) {
 // its stored name; `null` (UTF-8, or nullptr) is the line for 0.
 bool spieltag_fragen(const char* frage, const std::string& was, const char* null, std::string* nummer,
                      auswahl_bisher* bisher) {
-  hilfe_zeigen(anzsptg == 1 ? "Gespeichert ist der 1. Spieltag"
-                            : "Gespeichert sind die Spieltage 1 bis " + std::to_string(anzsptg), {});
+  hilfe_zeigen(anzsptg == 0   ? "Noch kein Spieltag gespeichert"
+               : anzsptg == 1 ? "Gespeichert ist der 1. Spieltag"
+                              : "Gespeichert sind die Spieltage 1 bis " + std::to_string(anzsptg),
+               {});
   bool gut = feld_fragen(frage, nummer, 2);
   zeilen_leeren(titel_zl, letzte_zl);
   if (!gut) return false;
@@ -191,7 +199,8 @@ bool paarung_fragen(const std::string& tag, std::string* nummer, auswahl_bisher*
     return name(m.mannr1) + " - " + name(m.mannr2) + "  " + std::to_string(m.ergb1) + ":" + std::to_string(m.ergb2);
   };
   for (int i = 0; da && i < k.anz_paar; ++i) liste.push_back(std::to_string(i + 1) + ". " + spiel(k.paare[i]));
-  hilfe_zeigen(da ? "Die Paarungen am " + spieltag_mit_namen(nr) + ":" : "Dieser Spieltag ist nicht gespeichert", liste);
+  hilfe_zeigen(da ? "Die Paarungen am " + spieltag_mit_namen(nr) + ":" : "Dieser Spieltag ist nicht gespeichert",
+               liste);
   bool gut = feld_fragen("Paarung (1-9):", nummer, 1);
   zeilen_leeren(titel_zl, letzte_zl);
   if (!gut) return false;
@@ -244,7 +253,8 @@ bool felder_fragen(entscheidungsart art, std::string* zeile) {
       if (!mannschaft_fragen(&mannschaft, &bisher) ||
           !spieltag_fragen("Ab Spieltag für den Gegner gewertet (0: alle Ergebnisse streichen):"_cp,
                            "Für den Gegner gewertet ab", "Alle Ergebnisse gestrichen", &ab, &bisher) ||
-          (ab != "0" && !wert_fragen("Gewertet für den Gegner:"_cp, "Gewertet für den Gegner", &ergebnis, 5, &bisher)))
+          (ab != "0" &&
+           !wert_fragen("Gewertet für den Gegner:"_cp, "Gewertet für den Gegner", &ergebnis, 5, &bisher)))
         return false;
       *zeile = "rueckzug: mannschaft=" + mannschaft + "; ab=" + ab + "; ergebnis=" + ergebnis;
       break;
@@ -331,7 +341,8 @@ int urteile() {
       std::vector<entscheidung> neu = liste;
       neu.erase(neu.begin() + gewaehlt);
       zeilen_leeren(erste_zl, letzte_zl);
-      if (speichern_fragen(neu, "Wird gelöscht:", liste[static_cast<size_t>(gewaehlt)], erste_zl)) gilt_jetzt(neu, gewaehlt);
+      if (speichern_fragen(neu, "Wird gelöscht:", liste[static_cast<size_t>(gewaehlt)], erste_zl))
+        gilt_jetzt(neu, gewaehlt);
       continue;
     }
     if (c != K_F5 && c != K_F6 && c != K_F7) continue;
