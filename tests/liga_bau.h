@@ -179,4 +179,65 @@ inline std::vector<spieltag> saison(int n, int tage) {
   return s;
 }
 
+// Decisions of court and office for the oracle, counted from 0: a game of
+// match day `tag` in pairing slot `slot` awarded t1:t2 (home goals first); a
+// team withdrawn, every result of it struck (ab -1), or from match day ab on
+// each of its games won by the opponent t1:t2 (the opponent's goals first).
+// A withdrawal decides before an awarded game.
+struct spielwertung {
+  int tag, slot, t1, t2;
+};
+struct rueckzug_von {
+  int team, ab, t1 = 2, t2 = 0;
+};
+
+// Game s of match day k in slot `slot` as the decisions count it into *aus; false when it is struck.
+inline bool nach_urteilen(const spiel& s, int k, int slot, const std::vector<spielwertung>& wertungen,
+                          const std::vector<rueckzug_von>& rueckzuege, spiel* aus) {
+  *aus = s;
+  for (const rueckzug_von& r : rueckzuege) {
+    if (r.team != s.heim && r.team != s.gast) continue;
+    if (r.ab < 0) return false;
+    if (k < r.ab) continue;
+    bool heim_weg = r.team == s.heim;
+    aus->t1 = heim_weg ? r.t2 : r.t1;
+    aus->t2 = heim_weg ? r.t1 : r.t2;
+    return true;
+  }
+  for (const spielwertung& w : wertungen)
+    if (w.tag == k && w.slot == slot) aus->t1 = w.t1, aus->t2 = w.t2;
+  return true;
+}
+
+// The table of one half of the season (erste: the first): a game belongs to
+// the first half when it is the first meeting of its two teams in the order
+// of the match days (home or away alike), to the second when it is their
+// second, to neither after that; the games count as the decisions say, the
+// teams marked "*" not at all; match day by match day as `tabellen` does,
+// from zero and team-number order. Points deducted are no game and do not count.
+inline tabelle halbserie(int n, const std::string& marken, const std::vector<spieltag>& tage, bool erste,
+                         const std::vector<spielwertung>& wertungen = {},
+                         const std::vector<rueckzug_von>& rueckzuege = {}) {
+  std::vector<std::vector<int>> treffen(n, std::vector<int>(n, 0));
+  std::vector<spieltag> halb;
+  for (size_t k = 0; k < tage.size(); ++k) {
+    spieltag t{tage[k].name, "", "", {}};
+    for (size_t i = 0; i < tage[k].spiele.size(); ++i) {
+      const spiel& s = tage[k].spiele[i];
+      int nr = ++treffen[std::min(s.heim, s.gast)][std::max(s.heim, s.gast)];
+      spiel gezaehlt;
+      if (nr == (erste ? 1 : 2) &&
+          nach_urteilen(s, static_cast<int>(k), static_cast<int>(i), wertungen, rueckzuege, &gezaehlt))
+        t.spiele.push_back(gezaehlt);
+    }
+    halb.push_back(t);
+  }
+  if (halb.empty()) {
+    tabelle leer{std::vector<zeile>(n), std::vector<int>(n)};
+    for (int i = 0; i < n; ++i) leer.second[i] = i;
+    return leer;
+  }
+  return tabellen(n, marken, halb).back();
+}
+
 }  // namespace liga_bau

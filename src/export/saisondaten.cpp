@@ -274,8 +274,9 @@ int saison_sammeln(const saisonbild& b, saison_export* aus) {
     (heim ? aus->heimtabelle : aus->auswaertstabelle) = rangliste(tabptr, teamnr);
   }
   for (bool erste : {true, false}) {
-    if (!erste && b.anz <= runde_spieltage()) break;
-    if (!runde_rechnen(erste)) return 0;
+    int tage = 0;
+    if (!runde_rechnen(erste, &tage)) return 0;
+    if (!erste && tage == 0) break;  // no two teams have met a second time
     (erste ? aus->hinrunde : aus->rueckrunde) = rangliste(tabptr, teamnr);
   }
   if (!plaetze_lesen()) return 0;

@@ -42,9 +42,37 @@ tabellenvermerke vermerke_der_tabelle(tabstr* const* zeiger, bool vortag) {
   return v;
 }
 
+namespace {
+
+// A mini-table of three or more named by the first and last of its places:
+// "direkter Vergleich unter 5, 6, 7: Tore 2:1" as "dV5-7 Tore 2:1".
+void dreiervergleich_kuerzen(std::string* g) {
+  static const std::string unter = "direkter Vergleich unter ";
+  size_t p = g->find(unter);
+  if (p == std::string::npos) return;
+  size_t liste = p + unter.size(), ende = g->find(": ", liste);
+  if (ende == std::string::npos) return;
+  std::string plaetze = g->substr(liste, ende - liste);
+  size_t letzte = plaetze.rfind(", ");
+  std::string von_bis = plaetze.substr(0, plaetze.find(','));
+  if (letzte != std::string::npos) von_bis += "-" + plaetze.substr(letzte + 2);
+  std::string rest = g->substr(ende + 2);
+  static const std::pair<const char*, const char*> was[] = {
+      {"Punkte ", ""}, {"Tordifferenz ", "TD "}, {"Auswärtstore ", "Ausw. "}};
+  for (auto [lang, kurz] : was)
+    if (rest.rfind(lang, 0) == 0) {
+      rest = kurz + rest.substr(std::string(lang).size());
+      break;
+    }
+  *g = g->substr(0, p) + "dV" + von_bis + " " + rest;
+}
+
+}  // namespace
+
 std::string kurzer_grund(const std::string& grund) {
   if (grund.rfind("Platz ", 0) != 0) return grund.substr(0, 19);
   std::string g = grund.substr(6);
+  dreiervergleich_kuerzen(&g);
   static const std::pair<const char*, const char*> kuerzer[] = {
       {" vor ", "/"},
       {" und ", "/"},

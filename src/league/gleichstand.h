@@ -24,18 +24,21 @@ std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& rei
 std::vector<std::string> eigene_gruende(tabstr* const* zeiger);
 
 // A reason in at most 19 characters for a narrow column: "3/4 TD +5:+2",
-// "6/7 Tore 27:22", "3/4 dir.V. 4:1", "3/4 gleich".
+// "6/7 Tore 27:22", "3/4 dir.V. 4:1", "3/4 gleich", and for a mini-table of
+// three or more its first and last place: "6/7 dV5-7 Tore 2:1".
 std::string kurzer_grund(const std::string& grund);
 
 // What the league's own rules say about the current match day's table
 // (vortag false) or the one before it: the reasons of its ties under the
 // rule profile (by rank; empty: the program's own rule explains the table),
-// the teams a decision of the court or office concerns (by team number), and
-// those decisions, one line each (UTF-8).
+// the teams a decision of the court or office concerns (by team number),
+// those decisions, one line each (UTF-8), and whether the league has a rule
+// profile at all.
 struct tabellenvermerke {
   std::vector<std::string> gruende;
   std::vector<bool> betroffen;
   std::vector<std::string> notizen;
+  bool profil = false;
 };
 // Set at start-up by the rule layer above this one; nullptr: no such rules.
 extern tabellenvermerke (*vermerke_geber)(bool vortag);

@@ -65,7 +65,18 @@ void vortagstabelle_uebernehmen() {
   }
 }
 
+// The current table as the one before it plus the games given.
+void spiele_dazu(const std::vector<wertungsspiel>& spiele) {
+  vortagstabelle_uebernehmen();
+  for (const wertungsspiel& s : spiele) spiel_werten(sptgtab[s.heim], sptgtab[s.gast], s.tore_heim, s.tore_gast);
+}
+
 }  // namespace
+
+void tabelle_mit_spielen(const std::vector<wertungsspiel>& spiele) {
+  spiele_dazu(spiele);
+  tabelle_sortieren();
+}
 
 void vortagsrang_uebernehmen() {
   for (int r = 0; r < 18; ++r) {
@@ -96,8 +107,7 @@ void tabelle_sortieren() {
 void tabelle_des_spieltags(int nr, std::vector<wertungsspiel>* spiele) {
   std::vector<wertungsspiel> heute;
   spiele_anhaengen(sptginh, anz_paar, nr, &heute);
-  vortagstabelle_uebernehmen();
-  for (const wertungsspiel& s : heute) spiel_werten(sptgtab[s.heim], sptgtab[s.gast], s.tore_heim, s.tore_gast);
+  spiele_dazu(heute);
   std::vector<int> abzug = abzuege_ab(anzman, nr, ligaentscheidungen());
   for (int t = 0; t < anzman; ++t) sptgtab[t].plpoint = static_cast<int16_t>(sptgtab[t].plpoint - abzug[static_cast<size_t>(t)]);
   const wertungsprofil* p = ligaprofil();

@@ -13,6 +13,10 @@ void maketab();
 // The ranking (tabptr and teamnr together) sorted by those keys, in passes
 // that never exchange equal neighbours.
 void tabelle_sortieren();
+// The table of the games given: alttab plus each of them, ranked as maketab
+// ranks, from the order the ranking holds (the tables of the halves of the
+// season, whose games the caller picks).
+void tabelle_mit_spielen(const std::vector<wertungsspiel>& spiele);
 // The ranking maketab starts from set to the previous match day's stored one
 // (team-number order before the first), so that a stored table never depends
 // on what was shown before it was computed.

@@ -11,6 +11,7 @@
 #include "../league/gleichstand.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
+#include "../ui/tasten.h"
 #include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"
 
@@ -52,15 +53,86 @@ void gleichstand_zeigen(const std::vector<std::string>& gruende) {
 void entscheidungen_zeigen(const tabellenvermerke& v, const int* rang) {
   for (int r = 0; r < anzman; ++r)
     if (v.betroffen[static_cast<size_t>(rang[r])]) wr_str(f_tabzl + r, entscheidung_sp, 79, color4, "*");
-  if (v.notizen.empty()) return;
-  std::string zeile = "*";
-  for (const std::string& n : v.notizen) zeile += " " + n + ";";
-  zeile.pop_back();
-  std::string cp;
-  utf8_zu_cp437(zeile, &cp);
-  meldezeile_leeren();
-  wr_str(mldg_zl, 1, 79, color0, cp.substr(0, 78).c_str());
 }
+
+std::vector<std::string> umbrochen(const std::string& cp, size_t breite, size_t vorn) {
+  std::vector<std::string> aus;
+  std::string rest = cp;
+  for (;;) {
+    std::string anfang = aus.empty() ? "" : std::string(vorn, ' ');
+    size_t platz = breite > anfang.size() ? breite - anfang.size() : 1;
+    if (rest.size() <= platz) {
+      aus.push_back(anfang + rest);
+      return aus;
+    }
+    size_t schnitt = rest.rfind(' ', platz);
+    if (schnitt == std::string::npos || schnitt == 0) schnitt = platz;  // a word as long as the line
+    aus.push_back(anfang + rest.substr(0, schnitt));
+    size_t weiter = rest.find_first_not_of(' ', schnitt);
+    rest.erase(0, weiter == std::string::npos ? rest.size() : weiter);
+  }
+}
+
+namespace {
+
+constexpr int meldung_breite = 78;  // the message row from column 1
+
+}  // namespace
+
+std::vector<std::string> entscheidungsseiten(const std::vector<std::string>& notizen) {
+  if (notizen.empty()) return {};
+  std::string alle;
+  for (const std::string& n : notizen) alle += (alle.empty() ? "" : "; ") + n;
+  std::string cp;
+  utf8_zu_cp437(alle, &cp);
+  if (cp.size() + 2 <= meldung_breite) return {"* " + cp};
+  // each decision from a page of its own on, continued on the next where it is
+  // longer; room for the page numbers: one digit each, two when that gives ten pages or more, ...
+  std::vector<std::string> teile;
+  for (size_t ziffern = 1; teile.empty() || std::to_string(teile.size()).size() > ziffern; ++ziffern) {
+    teile.clear();
+    for (const std::string& n : notizen) {
+      std::string eine;
+      utf8_zu_cp437(n, &eine);
+      for (const std::string& t : umbrochen(eine, meldung_breite - (6 + 2 * ziffern), 0)) teile.push_back(t);
+    }
+  }
+  std::vector<std::string> seiten;
+  for (size_t i = 0; i < teile.size(); ++i)
+    seiten.push_back("* (" + std::to_string(i + 1) + "/" + std::to_string(teile.size()) + ") " + teile[i]);
+  return seiten;
+}
+
+namespace {
+
+// The table window's last row: its key hint ("weiter mit beliebiger Taste"),
+// which names the paging keys while there are pages of decisions.
+constexpr int hinweis_zl = 22, hinweis_sp = 16;
+
+// Until a key other than the paging ones: the decisions' pages in the message row.
+void seiten_bis_taste(const std::vector<std::string>& seiten) {
+  if (seiten.size() > 1) {
+    wr_char(hinweis_zl, hinweis_sp, 219, color15, 27);
+    wr_str(hinweis_zl, hinweis_sp, 42, color8, "Pg_Down/Pg_Up: Entscheidungen, sonst weiter");
+  }
+  size_t seite = 0;
+  for (;;) {
+    if (!seiten.empty()) {
+      meldezeile_leeren();
+      wr_str(mldg_zl, 1, meldung_breite - 1, color0, seiten[seite].c_str());
+    }
+    int c;
+    int art = InChar(&c);
+    if (art == 0 && seiten.size() > 1 && (c == K_PGDN || c == K_PGUP)) {
+      if (c == K_PGDN && seite + 1 < seiten.size()) ++seite;
+      if (c == K_PGUP && seite > 0) --seite;
+      continue;
+    }
+    return;
+  }
+}
+
+}  // namespace
 
 namespace {
 
@@ -75,7 +147,7 @@ void tabelle_mit_gruenden(tabstr* const* zeiger, const int* rang, int minuspunkt
   tabelle_zeigen(zeiger, rang, minuspunkte);
   if (mit_gruenden) gleichstand_zeigen(v.gruende);
   entscheidungen_zeigen(v, rang);
-  taste_abwarten();
+  seiten_bis_taste(entscheidungsseiten(v.notizen));
   if (!v.notizen.empty()) meldezeile_leeren();
   VWCLOSE(fenster_tabelle);
   if (mit_gruenden) load_scr();

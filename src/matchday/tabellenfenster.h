@@ -22,12 +22,23 @@ constexpr int gruende_zl = 2, gruende_sp = 61;
 void gleichstand_zeigen(const std::vector<std::string>& gruende);
 bool gleichstand_da(const std::vector<std::string>& gruende);
 // The decisions in force beside a table in the open table window: a red
-// "*" after the points of each team concerned (rank r holds team rang[r]),
-// the decisions themselves in the message row.
+// "*" after the points of each team concerned (rank r holds team rang[r]).
 struct tabellenvermerke;
 constexpr int entscheidung_sp = 54;
 void entscheidungen_zeigen(const tabellenvermerke& v, const int* rang);
+// The decisions (UTF-8) as the message row shows them, in code page 437:
+// "* " and each one, "; " between them; when that is longer than the row,
+// pages, each decision from a page of its own on and broken at blanks where
+// it is longer, each page "* (2/3) " and its part.
+std::vector<std::string> entscheidungsseiten(const std::vector<std::string>& notizen);
+// A text in code page 437 broken at its blanks into lines of at most
+// `breite` characters, those after the first beginning with `vorn` blanks
+// (a word longer than a line is cut).
+std::vector<std::string> umbrochen(const std::string& cp, size_t breite, size_t vorn);
 
-void newtab();   // the current table in the table window, until a key, its ties explained beside it
-void oldtab();   // the previous table, with minus points
+// The current table in the table window, until a key, its ties explained
+// beside it; with more decisions than the message row holds, Pg_Down and
+// Pg_Up page through them and any other key ends it.
+void newtab();
+void oldtab();   // the previous table, with minus points, as newtab
 void oldsptg();  // the previous match day

@@ -138,14 +138,26 @@ void teamname(int team) {
   if (fett) fett_aus();
 }
 
-int blockzeilen() {
+// The lines below the printed table: with a rule profile the reasons of the
+// table's ties in full (a league without one prints its rows as they always
+// were, ending after the points); then the decisions in force, each after "* ".
+std::vector<std::string> unter_der_tabelle(const tabellenvermerke& v) {
+  std::vector<std::string> zeilen;
+  if (v.profil)
+    for (const std::string& g : v.gruende)
+      if (!g.empty()) zeilen.push_back(g);
+  for (const std::string& notiz : v.notizen) zeilen.push_back("* " + notiz);
+  return zeilen;
+}
+
+int blockzeilen(const std::vector<std::string>& darunter) {
   int n = 0;
   if (an(i_ueberschrift) && titel_str[0]) n += 2;
   if (an(i_staffel)) n += 2;
   if (an(i_sptgname)) n += 1;
   if (an(i_sptg)) n += anz_paar + 1;
   if (an(i_bem)) n += 1 + !leer(bem_v1, bem_lgth[0]) + !leer(bem_v2, bem_lgth[1]);
-  if (an(i_tabelle)) n += anzman + 2;
+  if (an(i_tabelle)) n += anzman + 2 + static_cast<int>(darunter.size());
   return n;
 }
 
@@ -197,14 +209,12 @@ void bemerkung() {
   lfcr();
 }
 
-void tabelle() {
+void tabelle(const tabellenvermerke& v, const std::vector<std::string>& darunter) {
   ustr_ein();
   spool_text(vorsp_v, static_cast<unsigned>(std::strlen(vorsp_v)));
   ustr_aus();
   spool_byte(10);
   lfcr();
-  tabellenvermerke v = vermerke_der_tabelle(tabptr, false);
-  const std::vector<std::string>& gruende = v.gruende;
   for (int r = 0; r < anzman; ++r) {
     const tabstr& t = *tabptr[r];
     int team = teamnr[r];
@@ -222,16 +232,11 @@ void tabelle() {
     zahl("  %2d", t.plpoint);
     if (v.betroffen[static_cast<size_t>(team)]) spool_text("*", 1);  // a decision below concerns it
     if (fett) fett_aus();
-    // a team level on points with the one above: why it stands below
-    std::string grund;
-    if (!gruende[static_cast<size_t>(r)].empty() && utf8_zu_cp437("  " + kurzer_grund(gruende[static_cast<size_t>(r)]), &grund))
-      spool_text(grund.c_str(), static_cast<unsigned>(grund.size()));
     lfcr();
   }
-  // the decisions in force, each on its line below the table
-  for (const std::string& notiz : v.notizen) {
+  for (const std::string& z : darunter) {
     std::string zeile;
-    utf8_zu_cp437("* " + notiz, &zeile);
+    utf8_zu_cp437(z, &zeile);
     spool_text(zeile.c_str(), static_cast<unsigned>(zeile.size()));
     lfcr();
   }
@@ -298,7 +303,13 @@ void write_spool() {
   setze_slaenge(s_laenge);
   grfk_zsatz();
   spool_byte(13);
-  anz_drck_zln = blockzeilen();
+  tabellenvermerke v;
+  std::vector<std::string> darunter;
+  if (an(i_tabelle)) {
+    v = vermerke_der_tabelle(tabptr, false);
+    darunter = unter_der_tabelle(v);
+  }
+  anz_drck_zln = blockzeilen(darunter);
   int vor = 0;
   if (drck1[i_zeile].flag == 2) vor = (max_druckzeile + 1) / 2 - anz_drck_zln / 2;
   else if (drck1[i_zeile].flag == 3) vor = max_druckzeile - anz_drck_zln;
@@ -323,7 +334,7 @@ void write_spool() {
   if (an(i_sptg)) paarungen();
   if (an(i_bem)) bemerkung();
   else lfcr();
-  if (an(i_tabelle)) tabelle();
+  if (an(i_tabelle)) tabelle(v, darunter);
   spool_byte(12);
 }
 

@@ -228,7 +228,19 @@ std::vector<int> abzuege_ab(int teams, int nr, const std::vector<entscheidung>& 
   return a;
 }
 
-std::string entscheidung_text(const entscheidung& e, const std::vector<std::string>& namen, int heim, int gast) {
+int spieltag_der_entscheidung(const entscheidung& e) {
+  if (e.art == entscheidungsart::wertung) return e.spieltag;
+  return e.ab;
+}
+
+std::string spieltag_genannt(int nr, const std::string& name) {
+  std::string platz = std::to_string(nr + 1) + ". Spieltag";
+  if (name.empty() || name == platz) return platz;
+  return platz + " \"" + name + "\"";
+}
+
+std::string entscheidung_text(const entscheidung& e, const std::vector<std::string>& namen, int heim, int gast,
+                              const std::string& tagname) {
   auto name = [&](int t) {
     return t >= 0 && static_cast<size_t>(t) < namen.size() ? namen[static_cast<size_t>(t)] : "Mannschaft " + std::to_string(t + 1);
   };
@@ -237,16 +249,16 @@ std::string entscheidung_text(const entscheidung& e, const std::vector<std::stri
   switch (e.art) {
     case entscheidungsart::abzug:
       return name(e.mannschaft) + ": " + std::to_string(e.punkte) + (e.punkte == 1 ? " Punkt" : " Punkte") +
-             " Abzug ab " + std::to_string(e.ab + 1) + ". Spieltag" + grund;
+             " Abzug ab " + spieltag_genannt(e.ab, tagname) + grund;
     case entscheidungsart::wertung: {
       bool benannt = heim >= 0 && gast >= 0 && static_cast<size_t>(heim) < namen.size() &&
                      static_cast<size_t>(gast) < namen.size();
       std::string spiel = benannt ? name(heim) + " - " + name(gast) : std::to_string(e.paarung + 1) + ". Paarung";
-      return std::to_string(e.spieltag + 1) + ". Spieltag, " + spiel + ": gewertet " + ergebnis + grund;
+      return spieltag_genannt(e.spieltag, tagname) + ", " + spiel + ": gewertet " + ergebnis + grund;
     }
     case entscheidungsart::rueckzug:
       if (e.ab < 0) return name(e.mannschaft) + ": zurückgezogen, alle Ergebnisse gestrichen" + grund;
-      return name(e.mannschaft) + ": zurückgezogen, ab " + std::to_string(e.ab + 1) + ". Spieltag " + ergebnis +
+      return name(e.mannschaft) + ": zurückgezogen, ab " + spieltag_genannt(e.ab, tagname) + " " + ergebnis +
              " für den Gegner" + grund;
   }
   return "";

@@ -69,9 +69,19 @@ bool ergebnis_ersetzt(int nr, int slot, int heim, int gast, const std::vector<en
 std::vector<int> abzuege_bis(int teams, int nr, const std::vector<entscheidung>& liste);
 std::vector<int> abzuege_ab(int teams, int nr, const std::vector<entscheidung>& liste);
 
+// The match day a decision names: the match day it counts from (a deduction,
+// a withdrawal) or the one of its game (an awarded game), 0-based; -1 for a
+// withdrawal that strikes every result.
+int spieltag_der_entscheidung(const entscheidung& e);
+// A match day (0-based) named for the user by its place in the season and,
+// where the user gave it another name, by that name too (UTF-8):
+// "4. Spieltag \"3. Spieltag (06.09.2026)\"", or "4. Spieltag".
+std::string spieltag_genannt(int nr, const std::string& name);
 // A decision in one line for the user, in UTF-8 ("Team C: 3 Punkte Abzug ab
 // 12. Spieltag (Nichtantreten)"), the team names given by the caller (UTF-8).
 // An awarded game is named by its teams where `heim` and `gast` give them
 // ("1. Spieltag, Team C - Team D: gewertet 0:2"), else by its pairing's line.
+// `tagname` is the stored name of the match day it names (UTF-8; "" when
+// that match day is not stored yet), given beside its number.
 std::string entscheidung_text(const entscheidung& e, const std::vector<std::string>& namen, int heim = -1,
-                              int gast = -1);
+                              int gast = -1, const std::string& tagname = "");

@@ -177,22 +177,18 @@ std::string profildatei_text(const wertungsprofil& p) {
   return "# Wertungsprofil der Staffel\r\n" + profil_text(p);
 }
 
-void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus) {
-  std::vector<wertungsspiel> gespielt;
-  std::vector<int> slots;
+void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus, std::vector<int>* slots) {
   for (int i = 0; i < anz && i <= max_paar; ++i) {
     const manergb& m = paare[i];
     if (m.mannr1 < 0 || m.mannr1 >= anzman || m.mannr2 < 0 || m.mannr2 >= anzman) continue;
     if (wertungs_v[m.mannr1] == '*' || wertungs_v[m.mannr2] == '*') continue;
-    gespielt.push_back({m.mannr1, m.mannr2, m.ergb1, m.ergb2});
-    slots.push_back(i);
+    std::vector<wertungsspiel> gewertet = {{m.mannr1, m.mannr2, m.ergb1, m.ergb2}};
+    // each game on its own, so that the slot of what the decisions leave is known
+    if (!entscheidungen_der_liga.empty()) gewertet = gewertete_spiele(gewertet, {i}, nr, entscheidungen_der_liga);
+    if (gewertet.empty()) continue;  // struck
+    aus->push_back(gewertet[0]);
+    if (slots) slots->push_back(i);
   }
-  if (entscheidungen_der_liga.empty()) {
-    aus->insert(aus->end(), gespielt.begin(), gespielt.end());
-    return;
-  }
-  std::vector<wertungsspiel> gewertet = gewertete_spiele(gespielt, slots, nr, entscheidungen_der_liga);
-  aus->insert(aus->end(), gewertet.begin(), gewertet.end());
 }
 
 int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus) {
@@ -240,40 +236,66 @@ std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std:
   return e.gruende;
 }
 
-std::vector<std::string> ligamannschaften() {
-  std::vector<std::string> namen;
-  for (int t = 0; t < anzman; ++t) {
-    std::string n(maninh[t].feld, strnlen(maninh[t].feld, sizeof maninh[t].feld));
-    n.erase(n.find_last_not_of(' ') + 1);
-    namen.push_back(cp437_zu_utf8(n));
-  }
-  return namen;
-}
 
 namespace {
 
-// The teams of an awarded game's pairing; false when its record or slot is not there.
-bool gewertete_paarung(const entscheidung& e, int* heim, int* gast) {
-  spieltag_kopf k;
-  const manergb* paare = nullptr;
+// A text field of the league's files in UTF-8, without its padding.
+std::string ohne_polster(const char* feld, size_t n) {
+  std::string t(feld, strnlen(feld, n));
+  t.erase(t.find_last_not_of(' ') + 1);
+  return cp437_zu_utf8(t);
+}
+
+// What a decision's line tells of the match day it names: its stored name and pairings.
+struct genannter_tag {
+  bool da = false;  // stored, or the new match day being entered
+  std::string name;
+  manergb paare[9];
   int anz = 0;
-  if (e.spieltag >= anzsptg && e.spieltag == akt_satznr) {  // the new match day being entered
-    paare = sptginh, anz = anz_paar;
-  } else if (e.spieltag < anzsptg && spieltagkopf_lesen(e.spieltag, &k)) {
-    paare = k.paare, anz = k.anz_paar;
+};
+
+genannter_tag tag_lesen(int nr) {
+  genannter_tag t;
+  if (nr >= anzsptg && nr == akt_satznr) {  // the new match day being entered
+    t.name = ohne_polster(sptgb_v, sizeof sptgb_v);
+    std::memcpy(t.paare, sptginh, sizeof t.paare);
+    t.anz = anz_paar;
+  } else {
+    spieltag_kopf k;
+    if (nr < 0 || nr >= anzsptg || !spieltagkopf_lesen(nr, &k)) return t;
+    t.name = ohne_polster(k.name, sizeof k.name);
+    std::memcpy(t.paare, k.paare, sizeof t.paare);
+    t.anz = k.anz_paar;
   }
-  if (!paare || e.paarung >= anz) return false;
-  *heim = paare[e.paarung].mannr1;
-  *gast = paare[e.paarung].mannr2;
-  return true;
+  t.da = true;
+  return t;
+}
+
+// A decision's line with the teams of an awarded game (*heim, *gast: -1
+// where its record or slot is not there) and its match day's name.
+std::string zeile_mit_tag(const entscheidung& e, const std::vector<std::string>& namen, int* heim, int* gast) {
+  genannter_tag t = tag_lesen(spieltag_der_entscheidung(e));
+  *heim = *gast = -1;
+  if (e.art == entscheidungsart::wertung && t.da && e.paarung < t.anz) {
+    *heim = t.paare[e.paarung].mannr1;
+    *gast = t.paare[e.paarung].mannr2;
+  }
+  return entscheidung_text(e, namen, *heim, *gast, t.name);
 }
 
 }  // namespace
 
+std::vector<std::string> ligamannschaften() {
+  std::vector<std::string> namen;
+  for (int t = 0; t < anzman; ++t) namen.push_back(ohne_polster(maninh[t].feld, sizeof maninh[t].feld));
+  return namen;
+}
+
+std::string spieltag_mit_namen(int nr) { return spieltag_genannt(nr, tag_lesen(nr).name); }
+
 std::string entscheidung_zeile(const entscheidung& e) {
-  int heim = -1, gast = -1;
-  if (e.art == entscheidungsart::wertung) gewertete_paarung(e, &heim, &gast);
-  return entscheidung_text(e, ligamannschaften(), heim, gast);
+  int heim, gast;
+  return zeile_mit_tag(e, ligamannschaften(), &heim, &gast);
 }
 
 void entscheidungen_im_spieltag(int nr, std::vector<std::string>* notizen, std::vector<bool>* betroffen) {
@@ -283,20 +305,21 @@ void entscheidungen_im_spieltag(int nr, std::vector<std::string>* notizen, std::
     if (t >= 0 && t < anzman) (*betroffen)[static_cast<size_t>(t)] = true;
   };
   for (const entscheidung& e : entscheidungen_der_liga) {
-    int heim = -1, gast = -1;
     bool gilt = e.art == entscheidungsart::wertung ? e.spieltag <= nr : e.ab <= nr;  // struck (-1): from the first on
     if (!gilt) continue;
+    int heim, gast;
+    notizen->push_back(zeile_mit_tag(e, namen, &heim, &gast));
     if (e.art == entscheidungsart::wertung) {
-      if (gewertete_paarung(e, &heim, &gast)) markieren(heim), markieren(gast);
+      markieren(heim), markieren(gast);
     } else {
       markieren(e.mannschaft);
     }
-    notizen->push_back(entscheidung_text(e, namen, heim, gast));
   }
 }
 
 tabellenvermerke ligavermerke(bool vortag) {
   tabellenvermerke v;
+  v.profil = ligaprofil() != nullptr;
   v.gruende = profilgruende(vortag);
   if (!entscheidungen_der_liga.empty())
     entscheidungen_im_spieltag(vortag ? akt_satznr - 1 : akt_satznr, &v.notizen, &v.betroffen);

@@ -53,8 +53,10 @@ std::string profildatei_text(const wertungsprofil& p);
 
 // The counted games of `anz` pairings of match day nr (0-based) appended to
 // *aus: a pairing of a team the league keeps but does not count is left out,
-// as the table does, and the league's decisions apply.
-void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus);
+// as the table does, and the league's decisions apply; with `slots` each
+// appended game's pairing slot is appended there too.
+void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus,
+                      std::vector<int>* slots = nullptr);
 // The counted games of the stored match days 0 .. bis - 1 appended to *aus;
 // 0 after the message for a damaged record.
 int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus);
@@ -78,14 +80,21 @@ std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std:
 tabellenvermerke ligavermerke(bool vortag);
 // The team names of the open league (UTF-8, without their padding).
 std::vector<std::string> ligamannschaften();
-// A decision's line as the program shows it (UTF-8): an awarded game named
-// by its teams, read from its stored record (or from the new match day being
-// entered, when it is that one).
+// Match day nr (0-based) as a decision's line names it: "4. Spieltag
+// \"3. Spieltag (06.09.2026)\"", its stored name read from its record (or
+// taken from the new match day being entered); the number alone where it is
+// not stored or its name is its place.
+std::string spieltag_mit_namen(int nr);
+// A decision's line as the program shows it (UTF-8): its match day by its
+// number and, where the user named it otherwise, by the stored name, an
+// awarded game by its teams, both read from the stored record (or from the
+// new match day being entered, when it is that one).
 std::string entscheidung_zeile(const entscheidung& e);
 
 // The decisions in force in the table of match day nr (0-based): each one's
-// line (UTF-8) into *notizen, the teams concerned marked in *betroffen
-// (anzman entries). The teams of an awarded game are read from its record.
+// line (UTF-8, as entscheidung_zeile) into *notizen, the teams concerned
+// marked in *betroffen (anzman entries). The teams of an awarded game are
+// read from its record.
 void entscheidungen_im_spieltag(int nr, std::vector<std::string>* notizen, std::vector<bool>* betroffen);
 
 // The reasons of the ties of the current match day's table (vortag false:

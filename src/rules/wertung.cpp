@@ -74,10 +74,20 @@ std::string pro_spiel(const bilanz& b) {
   return s;
 }
 
-// What criterion k shows of team a above team b.
-std::string grund_text(kriterium k, const bilanz& a, const bilanz& b) {
+// What criterion k shows of team a above team b; `unter` names the places
+// of a mini-table of three or more teams ("5, 6, 7"), empty for two.
+std::string grund_text(kriterium k, const bilanz& a, const bilanz& b, const std::string& unter = "") {
   auto paar = [](const std::string& x, const std::string& y) { return x + ":" + y; };
   auto zahl = [](int n) { return std::to_string(n); };
+  if (!unter.empty() && im_kreis(k)) {  // which teams the figures are among, then what parts them
+    std::string vorn = "direkter Vergleich unter " + unter + ": ";
+    if (k == kriterium::dv_auswaertstore)
+      return vorn + "Auswärtstore " + paar(zahl(a.auswaertstore), zahl(b.auswaertstore));
+    if (a.punkte != b.punkte) return vorn + "Punkte " + paar(zahl(a.punkte), zahl(b.punkte));
+    if (a.tore - a.gegentore != b.tore - b.gegentore)
+      return vorn + "Tordifferenz " + paar(mit_vorzeichen(a.tore - a.gegentore), mit_vorzeichen(b.tore - b.gegentore));
+    return vorn + "Tore " + paar(zahl(a.tore), zahl(b.tore));
+  }
   switch (k) {
     case kriterium::punkte: return "Punkte " + paar(zahl(a.punkte), zahl(b.punkte));
     case kriterium::tordifferenz:
@@ -137,6 +147,9 @@ struct ordnung {
     }
     kriterium k = kriterien[i];
     std::vector<bilanz> b = im_kreis(k) ? bilanzen(teams, spiele, gruppe) : gesamt;
+    std::string unter;  // the places of a mini-table of three or more, named in its reasons
+    if (im_kreis(k) && gruppe.size() > 2)
+      for (size_t j = 0; j < gruppe.size(); ++j) unter += (j ? ", " : "") + std::to_string(platz + static_cast<int>(j));
     auto s = [&](int t) { return schluessel_von(k, b[static_cast<size_t>(t)]); };
     std::stable_sort(gruppe.begin(), gruppe.end(), [&](int x, int y) { return besser(s(x), s(y)); });
     std::vector<std::vector<int>> teile;
@@ -156,8 +169,9 @@ struct ordnung {
       if (j > 0) {
         int oben = aus[vorher - 1], unten = aus[vorher];
         if (gesamt[static_cast<size_t>(oben)].punkte == gesamt[static_cast<size_t>(unten)].punkte)
-          gruende[static_cast<size_t>(ab - 1)] = "Platz " + std::to_string(ab - 1) + " vor " + std::to_string(ab) +
-                                                 ": " + grund_text(k, b[static_cast<size_t>(oben)], b[static_cast<size_t>(unten)]);
+          gruende[static_cast<size_t>(ab - 1)] =
+              "Platz " + std::to_string(ab - 1) + " vor " + std::to_string(ab) + ": " +
+              grund_text(k, b[static_cast<size_t>(oben)], b[static_cast<size_t>(unten)], unter);
       }
       ab += static_cast<int>(teile[j].size());
     }

@@ -45,7 +45,9 @@ struct wertungsspiel {
 struct wertungsergebnis {
   std::vector<int> reihenfolge;  // team numbers from the top
   // Per rank r > 0: why rank r - 1 stands above rank r when both have the
-  // same points ("Platz 3 vor 4: direkter Vergleich 4:1"), or for teams
+  // same points ("Platz 3 vor 4: direkter Vergleich 4:1"; a mini-table of
+  // three or more names their places: "Platz 6 vor 7: direkter Vergleich
+  // unter 5, 6, 7: Tore 2:1"), or for teams
   // every criterion left level ("Platz 3 und 4: Entscheidungsspiel"); ""
   // when they differ in points.
   std::vector<std::string> gruende;

@@ -13,6 +13,7 @@
 #include "../matchday/tabellenfenster.h"
 #include "../platform/cp437.h"
 #include "../print/grafikdruck.h"
+#include "../rules/ligaregel.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"
@@ -55,27 +56,47 @@ int bilanz_rechnen(bool heim) {
   return 1;
 }
 
-int runde_spieltage() { return anzman % 2 == 0 ? anzman - 1 : anzman; }
-
-int runde_rechnen(bool hinrunde) {
+int runde_rechnen(bool hinrunde, int* tage) {
   for (int t = 0; t < 18; ++t) alttab[t] = sptgtab[t] = tabstr{};
   for (int r = 0; r < 18; ++r) {  // level teams in team-number order
     teamnr[r] = r;
     tabptr[r] = &sptgtab[r];
   }
-  int von = hinrunde ? 0 : runde_spieltage(), bis = hinrunde ? std::min(anzsptg, runde_spieltage()) : anzsptg;
+  if (tage) *tage = 0;
+  const int runde = hinrunde ? 1 : 2;
+  int treffen[18][18] = {};  // the meetings so far of each two teams, the lower number first
   spieltagdatei_offen datei;
-  for (int k = von; k < bis; ++k) {
+  for (int k = 0; k < anzsptg; ++k) {
     spieltag_kopf kopf;
     if (!spieltagkopf_lesen(k, &kopf)) return 0;
+    int runde_von[9] = {};  // per slot: 1 a first meeting, 2 a second, 0 none or a later one
+    bool dabei = false;
+    for (int i = 0; i < kopf.anz_paar; ++i) {
+      int h = kopf.paare[i].mannr1, a = kopf.paare[i].mannr2;
+      if (h < 0 || h >= anzman || a < 0 || a >= anzman || h == a) continue;
+      int n = ++treffen[std::min(h, a)][std::max(h, a)];
+      runde_von[i] = n <= 2 ? n : 0;
+      dabei = dabei || runde_von[i] == runde;
+    }
+    std::vector<wertungsspiel> gezaehlt, diese;
+    std::vector<int> slots;
+    spiele_anhaengen(kopf.paare, kopf.anz_paar, k, &gezaehlt, &slots);
+    for (size_t j = 0; j < gezaehlt.size(); ++j)
+      if (runde_von[slots[j]] == runde) diese.push_back(gezaehlt[j]);
+    if (dabei && tage) ++*tage;
     kopf_uebernehmen(kopf);
-    maketab();  // as the table after a match day is made, from the one before
+    tabelle_mit_spielen(diese);  // as the table after a match day is made, from the one before
     for (int t = 0; t < 18; ++t) alttab[t] = sptgtab[t];
   }
   return 1;
 }
 
 namespace {
+
+// The table window's last row: its key hint, which here must name Esc, as
+// only Esc ends these tables; F3 prints the rows above it, the table
+// without the hint.
+constexpr int hinweis_zl = 22, hinweis_sp = 16;
 
 // The table now in sptgtab, tabptr and teamnr in the table window under the
 // title bar `titel` (a name, then the keys), its ties explained beside it,
@@ -98,8 +119,10 @@ void tabelle_anzeigen(const char* titel) {
   if (mit_gruenden) save_scr();
   VWOPEN(fenster_tabelle, text_tabelle);
   view_tab();
+  wr_char(hinweis_zl, hinweis_sp, 219, color15, 27);  // the window text's "weiter mit beliebiger Taste"
+  wr_str(hinweis_zl, hinweis_sp, 57, color8, "Ende mit Esc");
   if (mit_gruenden) gleichstand_zeigen(gruende);
-  bild_bis_esc(16, 16, 471, 367);
+  bild_bis_esc(16, 16, 471, hinweis_zl * 16 - 1);
   VWCLOSE(fenster_tabelle);
   if (mit_gruenden) load_scr();
   load_zl0();
@@ -115,12 +138,13 @@ int bilanz(bool heim) {
 
 int runde(bool hinrunde) {
   if (!spieltage_da()) return 0;
-  if (!hinrunde && anzsptg <= runde_spieltage()) {
+  wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
+  int tage = 0;
+  if (!runde_rechnen(hinrunde, &tage)) return 0;
+  if (!hinrunde && tage == 0) {
     pr_message("Die Rückrunde hat noch keinen Spieltag"_cp);
     return 0;
   }
-  wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
-  if (!runde_rechnen(hinrunde)) return 0;
   tabelle_anzeigen(hinrunde ? " Hinrunde -Tabelle" : " Rückrunde -Tabelle"_cp);
   return 1;
 }

@@ -14,16 +14,21 @@ int bilanz_rechnen(bool heim);
 int heim_blnz();
 int ausw_blnz();
 
-// The match days of one round: anzman - 1 for an even number of teams, anzman for an odd one.
-int runde_spieltage();
-// The table of the first round (hinrunde: its match days as far as stored)
-// or of the match days after it, made as the tables after a match day are
-// made (counted games only), from zero and team-number order, into sptgtab,
-// tabptr and teamnr without a screen; 1, or 0 after the message for a match
-// day that cannot be read.
-int runde_rechnen(bool hinrunde);
+// The table of the first half of the season (hinrunde) or of the second,
+// into sptgtab, tabptr and teamnr without a screen. A game belongs to the
+// first half when it is the first meeting of its two teams in the stored
+// season (in match-day order, home or away alike), to the second when it is
+// their second; later meetings belong to neither. The games count as the
+// tables after a match day count them (teams not counted left out, awarded
+// games with their result, a withdrawn team's games struck or won by the
+// opponent); a points deduction does not count, as it is no game. Added
+// match day by match day from zero and team-number order, ranked as the
+// table after a match day is without a rule profile. *tage (when given): the
+// match days that hold a game of the half. 1, or 0 after the message for a
+// match day that cannot be read.
+int runde_rechnen(bool hinrunde, int* tage = nullptr);
 // The two views of them; the second refuses with "Die Rückrunde hat noch
-// keinen Spieltag" before its first match day.
+// keinen Spieltag" while no two teams have met a second time.
 int hinrunde();
 int rueckrunde();
 // The pairings now in sptginh (the first anz_paar) added to the home or the

@@ -142,10 +142,13 @@ TEST_F(Saisondaten, DieSaisonWieSieGespeichertIst) {
   // away: A 1:1 (1 point), B 1:2 loss, C 0:3 loss, D 0:0 (1 point): A and D level in points and
   // difference, A more goals
   EXPECT_EQ(rangfolge(s.auswaertstabelle), std::vector<int>({0, 3, 1, 2}));
-  // the first round (three match days for four teams) holds the two stored, the second none yet
-  EXPECT_EQ(rangfolge(s.hinrunde), soll[1].second);
-  EXPECT_EQ(s.hinrunde.at(0).pluspunkte, soll[1].first.at(static_cast<size_t>(soll[1].second[0])).plpoint);
-  EXPECT_TRUE(s.rueckrunde.empty());
+  // match day 2 holds the second meetings of match day 1's teams: the first half is match day 1, the second match day 2
+  for (bool erste : {true, false}) {
+    tabelle halb = halbserie(4, "   *", tage, erste);
+    const std::vector<ex_zeile>& z = erste ? s.hinrunde : s.rueckrunde;
+    EXPECT_EQ(rangfolge(z), halb.second) << erste;
+    EXPECT_EQ(z.at(0).pluspunkte, halb.first.at(static_cast<size_t>(halb.second[0])).plpoint) << erste;
+  }
   // places from the stored rankings, form letters from the results
   for (int k = 0; k < 2; ++k)
     for (int r = 0; r < 4; ++r)

@@ -14,6 +14,7 @@
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/einfuegen.h"
 #include "../../src/matchday/loeschen.h"
+#include "../../src/matchday/tabellenfenster.h"
 #include "../../src/platform/dos.h"
 #include "../../src/rules/ligaregel.h"
 #include "../liga_bau.h"
@@ -234,6 +235,152 @@ TEST_F(Urteile, EineBeschaedigteDateiLaesstDieErgebnisseWieGespielt) {
   EXPECT_EQ(texte[1], " Es gelten die Ergebnisse, wie sie gespielt wurden");
   EXPECT_TRUE(ligaentscheidungen().empty());
   EXPECT_EQ(datei("LIGA.ENT"), kaputt);
+}
+
+// A decision's line names its match day by its place and, where the user
+// named it otherwise, by its stored name; so do the notes of a table.
+TEST_F(Urteile, DieZeileNenntDenSpieltagMitSeinemNamen) {
+  std::vector<spieltag> benannt = tage;
+  benannt[1].name = "Nachholspiel (02.09.2026)";
+  benannt[2].name = "2. Spieltag (06.09.2026)";
+  datei_schreiben(c + "/LIGA.STL", staffeldatei("Urteile", teams(4), "", 3));
+  datei_schreiben(c + "/LIGA.SPT", spieltagdatei(4, "    ", benannt));
+  datei_schreiben(c + "/LIGA.SPR", spielerdatei(4));
+  ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
+  struct fall {
+    entscheidung e;
+    const char* zeile;
+  } faelle[] = {
+      {abzug(0, 3, 2), "Team A: 3 Punkte Abzug ab 3. Spieltag \"2. Spieltag (06.09.2026)\" (Test)"},
+      {wertung(1, 1, 2, 0), "2. Spieltag \"Nachholspiel (02.09.2026)\", Team B - Team D: gewertet 2:0 (Test)"},
+      {rueckzug(1, 2), "Team B: zurückgezogen, ab 3. Spieltag \"2. Spieltag (06.09.2026)\" 2:0 für den Gegner (Test)"},
+      {abzug(2, 1, 0), "Team C: 1 Punkt Abzug ab 1. Spieltag (Test)"},  // the name is its place
+      {abzug(3, 2, 5), "Team D: 2 Punkte Abzug ab 6. Spieltag (Test)"},  // not stored yet
+      {rueckzug(3, -1), "Team D: zurückgezogen, alle Ergebnisse gestrichen (Test)"},
+  };
+  std::vector<entscheidung> alle;
+  std::vector<std::string> zeilen;
+  for (const fall& f : faelle) {
+    EXPECT_EQ(entscheidung_zeile(f.e), f.zeile);
+    alle.push_back(f.e);
+    if (spieltag_der_entscheidung(f.e) <= 2) zeilen.push_back(f.zeile);
+  }
+  ligaentscheidungen_setzen(alle);
+  std::vector<std::string> notizen;
+  std::vector<bool> betroffen;
+  entscheidungen_im_spieltag(2, &notizen, &betroffen);
+  EXPECT_EQ(notizen, zeilen);
+  EXPECT_EQ(betroffen, (std::vector<bool>{true, true, true, true}));
+  ligaentscheidungen_setzen({});
+}
+
+// More decisions than the message row holds: Pg_Down and Pg_Up page through
+// all of them (each from a page of its own on, a long one continued), the
+// window's last row says so, any other key closes the table; decisions that
+// fit the row stand there as one line, and any key closes it.
+TEST_F(Urteile, DieMeldezeileBlaettertDurchAlleEntscheidungen) {
+  ablegen();
+  ASSERT_EQ(load_ausw_sptg(2), 1);
+  auto abzug_mit = [](int t, const std::string& grund) {
+    entscheidung e = abzug(t, 2, 0);
+    e.grund = grund;
+    return e;
+  };
+  const std::vector<entscheidung> viele = {abzug_mit(0, "Nichtantreten am 1. Spieltag ohne Absage"),
+                                           abzug_mit(1, "Spielabbruch durch Zuschauer"),
+                                           abzug_mit(2, "Einsatz eines gesperrten Spielers")};
+  ligaentscheidungen_setzen(viele);
+  std::vector<std::string> soll;
+  for (const entscheidung& e : viele) soll.push_back(entscheidung_zeile(e));
+  // seven looks with Pg_Down between them, then Pg_Up and an eighth
+  std::vector<std::string> seiten;
+  std::string k;
+  for (int i = 0; i < 8; ++i) {
+    seiten.push_back(c + "/seite" + std::to_string(i) + ".txt");
+    k += "schirm " + seiten.back() + "\n" + (i < 6 ? "taste PgDn\n" : i == 6 ? "taste PgUp\n" : "taste Enter\n");
+  }
+  skript(k);
+  newtab();
+  std::vector<std::vector<std::string>> s;
+  for (const std::string& p : seiten) s.push_back(textzeilen(datei_lesen(p)));
+  for (const auto& z : s) ASSERT_EQ(z.size(), 30u);
+  EXPECT_EQ(zeichen_ab(s[0][22], 16, 43), "Pg_Down/Pg_Up: Entscheidungen, sonst weiter");
+  // the pages in order, each "* (k/n) " and its part; read together, every decision whole
+  auto seite = [&](size_t i, int* nr, int* von) {
+    std::string z = s[i][29];
+    z.erase(z.find_last_not_of(' ') + 1);
+    size_t strich = z.find('/'), zu = z.find(") ");
+    if (z.substr(0, 4) != " * (" || strich == std::string::npos || zu == std::string::npos) return std::string("?");
+    *nr = std::stoi(z.substr(4, strich - 4));
+    *von = std::stoi(z.substr(strich + 1, zu - strich - 1));
+    return z.substr(zu + 2);
+  };
+  std::vector<std::string> gelesen;
+  int n = 0;
+  for (size_t i = 0; i < 7; ++i) {
+    int nr = 0, von = 0;
+    std::string teil = seite(i, &nr, &von);
+    ASSERT_NE(teil, "?") << s[i][29];
+    n = von;
+    if (static_cast<size_t>(nr) != i + 1) {
+      EXPECT_EQ(nr, von) << "Pg_Down on the last page stays there";
+      EXPECT_EQ(s[i][29], s[i - 1][29]);
+      continue;
+    }
+    bool weiter = !gelesen.empty() && gelesen.back().size() < soll[gelesen.size() - 1].size();
+    if (weiter)
+      gelesen.back() += " " + teil;  // a decision continued from the page before
+    else
+      gelesen.push_back(teil);
+  }
+  EXPECT_GT(n, 3);  // more pages than decisions: a long one goes on
+  EXPECT_LT(n, 7);
+  EXPECT_EQ(gelesen, soll);
+  EXPECT_EQ(s[7][29], s[static_cast<size_t>(n) - 2][29]);  // Pg_Up from the last goes one back
+  // what fits the row: one line, and Pg_Down closes the table as any key does
+  ligaentscheidungen_setzen({abzug(0, 2, 0)});
+  std::string eine = c + "/eine.txt";
+  skript("schirm " + eine + "\ntaste PgDn\n");
+  newtab();
+  std::vector<std::string> e = textzeilen(datei_lesen(eine));
+  ASSERT_EQ(e.size(), 30u);
+  EXPECT_EQ(e[29], " * " + entscheidung_zeile(abzug(0, 2, 0)) +
+                       std::string(77 - zeichenzahl(entscheidung_zeile(abzug(0, 2, 0))), ' '));
+  EXPECT_EQ(zeichen_ab(e[22], 16, 43), std::string(43, ' '));  // the window's own hint stays
+  ligaentscheidungen_setzen({});
+}
+
+// A list longer than the window: each decision whole on its rows, the list
+// moving so that the chosen one stands whole.
+TEST_F(Urteile, DieListeZeigtJedeZeileGanz) {
+  std::vector<entscheidung> liste;
+  for (int i = 0; i < 12; ++i) {
+    entscheidung e = abzug(i % 4, 1 + i, 1);
+    e.grund = "Verspäteter Spielbeginn wegen fehlender Ordner";
+    e.grund.resize(40);
+    liste.push_back(e);
+  }
+  ablegen(entscheidungen_text(liste));
+  ASSERT_EQ(ligaentscheidungen().size(), 12u);
+  std::string a = c + "/oben.txt", b = c + "/unten.txt";
+  skript("schirm " + a + "\ntaste Down 11\nschirm " + b + "\ntaste Esc\n");
+  EXPECT_EQ(urteile(), 0);
+  std::vector<std::string> oben = textzeilen(datei_lesen(a)), unten = textzeilen(datei_lesen(b));
+  ASSERT_EQ(oben.size(), 30u);
+  ASSERT_EQ(unten.size(), 30u);
+  // each line of 73 characters at most, the rest on the row below under its text
+  std::string erste = "1. 01.05.2026  " + entscheidung_zeile(liste[0]);
+  std::string z4 = zeichen_ab(oben[4], 4, 73), z5 = zeichen_ab(oben[5], 4, 73);
+  z4.erase(z4.find_last_not_of(' ') + 1);
+  z5.erase(z5.find_last_not_of(' ') + 1);
+  EXPECT_EQ(z5.substr(0, 4), "    ");
+  EXPECT_EQ(z4 + " " + z5.substr(4), erste);
+  EXPECT_EQ(zeichen_ab(oben[6], 4, 3), "2. ");
+  // at the last, it and its continuation stand in the list's last rows
+  EXPECT_EQ(zeichen_ab(unten[18], 4, 4), "12. ");
+  EXPECT_EQ(zeichen_ab(unten[19], 4, 4), "    ");
+  EXPECT_NE(zeichen_ab(unten[19], 8, 10), "          ");
+  EXPECT_EQ(zeichen_ab(unten[4], 4, 3), "5. ");
 }
 
 // What the dialog makes of its fields, and what it refuses.

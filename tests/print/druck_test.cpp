@@ -4,6 +4,7 @@
 // job; a job larger than the spool; all match days as blocks on pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -173,19 +174,7 @@ std::string spieltag_soll(const treiberdatei& t, const optionen& o, const std::v
                   ("Team " + std::string(1, static_cast<char>('A' + team))).c_str(), z.games, z.win, z.unent, z.lost,
                   z.plgoal, z.nggoal, z.plpoint);
     bool fett = hervor && team == o.team;
-    // level on points with the row above: why it stands below, by goal difference, then goals
-    std::string grund;
-    if (r > 0) {
-      const zeile& oben = tab.first[tab.second[r - 1]];
-      int td = z.plgoal - z.nggoal, td_oben = oben.plgoal - oben.nggoal;
-      auto vz = [](int n) { return (n > 0 ? "+" : "") + std::to_string(n); };
-      std::string paar = "  " + std::to_string(r) + "/" + std::to_string(r + 1) + " ";
-      if (oben.plpoint == z.plpoint)
-        grund = td_oben != td ? paar + "TD " + vz(td_oben) + ":" + vz(td)
-                : oben.plgoal != z.plgoal ? paar + "Tore " + std::to_string(oben.plgoal) + ":" + std::to_string(z.plgoal)
-                                          : paar + "gleich";
-    }
-    s += (fett ? t.slot(7) : "") + zl + (fett ? t.slot(8) : "") + grund + "\n\r";
+    s += (fett ? t.slot(7) : "") + zl + (fett ? t.slot(8) : "") + "\n\r";  // the row ends after the points
   }
   return s + "\x0C";
 }
@@ -282,6 +271,66 @@ TEST_F(Druck, DerEmulatorLiestJedenGeliefertenTreiberZurueck) {
     }
     for (const std::string& z : soll) EXPECT_NE(gelesen.find(z), std::string::npos) << name << ": " << z << "\n" << gelesen;
     EXPECT_NE(gelesen.find("Pl  Mannschaft         Sp S  U  N   Tore    Punkte"), std::string::npos) << name;
+  }
+}
+
+// Below the table: with a rule profile the reasons of its ties in full, then
+// the decisions in force; a team a decision concerns has "*" after its
+// points, and no row carries a reason. After match day 2, C and D have a
+// point each, D above by goal difference; C - D on match day 1 was awarded 0:0.
+TEST_F(Druck, UnterDerTabelleDieGruendeDesProfilsUndDieEntscheidungen) {
+  const std::string wertung = "wertung: datum=01.05.2026; spieltag=1; paarung=2; ergebnis=0:0; grund=Test\r\n";
+  const std::string profil = "name: Direkter Vergleich zuerst\r\nkriterien: punkte, direkter_vergleich, tordifferenz, tore\r\n";
+  const std::string entscheidung = "* 1. Spieltag, Team C - Team D: gewertet 0:0 (Test)";
+  struct fall {
+    const char* was;
+    std::string ent, wrt;
+    std::vector<std::string> darunter;
+    bool markiert;
+  } faelle[] = {
+      {"Entscheidungen ohne Profil", wertung, "", {entscheidung}, true},
+      {"ein Profil ohne Entscheidungen", "", profil, {"Platz 3 vor 4: Tordifferenz -2:-10"}, false},
+      {"beides", wertung, profil, {"Platz 3 vor 4: Tordifferenz -2:-10", entscheidung}, true},
+  };
+  // The print with the block at the bottom of the page, as a count of its line feeds.
+  optionen unten;
+  unten.zeile = 3;
+  auto drucken = [&](const std::string& ent, const std::string& wrt, const optionen& o) {
+    SetUp();
+    treiber("IBM");
+    std::filesystem::remove(c + "/LIGA.ENT");
+    std::filesystem::remove(c + "/LIGA.WRT");
+    if (!ent.empty()) datei_schreiben(c + "/LIGA.ENT", ent);
+    if (!wrt.empty()) datei_schreiben(c + "/LIGA.WRT", wrt);
+    liga(4, zwei_tage, 1);
+    skript(tasten(o));
+    drck_sptg();
+    ausdrucken();
+    std::filesystem::remove(c + "/LIGA.ENT");
+    std::filesystem::remove(c + "/LIGA.WRT");
+    return gedruckt();
+  };
+  auto zeilenvorschuebe = [](const std::string& d) { return std::count(d.begin(), d.end(), '\n'); };
+  const long ohne_unten = zeilenvorschuebe(drucken("", "", unten));
+  for (const fall& f : faelle) {
+    // at the bottom the lines below the table take the place of as many blank ones above the block
+    EXPECT_EQ(zeilenvorschuebe(drucken(f.ent, f.wrt, unten)), ohne_unten) << f.was;
+    std::string d = drucken(f.ent, f.wrt, optionen{});
+    std::vector<std::string> zeilen;
+    for (size_t p = 0, q; (q = d.find("\n\r", p)) != std::string::npos; p = q + 2) zeilen.push_back(d.substr(p, q - p));
+    size_t kopf = 0;
+    while (kopf < zeilen.size() && zeilen[kopf].find("Pl  Mannschaft") == std::string::npos) ++kopf;
+    ASSERT_LE(kopf + 5, zeilen.size()) << f.was;
+    // the heading line (ended by LF LF CR), the four rows: A, B, D, C
+    for (int r = 0; r < 4; ++r) {
+      const std::string& z = zeilen[kopf + 1 + static_cast<size_t>(r)];
+      bool cd = r >= 2;
+      ASSERT_GE(z.size(), 46u) << f.was;
+      EXPECT_EQ(z.substr(46), cd && f.markiert ? "*" : "") << f.was << ", Zeile " << r + 1 << ": " << z;
+    }
+    std::vector<std::string> darunter(zeilen.begin() + static_cast<long>(kopf) + 5, zeilen.end());
+    EXPECT_EQ(darunter, f.darunter) << f.was;
+    EXPECT_EQ(d.back(), '\x0C') << f.was;
   }
 }
 

@@ -40,6 +40,15 @@ const std::vector<wertungsspiel> drei_gleich = {
     {0, 3, 0, 0}, {3, 0, 1, 0}, {1, 3, 1, 0}, {3, 1, 0, 1}, {2, 3, 1, 0}, {3, 2, 0, 1},
 };
 
+// Three teams, every game a draw, level on points and goals also among
+// themselves; away goals 2 (0), 4 (1) and 0 (2).
+const std::vector<wertungsspiel> nur_auswaerts = {{0, 1, 2, 2}, {1, 0, 0, 0}, {0, 2, 0, 0},
+                                                  {2, 0, 2, 2}, {1, 2, 0, 0}, {2, 1, 2, 2}};
+
+// Points per game where a team has played none: 0 has 3 from 1 game, 1 has 1
+// from 2, 2 has 1 from 1, 3 none from none.
+const std::vector<wertungsspiel> einer_ohne_spiel = {{0, 1, 1, 0}, {1, 2, 0, 0}};
+
 // Two teams level on everything, also between themselves and away, ahead of a third.
 const std::vector<wertungsspiel> ganz_gleich = {{0, 1, 1, 1}, {1, 0, 1, 1}, {0, 2, 1, 0},
                                                 {2, 0, 0, 1}, {1, 2, 1, 0}, {2, 1, 0, 1}};
@@ -71,10 +80,24 @@ TEST(Wertung, JederFallNachSeinerRegel) {
        {"", "Platz 1 vor 2: Tordifferenz +9:+1", "", "Platz 3 vor 4: direkter Vergleich 3:0"}},
       {"drei gleich, ohne Vergleich", drei_gleich, {2, 1, 0, 3}, standard, {2, 1, 0, 3},
        {"", "Platz 1 und 2: in allen Kriterien gleich", "Platz 2 und 3: in allen Kriterien gleich", ""}},
+      // the reason of the three's mini-table names the places it compared; the two's does not need to
       {"drei gleich: Dreiervergleich, dann der Zweiervergleich", drei_gleich, {2, 1, 0, 3}, dv_zuerst, {0, 1, 2, 3},
-       {"", "Platz 1 vor 2: direkter Vergleich 9:4", "Platz 2 vor 3: direkter Vergleich 4:1", ""}},
+       {"", "Platz 1 vor 2: direkter Vergleich unter 1, 2, 3: Punkte 9:4", "Platz 2 vor 3: direkter Vergleich 4:1", ""}},
       {"drei gleich im Profibereich: Tore gleich, dann der Vergleich", drei_gleich, {2, 1, 0, 3}, profi, {0, 1, 2, 3},
-       {"", "Platz 1 vor 2: direkter Vergleich 9:4", "Platz 2 vor 3: direkter Vergleich 4:1", ""}},
+       {"", "Platz 1 vor 2: direkter Vergleich unter 1, 2, 3: Punkte 9:4", "Platz 2 vor 3: direkter Vergleich 4:1", ""}},
+      {"drei gleich bis auf die Auswärtstore untereinander", nur_auswaerts, {0, 1, 2},
+       profil({k::punkte, k::direkter_vergleich, k::dv_auswaertstore}), {1, 0, 2},
+       {"", "Platz 1 vor 2: direkter Vergleich unter 1, 2, 3: Auswärtstore 4:2",
+        "Platz 2 vor 3: direkter Vergleich unter 1, 2, 3: Auswärtstore 2:0"}},
+      // the places rule at every step: the two the three's mini-table leaves level at places 2 and 3
+      // touch no listed place, so goal difference and goals decide them, not their own game
+      {"nur für Platz 1: unter dreien nach dem Vergleich die Tordifferenz", drei_gleich, {2, 1, 0, 3},
+       profil({k::punkte, k::direkter_vergleich, k::tordifferenz, k::tore}, {1}), {0, 2, 1, 3},
+       {"", "Platz 1 vor 2: direkter Vergleich unter 1, 2, 3: Punkte 9:4", "Platz 2 und 3: in allen Kriterien gleich",
+        ""}},
+      // a team without a game counts 0 points per game: below 1,00 and 0,50
+      {"Punkte pro Spiel, eine Mannschaft ohne Spiel", einer_ohne_spiel, {3, 2, 1, 0}, mitgelieferte_profile()[3],
+       {0, 2, 1, 3}, {"", "", "Platz 2 vor 3: Punkte pro Spiel 1,00:0,50", ""}},
       {"nur ein Entscheidungsspiel trennt", ganz_gleich, {1, 0, 2}, profi, {1, 0, 2},
        {"", "Platz 1 und 2: Entscheidungsspiel", ""}},
       {"Punkte pro Spiel bei ungleich vielen Spielen", ungleich_viele, {0, 1, 2, 3}, mitgelieferte_profile()[3],
@@ -88,8 +111,8 @@ TEST(Wertung, JederFallNachSeinerRegel) {
       // and only 2 and 3 are left level in it, whom their own game parts
       {"ein Abzug macht vier punktgleich: ihr Vergleich zählt ohne ihn", zwei_paare, {0, 1, 2, 3}, dv_zuerst,
        {0, 1, 3, 2},
-       {"", "Platz 1 vor 2: direkter Vergleich, Tordifferenz +9:+1", "Platz 2 vor 3: direkter Vergleich 6:3",
-        "Platz 3 vor 4: direkter Vergleich 3:0"},
+       {"", "Platz 1 vor 2: direkter Vergleich unter 1, 2, 3, 4: Tordifferenz +9:+1",
+        "Platz 2 vor 3: direkter Vergleich unter 1, 2, 3, 4: Punkte 6:3", "Platz 3 vor 4: direkter Vergleich 3:0"},
        {3, 3, 0, 0}},
   };
   for (const fall& f : faelle) {
@@ -148,6 +171,10 @@ TEST(Wertung, KurzeGruendeFuerDieSpalteNebenDerTabelle) {
       {"Platz 5 vor 6: Auswärtstore 15:12", "5/6 Ausw.tore 15:12"},
       {"Platz 7 vor 8: Punkte pro Spiel 2,10:1,95", "7/8 P/Sp 2,10:1,95"},
       {"Platz 12 vor 13: direkter Vergleich, Tordifferenz +12:-12", "12/13 dir.V.TD +12:"},  // cut at 19
+      {"Platz 6 vor 7: direkter Vergleich unter 5, 6, 7: Tore 2:1", "6/7 dV5-7 Tore 2:1"},
+      {"Platz 1 vor 2: direkter Vergleich unter 1, 2, 3, 4: Punkte 6:3", "1/2 dV1-4 6:3"},
+      {"Platz 2 vor 3: direkter Vergleich unter 2, 3, 4: Tordifferenz +1:0", "2/3 dV2-4 TD +1:0"},
+      {"Platz 9 vor 10: direkter Vergleich unter 8, 9, 10: Auswärtstore 2:1", "9/10 dV8-10 Ausw. 2"},  // cut at 19
   };
   for (const fall& f : faelle) EXPECT_EQ(kurzer_grund(f.lang), f.kurz) << f.lang;
 }

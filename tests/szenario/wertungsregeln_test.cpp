@@ -93,7 +93,8 @@ TEST(Wertungsregeln, EntscheidungenImDialogUndImExport) {
   auto d = programm_laufen(laden + "text s\ntext u\n" + abzug + wertung + zeige(1) + "taste Esc\ntext z\n", liga(),
                            {"--datum", "2026-12-22"});
   EXPECT_EQ(d.text(1, 4, 4, 70), "1. 14.03.2026  Team B: 3 Punkte Abzug ab 2. Spieltag (Nichtantreten)  ");
-  EXPECT_EQ(d.text(1, 5, 4, 70), "2. 02.04.2026  1. Spieltag, Team C - Team D: gewertet 0:2 (Spieler ohn");  // the window cuts the line
+  EXPECT_EQ(d.text(1, 5, 4, 73), "2. 02.04.2026  1. Spieltag, Team C - Team D: gewertet 0:2 (Spieler ohne  ");
+  EXPECT_EQ(d.text(1, 6, 4, 20), "    Spielrecht)     ");  // the line goes on below, not cut at the window's edge
   ASSERT_EQ(d.datei("LIGA.ENT"),
             "# Entscheidungen der Staffel\r\n"
             "abzug: datum=14.03.2026; ab=2; mannschaft=2; punkte=3; grund=Nichtantreten\r\n"
@@ -116,6 +117,67 @@ TEST(Wertungsregeln, EntscheidungenImDialogUndImExport) {
   // B, 3 points from match day 2 on, 3 taken: 0 and marked
   EXPECT_NE(tag2.find("<td>Team B</td><td>2</td><td>1</td><td>0</td><td>1</td><td>1:1</td><td>0*</td>"),
             std::string::npos);
+}
+
+// The dialog shows what it asks for (the teams, the match day's pairings),
+// names each choice as it is made, and shows the decision in full before it
+// asks to save it or to delete it.
+TEST(Wertungsregeln, DerDialogZeigtUndNenntJedeWahl) {
+  auto dateien = liga();
+  std::vector<spieltag> tage = {
+      {"1. Spieltag", "", "", {{0, 1, 0, 1}, {2, 3, 0, 0}}},
+      {"Nachholspiel (02.09.2026)", "", "", {{0, 2, 3, 0}, {1, 3, 0, 1}}},
+  };
+  dateien["LIGA.SPT"] = spieltagdatei(4, "    ", tage);
+  const std::string s = laden + "text s\ntext u\ntaste F6\n" + zeige(1) + "text 2\ntaste Enter\n" + zeige(2) +
+                        "text 2\ntaste Enter\ntext 2:0\ntaste Enter\ntaste BS 10\ntext 02.04.2026\ntaste Enter\n"
+                        "text Spieler ohne Spielrecht\ntaste Enter\n" + zeige(3) + "text j\n" + zeige(4) +
+                        "taste F5\n" + zeige(5) + "text c\ntaste Enter\ntext 1\ntaste Enter\ntext 3\ntaste Enter\n" +
+                        zeige(6) + "taste Esc\ntaste Del\n" + zeige(7) + "text n\n";
+  auto l = programm_laufen(s, dateien, {"--datum", "2026-12-22"});
+  // what each screen holds in a row, from the list's column (the message row from column 1)
+  struct soll {
+    int schirm, zl;
+    std::string text;
+  } zeilen[] = {
+      // the match day asked for: which are stored
+      {1, 4, "Neu: Spielwertung"},
+      {1, 10, "Gespeichert sind die Spieltage 1 bis 2"},
+      // chosen by its number, named by its name; its pairings to choose from
+      {2, 5, "Spieltag: 2. Spieltag \"Nachholspiel (02.09.2026)\""},
+      {2, 10, "Die Paarungen am 2. Spieltag \"Nachholspiel (02.09.2026)\":"},
+      {2, 11, "1. Team A - Team C  3:0"},
+      {2, 12, "2. Team B - Team D  0:1"},
+      {2, 29, "Paarung (1-9): "},
+      // every choice named, and the decision in full before the question
+      {3, 6, "Paarung: 2  Team B - Team D  0:1"},
+      {3, 7, "Gewertet: 2:0"},
+      {3, 8, "Datum: 02.04.2026"},
+      {3, 9, "Grund: Spieler ohne Spielrecht"},
+      {3, 10, "Wird gespeichert:"},
+      {3, 11, "02.04.2026  2. Spieltag \"Nachholspiel (02.09.2026)\", Team B - Team D:   "},
+      {3, 12, "    gewertet 2:0 (Spieler ohne Spielrecht)"},
+      {3, 29, "Speichern und alle Tabellen neu berechnen ? (J/N)"},
+      // saved: the list, the line going on below its first
+      {4, 4, "1. 02.04.2026  2. Spieltag \"Nachholspiel (02.09.2026)\", Team B - Team D:"},
+      {4, 5, "    gewertet 2:0 (Spieler ohne Spielrecht)"},
+      // a team asked for: the teams by their letters
+      {5, 10, "Die Mannschaften:"},
+      {5, 11, "A  Team A"},
+      {5, 14, "D  Team D"},
+      {5, 29, "Mannschaft (Buchstabe): "},
+      {6, 5, "Mannschaft: C  Team C"},
+      {6, 6, "Punkte: 1"},
+      {6, 7, "Abzug ab: 3. Spieltag (noch nicht gespeichert)"},
+      // Entf: the decision in full before the question; N keeps it
+      {7, 4, "Wird gelöscht:"},
+      {7, 5, "02.04.2026"},
+      {7, 29, "Speichern und alle Tabellen neu berechnen ? (J/N)"},
+  };
+  for (const soll& z : zeilen)
+    EXPECT_EQ(l.text(z.schirm, z.zl, z.zl == 29 ? 1 : 4, static_cast<int>(zeichenzahl(z.text))), z.text)
+        << "Schirm " << z.schirm << ", Zeile " << z.zl;
+  EXPECT_NE(l.datei("LIGA.ENT").find("wertung: datum=02.04.2026; spieltag=2; paarung=2; ergebnis=2:0"), std::string::npos);
 }
 
 // A letter the league has no team for is refused in the dialog by letters, and nothing is written.

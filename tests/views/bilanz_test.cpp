@@ -170,6 +170,27 @@ TEST_F(Bilanz, SiegeNiederlagenUndGleichstand) {
   EXPECT_EQ(texte, std::vector<std::string>{" Noch kein Spieltag eingegeben"});
 }
 
+// Only Esc ends the home, away and half tables, and their window's last row
+// says so; every other key leaves the table standing.
+TEST_F(Bilanz, DerHinweisNenntEsc) {
+  // the second match day holds the second meetings of the first day's teams
+  liga(4, {{"", "", "", {{0, 1, 2, 1}, {2, 3, 0, 0}}}, {"", "", "", {{1, 0, 1, 1}, {3, 2, 3, 0}}}});
+  struct fall {
+    const char* was;
+    int (*ansicht)();
+  } faelle[] = {{"Heimbilanz", heim_blnz}, {"Auswärtsbilanz", ausw_blnz}, {"Hinrunde", hinrunde}, {"Rückrunde", rueckrunde}};
+  for (const fall& f : faelle) {
+    std::string a = c + "/a.txt", b = c + "/b.txt";
+    std::filesystem::remove(b);
+    skript("schirm " + a + "\ntaste Enter\ntext x\ntaste PgDn\nschirm " + b + "\ntaste Esc\n");
+    ASSERT_EQ(f.ansicht(), 1) << f.was;
+    auto vorher = textzeilen(datei_lesen(a)), nachher = textzeilen(datei_lesen(b));
+    ASSERT_EQ(vorher.size(), 30u) << f.was;
+    EXPECT_EQ(zeichen_ab(vorher[22], 16, 27), "Ende mit Esc               ") << f.was;
+    EXPECT_EQ(nachher, vorher) << f.was;  // Enter, a letter and Pg_Down ended nothing
+  }
+}
+
 // A damaged record stops every view with its number, before anything is shown.
 TEST_F(Bilanz, EinBeschaedigterSpieltagWirdGenannt) {
   std::vector<spieltag> t = {{"", "", "", {{0, 1, 1, 0}}}, {"", "", "", {{1, 2, 0, 0}}}, {"", "", "", {{2, 0, 3, 1}}}};
@@ -299,8 +320,8 @@ TEST_F(Bilanz, DruckenGibtDasBildDesFenstersAus) {
   tick_vektor_setzen(vorher);
   drucker_ende();
   std::string d = datei_lesen(aus);
-  // margins 1 and 130 and a CR, then the graphics set-up, then 15 bands of
-  // three passes over 682 dot columns
+  // margins 1 and 130 and a CR, then the graphics set-up, then 14 bands of
+  // three passes over 682 dot columns: the window's rows 1 to 21, not its key hint
   const std::string raender = std::string("\x1bX\x01\x82\r");
   ASSERT_EQ(d.substr(0, raender.size()), raender);
   size_t kopf = d.find("\x1bL");  // the first pass's header: ESC L and the column count
@@ -311,7 +332,7 @@ TEST_F(Bilanz, DruckenGibtDasBildDesFenstersAus) {
   ASSERT_EQ(spalten.size(), 5u);
   int nr = 0;
   for (int i : {0, 1, 2, 100, 681}) EXPECT_EQ(static_cast<uint8_t>(pass[static_cast<size_t>(i)]), spalten[static_cast<size_t>(nr++)]) << "Spalte " << i;
-  EXPECT_EQ(d.size(), raender.size() + (kopf - raender.size()) + 15u * 3u * (4u + 682u + 2u) + 2u);
+  EXPECT_EQ(d.size(), raender.size() + (kopf - raender.size()) + 14u * 3u * (4u + 682u + 2u) + 2u);
 }
 
 }  // namespace
