@@ -28,11 +28,7 @@ std::string feldtext(const char* feld, size_t n) {
   return cp437_zu_utf8(s.substr(anfang, ende - anfang + 1));
 }
 
-std::string spieltag_bezeichnung(int nr, const std::string& name) {
-  std::string nummer = std::to_string(nr) + ". Spieltag";
-  if (name.empty() || name == nummer) return nummer;
-  return nummer + " »" + name + "«";
-}
+std::string spieltag_bezeichnung(int nr, const std::string& name) { return spieltag_genannt(nr - 1, name); }
 
 int spielerlisten_der_staffel(std::vector<std::vector<std::string>>* listen, bool* fehlt) {
   *fehlt = false;

@@ -133,8 +133,9 @@ int spielerlisten_der_staffel(std::vector<std::vector<std::string>>* listen, boo
 std::string feldtext(const char* feld, size_t n);
 
 // A match day as the export and the check name it, by its position nr
-// (1-based) in the season: "4. Spieltag", with the stored name beside the
-// number where the user named it otherwise ("4. Spieltag »3. Spieltag
+// (1-based) in the season, in the words the decisions' lines use
+// (spieltag_genannt): "4. Spieltag", with the stored name beside the number
+// where the user named it otherwise ("4. Spieltag »3. Spieltag
 // (06.09.2026)«", as after a match day inserted before it). `name` is the
 // stored name as feldtext gives it.
 std::string spieltag_bezeichnung(int nr, const std::string& name);

@@ -236,7 +236,7 @@ int spieltag_der_entscheidung(const entscheidung& e) {
 std::string spieltag_genannt(int nr, const std::string& name) {
   std::string platz = std::to_string(nr + 1) + ". Spieltag";
   if (name.empty() || name == platz) return platz;
-  return platz + " \"" + name + "\"";
+  return platz + " »" + name + "«";
 }
 
 std::string entscheidung_text(const entscheidung& e, const std::vector<std::string>& namen, int heim, int gast,

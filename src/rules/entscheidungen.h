@@ -75,7 +75,7 @@ std::vector<int> abzuege_ab(int teams, int nr, const std::vector<entscheidung>& 
 int spieltag_der_entscheidung(const entscheidung& e);
 // A match day (0-based) named for the user by its place in the season and,
 // where the user gave it another name, by that name too (UTF-8):
-// "4. Spieltag \"3. Spieltag (06.09.2026)\"", or "4. Spieltag".
+// "4. Spieltag »3. Spieltag (06.09.2026)«", or "4. Spieltag".
 std::string spieltag_genannt(int nr, const std::string& name);
 // A decision in one line for the user, in UTF-8 ("Team C: 3 Punkte Abzug ab
 // 12. Spieltag (Nichtantreten)"), the team names given by the caller (UTF-8).

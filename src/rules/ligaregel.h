@@ -81,7 +81,7 @@ tabellenvermerke ligavermerke(bool vortag);
 // The team names of the open league (UTF-8, without their padding).
 std::vector<std::string> ligamannschaften();
 // Match day nr (0-based) as a decision's line names it: "4. Spieltag
-// \"3. Spieltag (06.09.2026)\"", its stored name read from its record (or
+// »3. Spieltag (06.09.2026)«", its stored name read from its record (or
 // taken from the new match day being entered); the number alone where it is
 // not stored or its name is its place.
 std::string spieltag_mit_namen(int nr);

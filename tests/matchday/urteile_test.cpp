@@ -251,9 +251,9 @@ TEST_F(Urteile, DieZeileNenntDenSpieltagMitSeinemNamen) {
     entscheidung e;
     const char* zeile;
   } faelle[] = {
-      {abzug(0, 3, 2), "Team A: 3 Punkte Abzug ab 3. Spieltag \"2. Spieltag (06.09.2026)\" (Test)"},
-      {wertung(1, 1, 2, 0), "2. Spieltag \"Nachholspiel (02.09.2026)\", Team B - Team D: gewertet 2:0 (Test)"},
-      {rueckzug(1, 2), "Team B: zurückgezogen, ab 3. Spieltag \"2. Spieltag (06.09.2026)\" 2:0 für den Gegner (Test)"},
+      {abzug(0, 3, 2), "Team A: 3 Punkte Abzug ab 3. Spieltag »2. Spieltag (06.09.2026)« (Test)"},
+      {wertung(1, 1, 2, 0), "2. Spieltag »Nachholspiel (02.09.2026)«, Team B - Team D: gewertet 2:0 (Test)"},
+      {rueckzug(1, 2), "Team B: zurückgezogen, ab 3. Spieltag »2. Spieltag (06.09.2026)« 2:0 für den Gegner (Test)"},
       {abzug(2, 1, 0), "Team C: 1 Punkt Abzug ab 1. Spieltag (Test)"},  // the name is its place
       {abzug(3, 2, 5), "Team D: 2 Punkte Abzug ab 6. Spieltag (Test)"},  // not stored yet
       {rueckzug(3, -1), "Team D: zurückgezogen, alle Ergebnisse gestrichen (Test)"},

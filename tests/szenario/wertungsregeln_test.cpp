@@ -144,8 +144,8 @@ TEST(Wertungsregeln, DerDialogZeigtUndNenntJedeWahl) {
       {1, 4, "Neu: Spielwertung"},
       {1, 10, "Gespeichert sind die Spieltage 1 bis 2"},
       // chosen by its number, named by its name; its pairings to choose from
-      {2, 5, "Spieltag: 2. Spieltag \"Nachholspiel (02.09.2026)\""},
-      {2, 10, "Die Paarungen am 2. Spieltag \"Nachholspiel (02.09.2026)\":"},
+      {2, 5, "Spieltag: 2. Spieltag »Nachholspiel (02.09.2026)«"},
+      {2, 10, "Die Paarungen am 2. Spieltag »Nachholspiel (02.09.2026)«:"},
       {2, 11, "1. Team A - Team C  3:0"},
       {2, 12, "2. Team B - Team D  0:1"},
       {2, 29, "Paarung (1-9): "},
@@ -155,11 +155,11 @@ TEST(Wertungsregeln, DerDialogZeigtUndNenntJedeWahl) {
       {3, 8, "Datum: 02.04.2026"},
       {3, 9, "Grund: Spieler ohne Spielrecht"},
       {3, 10, "Wird gespeichert:"},
-      {3, 11, "02.04.2026  2. Spieltag \"Nachholspiel (02.09.2026)\", Team B - Team D:   "},
+      {3, 11, "02.04.2026  2. Spieltag »Nachholspiel (02.09.2026)«, Team B - Team D:   "},
       {3, 12, "    gewertet 2:0 (Spieler ohne Spielrecht)"},
       {3, 29, "Speichern und alle Tabellen neu berechnen ? (J/N)"},
       // saved: the list, the line going on below its first
-      {4, 4, "1. 02.04.2026  2. Spieltag \"Nachholspiel (02.09.2026)\", Team B - Team D:"},
+      {4, 4, "1. 02.04.2026  2. Spieltag »Nachholspiel (02.09.2026)«, Team B - Team D:"},
       {4, 5, "    gewertet 2:0 (Spieler ohne Spielrecht)"},
       // a team asked for: the teams by their letters
       {5, 10, "Die Mannschaften:"},
