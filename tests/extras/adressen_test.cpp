@@ -541,7 +541,7 @@ TEST_F(Adressen, UnlesbareDateiWirdNurMitNeuemInhaltUeberschrieben) {
   } faelle[] = {
       {"Öffnen scheitert", DOS_STOER_OEFFNEN, 1, 0, " Adressdatei nicht lesbar: Datei nicht gefunden", leer_t},
       {"die zweite Tabelle nicht lesbar", DOS_STOER_LESEN, 2, 0, " Adressdatei nicht lesbar: DOS-Fehler", t1.b},
-      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, 1, " Adressdatei nicht lesbar: Datei nicht gefunden", leer_t},
+      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, 1, " Adressdatei nicht lesbar: Laufwerk nicht bereit", leer_t},
   };
   for (const fall& f : faelle) {
     SetUp();
@@ -592,7 +592,7 @@ TEST_F(Adressen, GescheiterteSpeicherungLaesstDieAlteDateiGanz) {
       {"volle Platte", DOS_STOER_VOLL, 1, 0, " Adressen nicht gespeichert: Ungen\xC3\xBCgend Speicherplatz"},
       {"Schreibfehler", DOS_STOER_SCHREIBEN, 1, 0, " Adressen nicht gespeichert: Ungen\xC3\xBCgend Speicherplatz"},
       {"nicht anzulegen", DOS_STOER_OEFFNEN, 1, 0, " Adressen nicht gespeichert: Datei nicht gefunden"},
-      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, 1, " Adressen nicht gespeichert: Datei nicht gefunden"},
+      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, 1, " Adressen nicht gespeichert: Laufwerk nicht bereit"},
   };
   for (const fall& f : faelle) {
     SetUp();

@@ -24,6 +24,7 @@ class Dos : public ::testing::Test {
   void SetUp() override {
     plattform_bereit();
     dos_stoerungen_aus();
+    dos_staende_vergessen();
     c = laufwerk_c();
     for (auto& e : fs::directory_iterator(c))
       if (e.path().filename() != "WINDAT.WD1") fs::remove_all(e.path());
@@ -81,6 +82,7 @@ TEST_F(Dos, VorhandeneNamenWerdenOhneGrossKleinGefunden) {
   fs::remove(c + "/LIGA.STL");
   datei_schreiben(c + "/Liga.stl", "gemischt");  // else the alphabetically first match
   EXPECT_EQ(lesen("C:\\LIGA.STL"), "gemischt");
+  dos_staende_vergessen();  // changed beside the program above: taken as it is now
   anlegen("C:\\LIGA.STL", "neu");  // creating an existing name truncates that file
   EXPECT_EQ(datei_lesen(c + "/Liga.stl"), "neu");
   EXPECT_FALSE(fs::exists(c + "/LIGA.STL"));
@@ -207,16 +209,29 @@ TEST_F(Dos, EingebauteStoerungenSchlagenDenNtenAufrufFehl) {
   EXPECT_EQ(datei_lesen(c + "/S.DAT"), "ac");
 }
 
-TEST_F(Dos, EinGeraetOhneDisketteScheitertMitFehlerZwei) {
-  static int gerufen = 0;
-  dos_kritisch_setzen([](int) { return ++gerufen, 2; });
+TEST_F(Dos, EinGeraetsfehlerScheitertMitSeinerNummer) {
+  // The critical-error hook is asked, and the call fails with what happened:
+  // a drive that is not ready, or a medium that cannot be read, never "not found".
+  static int gerufen = 0, nummer = -1;
+  dos_kritisch_setzen([](int fehler) { return ++gerufen, nummer = fehler, 2; });
   anlegen("C:\\G.DAT", "g");
   int h;
   dos_stoerung_setzen(DOS_STOER_GERAET, 1, 0);
   EXPECT_EQ(dos_oeffnen("C:\\G.DAT", DOS_LESEN, &h), 0);
-  EXPECT_EQ(dos_fehler, DOSF_DATEI);
+  EXPECT_EQ(dos_fehler, DOSF_NICHT_BEREIT);
   EXPECT_EQ(gerufen, 1);
+  EXPECT_EQ(nummer, DOSF_NICHT_BEREIT);
   EXPECT_EQ(dos_oeffnen("C:\\G.DAT", DOS_LESEN, &h), 1);  // the next call works again
+  dos_schliessen(h);
+  // A real I/O error of the host: the process's own memory read where nothing is mapped.
+  ASSERT_EQ(dos_laufwerk_zuordnen('X', "/proc/self"), 1);
+  ASSERT_EQ(dos_oeffnen("X:\\MEM", DOS_LESEN, &h), 1);
+  char puffer[16];
+  unsigned n = 0;
+  EXPECT_EQ(dos_lesen(h, puffer, sizeof puffer, &n), 0);
+  EXPECT_EQ(dos_fehler, DOSF_EA_FEHLER);
+  EXPECT_EQ(nummer, DOSF_EA_FEHLER);
+  EXPECT_EQ(gerufen, 2);
   dos_schliessen(h);
   dos_kritisch_setzen(nullptr);
 }
@@ -258,11 +273,11 @@ TEST_F(Dos, WasDerHostNichtSagenKannGiltNichtAlsFehlend) {
     EXPECT_EQ(dos_vorhanden(f.pfad, &da), 1) << f.pfad;
     EXPECT_EQ(da, f.da) << f.pfad;
   }
-  // a device that is not ready cannot say either, though the open says "not found"
+  // a device that is not ready cannot say either
   dos_kritisch_setzen([](int) { return 2; });
   dos_stoerung_setzen(DOS_STOER_GERAET, 1, 1);
   EXPECT_EQ(dos_oeffnen("C:\\DA.STL", DOS_LESEN, &h), 0);
-  EXPECT_EQ(dos_fehler, DOSF_DATEI);
+  EXPECT_EQ(dos_fehler, DOSF_NICHT_BEREIT);
   EXPECT_EQ(dos_vorhanden("C:\\DA.STL", &da), 0);
   dos_stoerungen_aus();
   dos_kritisch_setzen(nullptr);
