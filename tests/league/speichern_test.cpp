@@ -137,6 +137,24 @@ TEST_F(Speichern, EinGescheiterterSchrittWirdNieSpaeterAusgefuehrt) {
   }
 }
 
+// The new match-day file is in place, but its folder cannot be flushed to
+// the disk (a power cut could still take the rename back): the save counts,
+// and the user is told it is not sure.
+TEST_F(Speichern, EinNichtGesicherterOrdnerWirdGesagt) {
+  ablegen();
+  neuer_spieltag();
+  // the new file's own flush first, then its folder's
+  dos_stoerung_setzen(DOS_STOER_SICHERN, 2, 0);
+  int r = -1;
+  auto texte = meldungsfolge([&] { r = save_new_sptg(); });
+  dos_stoerungen_aus();
+  EXPECT_EQ(r, 1);
+  EXPECT_EQ(texte, std::vector<std::string>{" Gespeichert, aber nicht sicher auf dem Datenträger"});
+  EXPECT_EQ(anzsptg, 4);
+  EXPECT_EQ(datei("LIGA.SPT").size(), 4u * satzgroesse(n_teams));
+  EXPECT_EQ(reste(), std::vector<std::string>{});
+}
+
 // Another program (one that took no lock) changed a file after this one
 // read it: each save of the file is refused with the message, and the file
 // keeps the other program's content.
