@@ -335,6 +335,7 @@ int dos_verzeichnis_wechseln(const char* pfad) {
 }
 
 int dos_frei(int lw, unsigned long long* bytes) {
+  if (geraet_stoert()) return geraet_fehler();  // a drive that is not ready tells no free space
   if (lw < 0 || lw >= LW_ANZAHL || host_lw[lw].empty()) return fehlschlag(DOSF_LAUFWERK);
   if (platte_ist_voll()) {
     *bytes = 0;
