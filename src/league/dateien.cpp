@@ -207,10 +207,14 @@ int diskfree(long* freebytes, int drive) {
   return 0;
 }
 
+const char* platz_voll_meldung = nullptr;
+
 void check_error() {
   // the league's files: the message that says what to do
   if (dos_fehler == DOSF_GEAENDERT)
     pr_message("Staffel wurde inzwischen von einem anderen Programm geändert"_cp);
+  else if (dos_fehler == DOSF_SPEICHER && platz_voll_meldung)
+    pr_message(platz_voll_meldung);
   else
     pr_error(dos_fehler);
   p_scrinh();

@@ -61,8 +61,6 @@ void satz_entfernen(saisonbild& b, int nr) {
   --b.anz;
 }
 
-const char* saison_voll_meldung = nullptr;
-
 int saison_schreiben(const saisonbild& b) { return saison_schreiben(b, nullptr); }
 
 int saison_schreiben(const saisonbild& b, const dos_ersatz* dazu) {
@@ -71,12 +69,7 @@ int saison_schreiben(const saisonbild& b, const dos_ersatz* dazu) {
   dos_ersatz dateien[2] = {{sptgname, b.daten.data(), static_cast<unsigned>(b.daten.size())}, {}};
   if (dazu) dateien[1] = *dazu;
   if (!dos_alle_ersetzen(dateien, dazu ? 2 : 1)) {
-    if (dos_fehler == DOSF_SPEICHER && saison_voll_meldung) {
-      pr_message(saison_voll_meldung);
-      p_scrinh();
-    } else {
-      check_error();
-    }
+    check_error();
     return 0;
   }
   gesehen.sptg_laenge = static_cast<long>(b.daten.size());

@@ -37,9 +37,6 @@ void satz_entfernen(saisonbild& b, int nr);
 // The image written as the match-day file, replacing the old one whole;
 // 0 after the error text (the old file stays as it was).
 int saison_schreiben(const saisonbild& b);
-// When set, the text a full disk gives while the season is written instead
-// of the error text (the rebuilds of an insertion and a deletion set it).
-extern const char* saison_voll_meldung;
 // The same with one more of the league's files replaced (or removed) with
 // it: both are written before either replaces its old file.
 int saison_schreiben(const saisonbild& b, const dos_ersatz* dazu);

@@ -171,13 +171,13 @@ TEST_F(Speichern, WasEinAnderesProgrammGeaendertHatWirdNichtUeberschrieben) {
   } faelle[] = {
       {"ein korrigiertes Ergebnis", "LIGA.SPT",
        [](std::string s) {
-         s[satzgroesse(n_teams) + satz_paare_ab + 4] = 7;  // match day 2, first game: 7 home goals
+         s.replace(satzgroesse(n_teams) + satz_paare_ab + 4, 1, 1, '\x07');  // match day 2, first game: 7 home goals
          return s;
        },
        [] {}, [this] { return neuer_spieltag(), save_new_sptg(); }, geaendert},
       {"ein Mannschaftsname", "LIGA.STL",
        [](std::string s) {
-         s[41] = 'X';
+         s.replace(41, 1, 1, 'X');
          return s;
        },
        [] {}, [this] { return neuer_spieltag(), save_new_sptg(); }, geaendert},
@@ -196,7 +196,7 @@ TEST_F(Speichern, WasEinAnderesProgrammGeaendertHatWirdNichtUeberschrieben) {
        [] {}, [] { return save_adressen(); }, " Adressen nicht gespeichert: " + datei_geaendert},
       {"ein Spielername", "LIGA.SPR",
        [](std::string s) {
-         s[2] = 'Z';
+         s.replace(2, 1, 1, 'Z');
          return s;
        },
        [] { l_splr_dat(0); }, [] { return manzahl = 0, s_splr_dat(); }, " Spielernamen nicht gespeichert: " + datei_geaendert},
