@@ -26,7 +26,7 @@
 namespace {
 
 unsigned char* belegen(unsigned bytes) {
-  auto* p = static_cast<unsigned char*>(std::malloc(bytes));
+  auto* p = static_cast<unsigned char*>(dos_belegen(bytes));
   if (!p) end_mldg();
   return p;
 }
