@@ -164,10 +164,10 @@ TEST(Start, EinFehlgeschlagenesBelegenEndetMitMeldungUndStatusEins) {
   // Each of the buffers start-up allocates failing in turn (the screen
   // strips, the icons, the goals, cautions, addresses, dates and the letter):
   // the message in the message row and on standard error, the end with
-  // status 1. Each run is a process of its own, with its own directories.
+  // status 1. Each run is a process of its own, with its own directories,
+  // in which start-up runs once.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  programm_bereit();
-  frisch();
+  plattform_bereit();
   auto starten = [](int n) {
     meldung_mitschreiben = [](const char* text) { std::fprintf(stderr, "Meldezeile: %s\n", text); };
     dos_stoerung_setzen(DOS_STOER_SPEICHER, n, 0);
