@@ -124,6 +124,7 @@ void programm_bereit() {
 
 void frisch() {
   dos_stoerungen_aus();
+  dos_staende_vergessen();
   skript_laden_text("");
   cleardevice();
   for (int& s : actfnr_v) s = -1;

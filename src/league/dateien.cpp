@@ -82,15 +82,40 @@ int ganze_saetze(long* ganze) {
   return 1;
 }
 
-// Takes the league file's lock; 0 after the message when another program has it.
+// Takes the league file's lock; 0 after the message when another program
+// has it. Read only (a check, an export), the league may be open elsewhere:
+// only a save running at this moment keeps it away.
 int staffel_sperren() {
-  if (dos_sperren(stflname)) return 1;
+  if (dos_nur_lesen() ? dos_lesesperre(stflname) : dos_sperren(stflname)) return 1;
   if (dos_fehler == DOSF_GETEILT) {
-    pr_message("Staffeldatei ist schon in einem anderen Programm geöffnet"_cp);
+    pr_message(dos_nur_lesen() ? "Staffel wird gerade von einem anderen Programm gespeichert"
+                               : "Staffeldatei ist schon in einem anderen Programm geöffnet"_cp);
     p_scrinh();
   } else {
     check_error();
   }
+  return 0;
+}
+
+// A save of the league stopped half-way left its plan beside the match-day
+// file: the program that writes the league completes it; read only, it is
+// only told (0 after the message: what the files hold is neither the old
+// nor the new league).
+int halbes_speichern_vollenden() {
+  if (!dos_nur_lesen()) {
+    dos_ersetzen_vollenden(sptgname);  // a season saved with a rule file and stopped between the two
+    dos_reste_entfernen(sptgname);     // what a rewrite stopped half-way left beside the file
+    return 1;
+  }
+  int offen = 0;
+  if (!dos_plan_offen(sptgname, &offen)) {
+    dos_fehler_mit("Spieltagdatei nicht lesbar");
+    return 0;
+  }
+  if (!offen) return 1;
+  pr_message("Staffel: ein unterbrochenes Speichern ist noch nicht abgeschlossen");
+  pr_message("Es wird abgeschlossen, sobald die Staffel im Programm geladen wird");
+  p_scrinh();
   return 0;
 }
 
@@ -182,14 +207,22 @@ int diskfree(long* freebytes, int drive) {
   return 0;
 }
 
+const char* platz_voll_meldung = nullptr;
+
 void check_error() {
-  pr_error(dos_fehler);
+  // the league's files: the message that says what to do
+  if (dos_fehler == DOSF_GEAENDERT)
+    pr_message("Staffel wurde inzwischen von einem anderen Programm geändert"_cp);
+  else if (dos_fehler == DOSF_SPEICHER && platz_voll_meldung)
+    pr_message(platz_voll_meldung);
+  else
+    pr_error(dos_fehler);
   p_scrinh();
 }
 
 void dos_fehler_mit(const char* was) {
-  char text[96];
-  std::snprintf(text, sizeof text, "%s: %s", was, meldung[dos_fehler < 0 || dos_fehler > max_mldgnr ? max_mldgnr : dos_fehler]);
+  char text[128];
+  std::snprintf(text, sizeof text, "%s: %s", was, fehlertext(dos_fehler));
   pr_message(text);
   p_scrinh();
 }
@@ -216,9 +249,7 @@ int staffel_laden() {
   }
   sptg_tab_bytes();
   nebendatei(sptgname, ".SPT");
-  dos_ersetzen_vollenden(sptgname);  // a season saved with a rule file and stopped between the two
-  dos_reste_entfernen(sptgname);  // what a rewrite stopped half-way left beside the file
-  if (!ganze_saetze(&ganze)) {
+  if (!halbes_speichern_vollenden() || !ganze_saetze(&ganze)) {
     del_sptg();
     dos_sperre_loesen();
     return 0;
@@ -239,18 +270,21 @@ int staffel_laden() {
     // between the two files): the match-day file decides, and the count
     // follows it.
     int alle = ganze > max_sptg ? max_sptg : static_cast<int>(ganze);
-    if (!spieltagzahl_schreiben(alle)) gesehen.anzsptg = anzsptg;  // the next save compares with what is there
+    // read only, the count stays as it is: the program that writes the league mends it
+    if (dos_nur_lesen() || !spieltagzahl_schreiben(alle)) gesehen.anzsptg = anzsptg;  // the next save compares with what is there
     anzsptg = alle;
   }
   if (regeln_laden) regeln_laden();  // the rule profile and decisions, none from the reset, for the season as loaded
   return 1;
 }
 
-// The start of every load: no league open, its lock let go, the fields blank.
+// The start of every load: no league open, its lock let go, the fields
+// blank, and the files known afresh from what this load reads.
 void laden_beginnen() {
   del_sptg();
   stfl_flag = 0;
   dos_sperre_loesen();
+  dos_staende_vergessen();
   wr_char(stflb_zl, namen_sp, 219, color15, stflb_lgth);
   s_scrinh();
   std::memset(stflname, 0, 51);
@@ -296,6 +330,12 @@ int stand_unveraendert(int sptg_h) {
     p_scrinh();
     return 0;
   }
+  // and both files byte for byte as this program read or wrote them (the
+  // message above when they are not, or why they cannot be read)
+  if (!dos_unveraendert(stflname) || !dos_unveraendert(sptgname)) {
+    check_error();
+    return 0;
+  }
   return 1;
 }
 
@@ -333,7 +373,8 @@ int save_new_sptg() {
     p_scrinh();
     return 1;
   }
-  pr_message("Spieltag nicht gespeichert");
+  // a save stopped half-way has said that the next load completes it
+  if (dos_fehler != DOSF_UNVOLLENDET) pr_message("Spieltag nicht gespeichert");
   p_scrinh();
   return 0;
 }

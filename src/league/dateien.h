@@ -7,7 +7,10 @@
 #include "satz.h"
 
 // Loading takes the league file's lock, held while the league is open: a
-// second program that loads the same league is refused with a message.
+// second program that loads the same league is refused with a message. Read
+// only (dos_nur_lesen: a check, an export), it takes the readers' lock
+// instead, refused only while a save runs, and writes nothing: a save
+// stopped half-way is then told, and the league not loaded.
 int load_stfl_datei();
 // 1 when the open league holds a match day; else "Noch kein Spieltag
 // eingegeben" and 0 (what every view and change of stored match days asks first).
@@ -25,7 +28,8 @@ extern void (*regeln_laden)();
 int save_new_sptg();
 // Before a write: the count in the league file and the length of the
 // match-day file (open as sptg_h) are as this program last saw them
-// (`gesehen`); 0 after the message when another program has changed either.
+// (`gesehen`), and both files byte for byte as it read or wrote them; 0
+// after the message when another program has changed either.
 int stand_unveraendert(int sptg_h);
 // The count of match days n into the league file and onto the disk; 0 after
 // the DOS error text. A league loads with as many match days as its
@@ -56,8 +60,24 @@ struct spieltagdatei_offen {
 };
 void sptg_tab_bytes();          // bytes_pr_sptg and bytes_pr_tab
 int diskfree(long* freebytes, int drive);  // 0, or -1 for a drive that cannot be asked
-void check_error();             // the DOS error text, then the saved message line back
-void dos_fehler_mit(const char* was);  // "was: " and the DOS error text, then the saved message line back
+// The error text (for a league file another program changed, the message
+// that says so), then the saved message line back.
+void check_error();
+// While set, check_error shows this text for a full disk instead of the
+// error text (the rebuilds of an insertion and a deletion say "Nicht
+// genügend Speicherplatz").
+extern const char* platz_voll_meldung;
+// platz_voll_meldung set for as long as this lives.
+struct platz_voll_sagen {
+  explicit platz_voll_sagen(const char* text) : vorher_(platz_voll_meldung) { platz_voll_meldung = text; }
+  ~platz_voll_sagen() { platz_voll_meldung = vorher_; }
+  platz_voll_sagen(const platz_voll_sagen&) = delete;
+  platz_voll_sagen& operator=(const platz_voll_sagen&) = delete;
+
+ private:
+  const char* vorher_;
+};
+void dos_fehler_mit(const char* was);  // "was: " and the error text, then the saved message line back
 // After a failed open: 1 when the file is certainly not there (so it may be
 // made), 0 when it is there or nobody can tell, with dos_fehler the open's again.
 int sicher_fehlend(const char* pfad);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
@@ -91,6 +92,22 @@ int staffelname_eingeben() {
   }
 }
 
+// A base name longer than DOS keeps is cut to eight characters: the user
+// is shown the name the league file will get and may type another (1: go on).
+int kurzer_name_recht(const char* getippt) {
+  const char* name = getippt;
+  for (const char* p = getippt; *p; ++p)
+    if (*p == '\\' || *p == '/' || *p == ':') name = p + 1;
+  const char* punkt = std::strrchr(name, '.');
+  size_t laenge = punkt ? static_cast<size_t>(punkt - name) : std::strlen(name);
+  if (laenge <= 8) return 1;
+  pfad_teile t;
+  pfad_zerlegen(stflname, &t);
+  char frage[96];
+  std::snprintf(frage, sizeof frage, "Name zu lang, die Datei heißt %s%s: so anlegen ? (J/N)"_cp, t.name, t.endung);
+  return frage_jn(frage);
+}
+
 // The path of the new league file; 1 when accepted, 0 when abandoned.
 int pfad_eingeben() {
   static const char tasten[] = {K_CR, K_ESC, K_UP, K_DOWN, 0};
@@ -111,24 +128,16 @@ int pfad_eingeben() {
       continue;
     }
     wr_char(mldg_zl, 0, 219, color15, 80);
+    char getippt[51];
+    std::memcpy(getippt, stflname, sizeof getippt);
     stfl_pfad_normen(stflname);
-    int lw = stflname[1] == ':' ? stflname[0] - 'A' : dos_laufwerk();
-    int h;
-    long frei = 0;
-    if (dos_oeffnen(stflname, DOS_LESEN, &h)) {
-      dos_schliessen(h);
-      pr_message("Staffeldatei mit diesem Namen existiert schon");
-    } else if (diskfree(&frei, lw) == -1) {
-      pr_message("Laufwerk-Fehler");
-    } else if (frei < 38 + 19L * anzman) {
-      pr_message("Nicht mehr genügend Speicherplatz frei"_cp);
-    } else {
-      return 1;
-    }
+    if (kurzer_name_recht(getippt) && neuer_pfad_frei()) return 1;
   }
 }
 
-int staffeldatei_schreiben() {
+// The league file's bytes: the creation date, the league name, no match
+// day, the teams and their marks.
+std::string staffeldatei_bytes() {
   uhr_datum_t d;
   uhr_datum(&d);
   uint8_t daten[stfl_namen_ab + 20 * 18] = {};
@@ -142,51 +151,17 @@ int staffeldatei_schreiben() {
     std::memcpy(daten + stfl_namen_ab + 19 * i, maninh[i].feld, 19);
     daten[stfl_namen_ab + 19 * anzman + i] = static_cast<uint8_t>(wertungs_v[i]);
   }
-  int h;
-  s_scrinh();
-  if (!dos_anlegen(stflname, &h)) {
-    check_error();
-    return 0;
-  }
-  int gut = ganz_schreiben(h, daten, stfl_groesse(anzman));
-  gut = dos_schliessen(h) && gut;
-  if (!gut) {
-    check_error();
-    dos_loeschen(stflname);  // ours, made just now: no half league file stays
-  }
-  return gut;
+  return std::string(reinterpret_cast<const char*>(daten), stfl_groesse(anzman));
 }
 
-int spielerdatei_schreiben() {
-  nebendatei(splrname, ".SPR");
-  int h;
-  s_scrinh();
-  if (!dos_anlegen(splrname, &h)) {
-    check_error();
-    return 0;
-  }
+// The player-name file's bytes: per team a count of 0 and 40 blank names.
+std::string spielerdatei_bytes() {
   uint8_t block[2 + 40 * 21];
   wort_schreiben(block, 0);
   std::memset(block + 2, ' ', 40 * 21);
-  for (int i = 0; i < anzman; ++i)
-    if (!ganz_schreiben(h, block, sizeof block)) {
-      check_error();
-      dos_schliessen(h);
-      dos_loeschen(splrname);
-      return 0;
-    }
-  return dos_schliessen(h);
-}
-
-int spieltagdatei_anlegen() {
-  nebendatei(sptgname, ".SPT");
-  int h;
-  s_scrinh();
-  if (!dos_anlegen(sptgname, &h) || !dos_schliessen(h)) {
-    check_error();
-    return 0;
-  }
-  return 1;
+  std::string daten;
+  for (int i = 0; i < anzman; ++i) daten.append(reinterpret_cast<const char*>(block), sizeof block);
+  return daten;
 }
 
 // The files a league keeps beside its own that a new league starts without:
@@ -200,21 +175,47 @@ void fremde_nebendateien_entfernen() {
   }
 }
 
-// The three files of the new league, each whole or none of them: a league
-// file without its other files would block the name and load as broken.
-int dateien_anlegen() {
-  if (!staffeldatei_schreiben()) return 0;
-  if (spielerdatei_schreiben()) {
-    if (spieltagdatei_anlegen()) {
-      fremde_nebendateien_entfernen();
-      if (regeln_laden) regeln_laden();  // none now: the program's own rule
-      return 1;
-    }
-    dos_loeschen(splrname);
+}  // namespace
+
+int neuer_pfad_frei() {
+  int lw = stflname[1] == ':' ? stflname[0] - 'A' : dos_laufwerk();
+  int h;
+  long frei = 0;
+  if (dos_oeffnen(stflname, DOS_LESEN, &h)) {
+    dos_schliessen(h);
+    pr_message("Staffeldatei mit diesem Namen existiert schon");
+  } else if (diskfree(&frei, lw) == -1) {
+    pr_message("Laufwerk-Fehler");
+  } else if (frei < 38 + 19L * anzman) {
+    pr_message("Nicht mehr genügend Speicherplatz frei"_cp);
+  } else {
+    return 1;
   }
-  dos_loeschen(stflname);
   return 0;
 }
+
+int staffeldateien_anlegen() {
+  nebendatei(splrname, ".SPR");
+  nebendatei(sptgname, ".SPT");
+  for (const char* pfad : {static_cast<const char*>(splrname), static_cast<const char*>(sptgname),
+                           static_cast<const char*>(stflname)})
+    dos_reste_entfernen(pfad);  // what a creation stopped half-way left beside the names
+  fremde_nebendateien_entfernen();
+  const std::string stl = staffeldatei_bytes(), spr = spielerdatei_bytes();
+  static const char leer[1] = {0};
+  dos_ersatz dateien[3] = {{splrname, spr.data(), static_cast<unsigned>(spr.size())},
+                           {sptgname, leer, 0},
+                           {stflname, stl.data(), static_cast<unsigned>(stl.size())}};
+  s_scrinh();
+  if (!dos_neu_anlegen(dateien, 3)) {
+    check_error();
+    return 0;
+  }
+  if (regeln_laden) regeln_laden();  // none now: the program's own rule
+  return 1;
+}
+
+namespace {
 
 // Abandoned: the model reset, no league open.
 int abgebrochen() {
@@ -292,6 +293,7 @@ int neue_stfldatei() {
   del_sptg();
   stfl_flag = 0;
   dos_sperre_loesen();
+  dos_staende_vergessen();
   anzsptg = 0;
   std::memset(stflname, 0, 51);
   wr_char(1, 7, 219, color6, 30);
@@ -313,7 +315,7 @@ int neue_stfldatei() {
   VWCLOSE(fenster_neue_staffel);
   staffelname_eingeben();
   if (!pfad_eingeben()) return abgebrochen();
-  if (!dateien_anlegen()) {
+  if (!staffeldateien_anlegen()) {
     pr_message("Staffel nicht angelegt");
     return abgebrochen();
   }

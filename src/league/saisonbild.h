@@ -35,7 +35,7 @@ void satz_ersetzen(saisonbild& b, int nr);
 void satz_einfuegen(saisonbild& b, int nr);
 void satz_entfernen(saisonbild& b, int nr);
 // The image written as the match-day file, replacing the old one whole;
-// 0 after the DOS error text (the old file stays as it was).
+// 0 after the error text (the old file stays as it was).
 int saison_schreiben(const saisonbild& b);
 // The same with one more of the league's files replaced (or removed) with
 // it: both are written before either replaces its old file.

@@ -17,6 +17,7 @@
 int ins_sptgnr = 0;
 
 int s_ins_sptg() {
+  platz_voll_sagen voll("Nicht genügend Speicherplatz"_cp);
   saisonbild b;
   if (!saison_lesen(&b)) return 0;
   satz_einfuegen(b, ins_sptgnr);

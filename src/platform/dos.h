@@ -9,12 +9,15 @@
 //
 // Every call returns 1 for success and 0 for failure, and a failure leaves
 // the DOS error number in dos_fehler. A host I/O error (a device that is not
-// ready) goes through the critical-error hook and fails the call with 2.
+// ready, a medium that cannot be read) goes through the critical-error hook
+// and fails the call with its own number (21, 29), which the program shows.
 ////
-// This one interface is kept in five files, in the order of its sections:
+// This one interface is kept in six files, in the order of its sections:
 //   1. error numbers, the critical-error hook, injected faults   dos_stoerung.cpp
 //   2. start and end, the work directory and its files           dos_arbeit.cpp
 //   3. files: handles, read, write, seek, the league's lock      dos_dateien.cpp
+//   3b. files replaced whole, their plan, the guard against
+//       another program's changes, the save lock, read-only use  dos_ersetzen.cpp
 //   4. names and paths: drives, directories, 8.3, data files     dos_pfade.cpp
 //   5. directory search                                          dos_suche.cpp
 // (dos_intern.h is what they share among themselves.)
@@ -37,10 +40,17 @@ constexpr int DOSF_SPEICHER = 8;       // not enough space
 constexpr int DOSF_LAUFWERK = 15;      // no such drive
 constexpr int DOSF_ANDERES_GERAET = 17;  // a rename to another drive
 constexpr int DOSF_KEINE_WEITEREN = 18;  // the directory search found no (more) files
+constexpr int DOSF_NICHT_BEREIT = 21;  // the drive is not ready (no medium, the device gone)
+constexpr int DOSF_EA_FEHLER = 29;     // the device could not read or write (an I/O error)
 constexpr int DOSF_GETEILT = 32;       // sharing violation: another program has the file
 constexpr int DOSF_ALLGEMEIN = 31;     // any other failure
+// Numbers of this program's own, beyond those of DOS:
+constexpr int DOSF_GEAENDERT = 90;     // another program changed the file since this one read or wrote it
+constexpr int DOSF_NUR_LESBAR = 91;    // the file is marked read-only
+constexpr int DOSF_UNVOLLENDET = 92;   // a replacement stopped half-way: the next load of the league completes it
 
-// The critical-error hook; its result is ignored: the call fails with 2.
+// The critical-error hook; its result is ignored: the call fails with the
+// number of the error that happened.
 using kritisch_hook = int (*)(int fehler);
 void dos_kritisch_setzen(kritisch_hook h);
 
@@ -55,6 +65,15 @@ constexpr int DOS_STOER_GERAET = 4;    // any file call meets a device that is n
 // every call, and each step of dos_ganz_ersetzen (as a power cut or a kill
 // would stop it there).
 constexpr int DOS_STOER_ABBRUCH = 5;
+// A step of a replacement fails: a new file put in its old one's place, an
+// old file removed (dos_alle_ersetzen), with an I/O error.
+constexpr int DOS_STOER_ERSETZEN = 6;
+// Flushing to the disk fails (a file's or a folder's), with an I/O error.
+constexpr int DOS_STOER_SICHERN = 7;
+// Closing a written file fails, as a network drive reports a lost write only then.
+constexpr int DOS_STOER_SCHLIESSEN = 8;
+// Memory asked of dos_belegen is not there.
+constexpr int DOS_STOER_SPEICHER = 9;
 void dos_stoerung_setzen(int art, int nach, int dauerhaft);
 void dos_stoerungen_aus();
 // 1 while a fault of this kind is set and has not come yet.
@@ -69,6 +88,9 @@ std::string dos_arbeitsverzeichnis();          // host path of the work director
 void dos_ende();                               // removes the work directory (also at exit)
 // The DOS path of a work file.
 const char* dos_arbeitsdatei(const char* name);
+// Memory of `bytes` bytes, as DOS hands out memory blocks; nullptr when
+// there is not enough (or an injected fault says so).
+void* dos_belegen(unsigned bytes);
 
 // ---- 3. files ----------------------------------------------------------------
 
@@ -91,30 +113,6 @@ int dos_schliessen(int handle);
 int dos_loeschen(const char* pfad);
 int dos_umbenennen(const char* alt, const char* neu);
 int dos_verzeichnis_anlegen(const char* pfad);
-// A whole file written anew: the bytes go to a new file beside the old one,
-// which they replace only once written whole (the old file stays as it was
-// after any failure, and no half-written file is left).
-int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n);
-// Several files so replaced together: all new contents are written beside
-// their files first, and only when every one is written whole do they
-// replace the old files (one after the other, each in one step); after any
-// failure in the writing every old file stays as it was. A file whose
-// `daten` is nullptr is removed in that second step (none there is fine).
-struct dos_ersatz {
-  const char* pfad;
-  const void* daten;
-  unsigned n;
-};
-int dos_alle_ersetzen(const dos_ersatz* dateien, int anz);
-// Of files so replaced in one folder, a program stopped between the first
-// and the last replacement leaves a plan beside the first file; this
-// completes it (every file then new) or, when the plan itself was not
-// written whole, removes it (every file old). Run before the first file is
-// read; 1, or 0 after a DOS error.
-int dos_ersetzen_vollenden(const char* erstes);
-// The new files dos_ganz_ersetzen left beside pfad when the program was
-// stopped while writing one (none is left by any failure it reports).
-int dos_reste_entfernen(const char* pfad);
 // What was written to an open file is on the disk when this returns 1.
 int dos_sichern(int handle);
 
@@ -124,6 +122,82 @@ int dos_sichern(int handle);
 // DOSF_GETEILT. A file system that knows no locks gives 1 without one.
 int dos_sperren(const char* pfad);
 void dos_sperre_loesen();
+
+// ---- 3b. files replaced whole; the guard; the save lock; read-only use ------
+
+// A whole file written anew: the bytes go to a new file beside the old one,
+// which they replace only once written whole (the old file stays as it was
+// after any failure, and no half-written file is left).
+int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n);
+// Several files so replaced together: all new contents are written beside
+// their files first, and only when every one is written whole do they
+// replace the old files (one after the other, each in one step). A file
+// whose `daten` is nullptr is removed in that second step (none there is
+// fine). The result is what the files are: 1, every file new; 0 with the
+// error, every file as it was (a step that fails is undone); 0 with
+// DOSF_UNVOLLENDET only when neither the rest nor the undoing could be
+// done: the plan below then completes it at the next load, and until then
+// nothing more is saved in that folder.
+struct dos_ersatz {
+  const char* pfad;
+  const void* daten;
+  unsigned n;
+};
+int dos_alle_ersetzen(const dos_ersatz* dateien, int anz);
+// Of files so replaced in one folder, a program stopped between the first
+// and the last replacement leaves a plan beside the first file, naming each
+// new file and the file it replaces with the length and checksum of both.
+// This completes it (every file then new) when every file it names is
+// still exactly the old or the new one; a plan not written whole, or one
+// whose files have changed since (another save came after it), is removed
+// with its new files, and the files stay as they are. Run before the first
+// file is read; 1, or 0 after a DOS error (and DOSF_SCHREIBSCHUTZ while the
+// files are only read, when a plan is there).
+int dos_ersetzen_vollenden(const char* erstes);
+// Whether such a plan lies beside the file (*offen 1), for a reader that
+// must not complete it; 0 with dos_fehler when nobody can tell.
+int dos_plan_offen(const char* erstes, int* offen);
+// The new files dos_ganz_ersetzen left beside pfad when the program was
+// stopped while writing one (none is left by any failure it reports).
+int dos_reste_entfernen(const char* pfad);
+// Files made together that were not there (a new league): all are written
+// beside their names first, then given them in order, the last one last; a
+// name given meanwhile to the last one fails the call with DOSF_ZUGRIFF.
+// After a failure none of them is there; a program stopped on the way
+// leaves at most the first ones without the last.
+int dos_neu_anlegen(const dos_ersatz* dateien, int anz);
+
+// The guard against another program's changes where the file system gives
+// no lock: every file on the user's drives is remembered as this program
+// first read it (or found it missing) and as it last wrote it, by length and
+// checksum; a replacement, a removal or a write into a file that no longer
+// is as remembered fails with DOSF_GEAENDERT and changes nothing.
+// Forgetting starts afresh (a league loaded anew).
+void dos_staende_vergessen();
+// 1 when the file is as remembered (or not remembered at all); 0 with
+// DOSF_GEAENDERT when it was changed, or with the error that kept it from
+// being read.
+int dos_unveraendert(const char* pfad);
+
+// Saves and readers kept apart. Every replacement, removal and write into a
+// file of the user's drives holds the folder's save lock while it runs; a
+// reader (a check, an export) takes the folder's read lock for as long as
+// it reads (until dos_sperre_loesen or the end): it is refused with
+// DOSF_GETEILT while a save runs there, and a save waits a moment for the
+// readers to finish before it is refused with DOSF_GETEILT.
+int dos_lesesperre(const char* pfad);
+
+// Read-only use: while it is on, every call that would change a file on the
+// user's drives fails with DOSF_SCHREIBSCHUTZ, and dos_reste_entfernen
+// leaves what it finds (the work drive stays writable).
+void dos_nur_lesen_setzen(int an);
+int dos_nur_lesen();
+
+// A replacement whose new files are in place but whose folder could not be
+// flushed to the disk counts as done (the files are new) and is told
+// through this hook with the error: a power cut could still take it back.
+using sicherung_hook = void (*)(int fehler);
+void dos_sicherung_melden_setzen(sicherung_hook h);
 
 // ---- 4. names and paths --------------------------------------------------------
 

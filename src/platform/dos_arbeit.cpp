@@ -114,6 +114,11 @@ void dos_ende() {
   arbeit_entfernen();
 }
 
+void* dos_belegen(unsigned bytes) {
+  if (stoert(DOS_STOER_SPEICHER)) return nullptr;
+  return std::malloc(bytes);
+}
+
 const char* dos_arbeitsdatei(const char* name) {
   static char pfad[4][32];
   static int n = 0;

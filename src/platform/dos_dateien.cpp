@@ -1,7 +1,8 @@
 // Files: the handle table of 15 handles, open, create, read (text mode drops
 // CR and stops at Ctrl-Z), write, seek, length, close, delete, rename, make a
-// directory, and the one advisory lock of an open league.
-#include <dirent.h>
+// directory, and the one advisory lock of an open league. A handle on the
+// user's drives tells the guard what it read and wrote, and holds its
+// folder's save lock from its first write to its close (dos_ersetzen.cpp).
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -25,16 +26,18 @@ constexpr int ERSTER_HANDLE = 5;
 struct offene_datei {
   int fd = -1;
   bool text = false;
-  bool text_ende = false;  // a Ctrl-Z ended the text
+  bool text_ende = false;   // a Ctrl-Z ended the text
+  std::string host;         // the file, when it lies on a user's drive ("" else)
+  bool geschrieben = false;  // written through this handle: checked, locked, remembered at the close
 };
 offene_datei handles[MAX_HANDLES];
 
 int sperre_fd = -1;  // the file whose lock this program holds, or -1
 
-int handle_nehmen(int fd, bool text) {
+int handle_nehmen(int fd, bool text, const std::string& host) {
   for (int h = ERSTER_HANDLE; h < MAX_HANDLES; ++h)
     if (handles[h].fd < 0) {
-      handles[h] = offene_datei{fd, text, false};
+      handles[h] = offene_datei{fd, text, false, host, false};
       return h;
     }
   ::close(fd);
@@ -49,7 +52,9 @@ offene_datei* handle_pruefen(int h) {
   return &handles[h];
 }
 
-int oeffnen_host(const std::string& host, int flags, bool text, int* handle) {
+// Opens host file `host`; `nutzer` when it lies on a user's drive, whose
+// files the guard remembers.
+int oeffnen_host(const std::string& host, int flags, bool text, bool nutzer, int* handle) {
   int belegt = 0;
   for (int h = ERSTER_HANDLE; h < MAX_HANDLES; ++h) belegt += handles[h].fd >= 0;
   if (belegt == MAX_HANDLES - ERSTER_HANDLE) return fehlschlag(DOSF_ZUVIELE);
@@ -60,7 +65,17 @@ int oeffnen_host(const std::string& host, int flags, bool text, int* handle) {
     ::close(fd);
     return fehlschlag(DOSF_ZUGRIFF);
   }
-  *handle = handle_nehmen(fd, text);
+  if (nutzer) stand_beim_oeffnen(host, fd);
+  *handle = handle_nehmen(fd, text, nutzer ? host : "");
+  return 1;
+}
+
+// Before the first write through a handle on a user's drive: the file is
+// still as this program knows it, and no reader is in its folder.
+int schreiben_beginnen(offene_datei* d) {
+  if (d->host.empty() || d->geschrieben) return 1;
+  if (!stand_pruefen(d->host) || !speichersperre_nehmen(d->host)) return 0;
+  d->geschrieben = true;
   return 1;
 }
 
@@ -78,18 +93,45 @@ int dos_oeffnen(const char* pfad, int modus, int* handle) {
   if (geraet_stoert()) return geraet_fehler();
   if (stoert(DOS_STOER_OEFFNEN)) return fehlschlag(stoer_fehler(DOS_STOER_OEFFNEN));
   std::string host;
-  if (!aufloesen(pfad, false, &host)) return 0;
+  int lw = -1;
+  if (!aufloesen(pfad, false, &host, &lw)) {
+    int fehler = dos_fehler;
+    std::string neu;  // certainly not there: the guard remembers that
+    if (fehler == DOSF_DATEI && nutzer_laufwerk(lw) && aufloesen(pfad, true, &neu)) stand_fehlt(neu);
+    return fehlschlag(fehler);
+  }
   int zugriff = modus & 3;
+  bool nutzer = nutzer_laufwerk(lw);
+  if (zugriff != DOS_LESEN && nutzer && nur_lesen) return fehlschlag(DOSF_SCHREIBSCHUTZ);
   int flags = zugriff == DOS_SCHREIBEN ? O_WRONLY : zugriff == DOS_LESEN_SCHREIBEN ? O_RDWR : O_RDONLY;
-  return oeffnen_host(host, flags, modus & DOS_TEXT, handle);
+  if (!oeffnen_host(host, flags, modus & DOS_TEXT, nutzer, handle)) return 0;
+  // A file marked read-only is not written, as DOS would not open it so
+  // (the host lets its owner's administrator do it).
+  if (zugriff != DOS_LESEN && nutzer && nur_lesbar_markiert(host)) {
+    dos_schliessen(*handle);
+    return fehlschlag(DOSF_NUR_LESBAR);
+  }
+  return 1;
 }
 
 int dos_anlegen(const char* pfad, int* handle) {
   if (geraet_stoert()) return geraet_fehler();
   if (stoert(DOS_STOER_OEFFNEN)) return fehlschlag(stoer_fehler(DOS_STOER_OEFFNEN));
   std::string host;
-  if (!aufloesen(pfad, true, &host)) return 0;
-  return oeffnen_host(host, O_RDWR | O_CREAT | O_TRUNC, false, handle);
+  int lw = -1;
+  if (!aufloesen(pfad, true, &host, &lw)) return 0;
+  bool nutzer = nutzer_laufwerk(lw);
+  if (nutzer) {
+    if (nur_lesen) return fehlschlag(DOSF_SCHREIBSCHUTZ);
+    if (nur_lesbar_markiert(host)) return fehlschlag(DOSF_NUR_LESBAR);
+    if (!stand_pruefen(host) || !speichersperre_nehmen(host)) return 0;
+  }
+  if (!oeffnen_host(host, O_RDWR | O_CREAT | O_TRUNC, false, nutzer, handle)) {
+    if (nutzer) speichersperre_lassen(host);
+    return 0;
+  }
+  handles[*handle].geschrieben = nutzer;  // made empty: remembered at the close
+  return 1;
 }
 
 int dos_lesen(int h, void* puffer, unsigned n, unsigned* gelesen) {
@@ -127,6 +169,7 @@ int dos_schreiben(int h, const void* puffer, unsigned n, unsigned* geschrieben) 
   if (geraet_stoert()) return geraet_fehler();
   if (stoert(DOS_STOER_SCHREIBEN)) return fehlschlag(stoer_fehler(DOS_STOER_SCHREIBEN));
   if (stoert(DOS_STOER_VOLL) || platte_ist_voll()) return fehlschlag(DOSF_SPEICHER);
+  if (!schreiben_beginnen(d)) return 0;
   std::string text;
   const char* quelle = static_cast<const char*>(puffer);
   size_t menge = n;
@@ -177,9 +220,14 @@ int dos_laenge(int h, long* laenge) {
 int dos_schliessen(int h) {
   offene_datei* d = handle_pruefen(h);
   if (!d) return 0;
+  bool gestoert = d->geschrieben && stoert(DOS_STOER_SCHLIESSEN);
+  if (d->geschrieben) stand_nach_schreiben(d->host, d->fd);
   int r = ::close(d->fd);
+  int e = errno;
   d->fd = -1;
-  if (r != 0 && errno != EINTR) return aus_errno(errno);
+  if (d->geschrieben) speichersperre_lassen(d->host);
+  if (gestoert) return fehlschlag(stoer_fehler(DOS_STOER_SCHLIESSEN));
+  if (r != 0 && e != EINTR) return aus_errno(e);
   return 1;
 }
 
@@ -207,6 +255,7 @@ int dos_sperren(const char* pfad) {
 }
 
 void dos_sperre_loesen() {
+  lesesperre_loesen();
   if (sperre_fd < 0) return;
   ::close(sperre_fd);  // closing the last descriptor lets the lock go
   sperre_fd = -1;
@@ -215,16 +264,32 @@ void dos_sperre_loesen() {
 int dos_loeschen(const char* pfad) {
   if (geraet_stoert()) return geraet_fehler();
   std::string host;
-  if (!aufloesen(pfad, false, &host)) return 0;
+  int lw = -1;
+  if (!aufloesen(pfad, false, &host, &lw)) return 0;
   if (ist_verzeichnis(host)) return fehlschlag(DOSF_ZUGRIFF);
-  if (::unlink(host.c_str()) != 0) return aus_errno(errno);
+  bool nutzer = nutzer_laufwerk(lw);
+  if (nutzer) {
+    if (nur_lesen) return fehlschlag(DOSF_SCHREIBSCHUTZ);
+    if (nur_lesbar_markiert(host)) return fehlschlag(DOSF_NUR_LESBAR);
+    if (!stand_pruefen(host) || !speichersperre_nehmen(host)) return 0;
+  }
+  int r = ::unlink(host.c_str()), e = errno;
+  if (nutzer) {
+    if (r == 0) {  // removed by this program: known as missing now
+      stand_vergessen(host);
+      stand_fehlt(host);
+    }
+    speichersperre_lassen(host);
+  }
+  if (r != 0) return aus_errno(e);
   return 1;
 }
 
 int dos_umbenennen(const char* alt, const char* neu) {
   if (geraet_stoert()) return geraet_fehler();
   std::string a, n;
-  if (!aufloesen(alt, false, &a)) return 0;
+  int lw = -1;
+  if (!aufloesen(alt, false, &a, &lw)) return 0;
   dospfad pa, pn;
   zerlegen(alt, &pa, false);
   if (!zerlegen(neu, &pn, false)) return 0;
@@ -232,212 +297,18 @@ int dos_umbenennen(const char* alt, const char* neu) {
   std::string probe;
   if (aufloesen(neu, false, &probe)) return fehlschlag(DOSF_ZUGRIFF);  // DOS never overwrites
   if (!aufloesen(neu, true, &n)) return 0;
-  if (::rename(a.c_str(), n.c_str()) != 0) return aus_errno(errno);
-  return 1;
-}
-
-namespace {
-
-// The new content of host file `ziel` written into a file of its own beside
-// it (*neu), on the disk; nothing is left of it after a failure.
-int neben_schreiben(const std::string& ziel, const void* daten, unsigned n, std::string* neu) {
-  if (stoert(DOS_STOER_OEFFNEN)) return fehlschlag(stoer_fehler(DOS_STOER_OEFFNEN));
-  *neu = ziel + ".neu-XXXXXX";
-  int fd = ::mkstemp(neu->data());
-  if (fd < 0) return aus_errno(errno);
-  auto aufgeben = [&](int e) {
-    ::close(fd);
-    ::unlink(neu->c_str());
-    return aus_errno(e);
-  };
-  auto gestoert = [&](int nr) {
-    ::close(fd);
-    ::unlink(neu->c_str());
-    return fehlschlag(nr);
-  };
-  abbruchpunkt();
-  if (stoert(DOS_STOER_SCHREIBEN)) return gestoert(stoer_fehler(DOS_STOER_SCHREIBEN));
-  if (stoert(DOS_STOER_VOLL) || platte_ist_voll()) return gestoert(DOSF_SPEICHER);
-  const char* q = static_cast<const char*>(daten);
-  for (unsigned fertig = 0; fertig < n;) {
-    ssize_t w = ::write(fd, q + fertig, n - fertig);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return aufgeben(w < 0 ? errno : ENOSPC);
-    fertig += static_cast<unsigned>(w);
-    abbruchpunkt();
+  bool nutzer = nutzer_laufwerk(lw);
+  if (nutzer) {
+    if (nur_lesen) return fehlschlag(DOSF_SCHREIBSCHUTZ);
+    if (!stand_pruefen(a) || !speichersperre_nehmen(a)) return 0;
   }
-  // the old file's permissions, or those a new file gets
-  struct stat alt;
-  mode_t modus = 0;
-  if (::stat(ziel.c_str(), &alt) == 0) {
-    modus = alt.st_mode & 07777;
-  } else {
-    mode_t maske = ::umask(0);
-    ::umask(maske);
-    modus = 0666 & ~maske;
+  int r = ::rename(a.c_str(), n.c_str()), e = errno;
+  if (nutzer) {
+    stand_vergessen(a);
+    stand_vergessen(n);
+    speichersperre_lassen(a);
   }
-  if (::fchmod(fd, modus) != 0 || ::fsync(fd) != 0) return aufgeben(errno);
-  abbruchpunkt();
-  if (::close(fd) != 0) {
-    int e = errno;
-    ::unlink(neu->c_str());
-    return aus_errno(e);
-  }
-  return 1;
-}
-
-// The folder of host file `ziel` flushed, so that a rename in it is on the disk.
-void ordner_sichern(const std::string& ziel) {
-  std::string ordner = ziel.substr(0, ziel.rfind('/') + 1);
-  int dfd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-}
-
-}  // namespace
-
-int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n) {
-  dos_ersatz e{pfad, daten, n};
-  return dos_alle_ersetzen(&e, 1);
-}
-
-namespace {
-
-// The plan of a replacement of several files: beside the first file, the
-// names of the new files and of the files they replace, one pair a line
-// ("-" for a file removed), and "ende" once it is whole. Written and on the
-// disk before the first file is replaced; removed after the last.
-std::string plan_von(const std::string& erstes) { return erstes + ".neu-plan"; }
-std::string name_in(const std::string& pfad) { return pfad.substr(pfad.rfind('/') + 1); }
-std::string ordner_von(const std::string& pfad) { return pfad.substr(0, pfad.rfind('/') + 1); }
-
-int plan_schreiben(const std::vector<std::string>& ziele, const std::vector<std::string>& neue) {
-  std::string text, plan = plan_von(ziele[0]);
-  for (size_t i = 0; i < ziele.size(); ++i) text += (neue[i].empty() ? "-" : name_in(neue[i])) + "\t" + name_in(ziele[i]) + "\n";
-  text += "ende\n";
-  // written beside the first file as its new files are, so that a stop leaves what dos_reste_entfernen clears
-  std::string neu;
-  if (!neben_schreiben(ziele[0], text.data(), static_cast<unsigned>(text.size()), &neu)) return 0;
-  if (::rename(neu.c_str(), plan.c_str()) != 0) {
-    int e = errno;
-    ::unlink(neu.c_str());
-    return aus_errno(e);
-  }
-  ordner_sichern(plan);
-  return 1;
-}
-
-// Each new file in place of its old one (or the old one removed); 0 with errno at a step that fails.
-bool plan_ausfuehren(const std::vector<std::string>& ziele, const std::vector<std::string>& neue) {
-  for (size_t i = 0; i < ziele.size(); ++i) {
-    bool gut = neue[i].empty() ? ::unlink(ziele[i].c_str()) == 0 || errno == ENOENT
-                               : ::rename(neue[i].c_str(), ziele[i].c_str()) == 0 || errno == ENOENT;
-    if (!gut) return false;
-    abbruchpunkt();
-  }
-  return true;
-}
-
-}  // namespace
-
-int dos_alle_ersetzen(const dos_ersatz* dateien, int anz) {
-  if (geraet_stoert()) return geraet_fehler();
-  std::vector<std::string> ziele(static_cast<size_t>(anz)), neue(static_cast<size_t>(anz));
-  for (int i = 0; i < anz; ++i)
-    if (!aufloesen(dateien[i].pfad, true, &ziele[static_cast<size_t>(i)])) return 0;
-  bool ein_ordner = true;
-  for (const std::string& z : ziele) ein_ordner = ein_ordner && ordner_von(z) == ordner_von(ziele[0]);
-  // Every new content into a file of its own beside its old one, on the
-  // disk; only when all are written do they replace the old files, each in
-  // one step, and the folders are flushed so that the steps are on the disk.
-  auto aufraeumen = [&](int e) {
-    for (const std::string& n : neue)
-      if (!n.empty()) ::unlink(n.c_str());
-    return e ? aus_errno(e) : 0;
-  };
-  for (int i = 0; i < anz; ++i) {
-    if (!dateien[i].daten) continue;
-    if (!neben_schreiben(ziele[static_cast<size_t>(i)], dateien[i].daten, dateien[i].n, &neue[static_cast<size_t>(i)])) {
-      neue[static_cast<size_t>(i)].clear();
-      return aufraeumen(0);
-    }
-  }
-  // Of several files in one folder the plan is on the disk first: a program
-  // stopped while they replace their old ones has them all replaced when the
-  // folder is next opened (dos_ersetzen_vollenden).
-  bool mit_plan = anz > 1 && ein_ordner;
-  if (mit_plan && !plan_schreiben(ziele, neue)) return aufraeumen(0);
-  abbruchpunkt();
-  if (!plan_ausfuehren(ziele, neue)) {
-    int e = errno;
-    if (!mit_plan) return aufraeumen(e);
-    return aus_errno(e);  // the plan stays: the next dos_ersetzen_vollenden completes it
-  }
-  for (const std::string& ziel : ziele) ordner_sichern(ziel);
-  if (mit_plan) {
-    ::unlink(plan_von(ziele[0]).c_str());
-    ordner_sichern(ziele[0]);
-  }
-  return 1;
-}
-
-int dos_ersetzen_vollenden(const char* erstes) {
-  if (geraet_stoert()) return geraet_fehler();
-  std::string ziel;
-  if (!aufloesen(erstes, true, &ziel)) return 0;
-  std::string plan = plan_von(ziel);
-  FILE* f = std::fopen(plan.c_str(), "rb");
-  if (!f) return 1;  // the usual case: nothing was left half-done
-  std::string text;
-  char puffer[512];
-  for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0 && text.size() < 4096;) text.append(puffer, n);
-  std::fclose(f);
-  std::vector<std::string> ziele, neue;
-  bool ganz = false;
-  const std::string ordner = ordner_von(ziel);
-  for (size_t ab = 0; ab < text.size();) {
-    size_t ende = text.find('\n', ab);
-    if (ende == std::string::npos) break;
-    std::string zeile = text.substr(ab, ende - ab);
-    ab = ende + 1;
-    if (zeile == "ende") {
-      ganz = ab == text.size();
-      break;
-    }
-    size_t tab = zeile.find('\t');
-    std::string n = zeile.substr(0, tab), z = tab == std::string::npos ? "" : zeile.substr(tab + 1);
-    // only names in this folder, as the plan was written
-    if (tab == std::string::npos || z.empty() || n.empty() || z.find('/') != std::string::npos ||
-        n.find('/') != std::string::npos)
-      break;
-    ziele.push_back(ordner + z);
-    neue.push_back(n == "-" ? "" : ordner + n);
-  }
-  // A plan that is not whole was stopped before any file was replaced: the
-  // new files are left for dos_reste_entfernen, the old ones stay.
-  if (ganz && !plan_ausfuehren(ziele, neue)) return aus_errno(errno);
-  if (ganz) ordner_sichern(ziel);
-  ::unlink(plan.c_str());
-  ordner_sichern(ziel);
-  return 1;
-}
-
-int dos_reste_entfernen(const char* pfad) {
-  if (geraet_stoert()) return geraet_fehler();
-  std::string ziel;
-  if (!aufloesen(pfad, true, &ziel)) return 0;
-  size_t schnitt = ziel.rfind('/');
-  std::string ordner = ziel.substr(0, schnitt + 1), anfang = ziel.substr(schnitt + 1) + ".neu-";
-  DIR* d = ::opendir(ordner.empty() ? "." : ordner.c_str());
-  if (!d) return aus_errno(errno);
-  while (dirent* e = ::readdir(d)) {
-    std::string name = e->d_name;
-    if (name.size() == anfang.size() + 6 && name.compare(0, anfang.size(), anfang) == 0)
-      ::unlink((ordner + name).c_str());
-  }
-  ::closedir(d);
+  if (r != 0) return aus_errno(e);
   return 1;
 }
 
@@ -445,6 +316,7 @@ int dos_sichern(int h) {
   if (geraet_stoert()) return geraet_fehler();
   offene_datei* d = handle_pruefen(h);
   if (!d) return 0;
+  if (stoert(DOS_STOER_SICHERN)) return fehlschlag(stoer_fehler(DOS_STOER_SICHERN));
   if (::fsync(d->fd) != 0) return aus_errno(errno);
   return 1;
 }
@@ -453,7 +325,9 @@ int dos_verzeichnis_anlegen(const char* pfad) {
   if (geraet_stoert()) return geraet_fehler();
   std::string host, probe;
   if (aufloesen(pfad, false, &probe)) return fehlschlag(DOSF_ZUGRIFF);
-  if (!aufloesen(pfad, true, &host)) return 0;
+  int lw = -1;
+  if (!aufloesen(pfad, true, &host, &lw)) return 0;
+  if (nutzer_laufwerk(lw) && nur_lesen) return fehlschlag(DOSF_SCHREIBSCHUTZ);
   if (::mkdir(host.c_str(), 0755) != 0) return aus_errno(errno);
   return 1;
 }

@@ -181,9 +181,11 @@ int verzeichnis_finden(const dospfad& p, std::string* dir) {
 // The host path of a DOS path; with `neu` a missing last component gives the
 // upper-case name to create. A lookup the host could not answer fails, so
 // that no name is created beside one that is there but could not be seen.
-int aufloesen(const char* pfad, bool neu, std::string* host) {
+int aufloesen(const char* pfad, bool neu, std::string* host, int* lw) {
   dospfad p;
+  if (lw) *lw = -1;
   if (!zerlegen(pfad, &p, false)) return 0;
+  if (lw) *lw = p.lw;
   if (p.teile.empty()) return fehlschlag(DOSF_ZUGRIFF);  // the root itself is no file
   std::string dir, n;
   if (!verzeichnis_finden(p, &dir)) return 0;
@@ -298,6 +300,7 @@ int dos_vorhanden(const char* pfad, int* da) {
   int gefunden = finden(dir, p.teile.back(), false, &n);
   if (gefunden == UNKLAR) return 0;
   *da = gefunden == DA;
+  if (!*da && nutzer_laufwerk(p.lw)) stand_fehlt(dir + "/" + host_name(p.teile.back()));
   return 1;
 }
 
@@ -332,6 +335,7 @@ int dos_verzeichnis_wechseln(const char* pfad) {
 }
 
 int dos_frei(int lw, unsigned long long* bytes) {
+  if (geraet_stoert()) return geraet_fehler();  // a drive that is not ready tells no free space
   if (lw < 0 || lw >= LW_ANZAHL || host_lw[lw].empty()) return fehlschlag(DOSF_LAUFWERK);
   if (platte_ist_voll()) {
     *bytes = 0;

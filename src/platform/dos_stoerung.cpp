@@ -1,6 +1,7 @@
 // The DOS layer's errors: DOS error numbers from host errors, the
 // critical-error hook for a device that is not ready, and the faults tests
 // inject.
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -18,7 +19,8 @@ struct stoerung {
   bool dauerhaft = false;
   int fehler = 0;
 };
-stoerung stoer[6];
+constexpr int STOER_ARTEN = DOS_STOER_SPEICHER + 1;
+stoerung stoer[STOER_ARTEN];
 bool platte_voll = false;
 
 }  // namespace
@@ -30,13 +32,10 @@ int fehlschlag(int nr) {
   return 0;
 }
 
-int geraet_fehler() {
-  // The critical-error hook decides nothing: the call fails with "file not found".
-  if (kritisch) {
-    kritisch(0);
-    return fehlschlag(DOSF_DATEI);
-  }
-  return fehlschlag(DOSF_ALLGEMEIN);
+int geraet_fehler(int nr) {
+  // The critical-error hook decides nothing: the call fails with what happened.
+  if (kritisch) kritisch(nr);
+  return fehlschlag(nr);
 }
 
 int aus_errno(int e) {
@@ -48,7 +47,8 @@ int aus_errno(int e) {
     case EACCES: case EPERM: case EISDIR: case EEXIST: case EBUSY: case ETXTBSY: case EBADF:
       return fehlschlag(DOSF_ZUGRIFF);
     case ENOSPC: case EDQUOT: case EFBIG: return fehlschlag(DOSF_SPEICHER);
-    case EIO: case ENXIO: case ENODEV: case ENOMEDIUM: return geraet_fehler();
+    case EIO: return geraet_fehler(DOSF_EA_FEHLER);
+    case ENXIO: case ENODEV: case ENOMEDIUM: return geraet_fehler(DOSF_NICHT_BEREIT);
     default: return fehlschlag(DOSF_ALLGEMEIN);
   }
 }
@@ -86,13 +86,16 @@ using namespace dos_intern;
 void dos_kritisch_setzen(kritisch_hook h) { kritisch = h; }
 
 void dos_stoerung_setzen(int art, int nach, int dauerhaft) {
-  static const int fehler_je_art[6] = {DOSF_DATEI, DOSF_SPEICHER, DOSF_ALLGEMEIN, DOSF_SPEICHER, DOSF_DATEI, 0};
-  if (art < 0 || art > DOS_STOER_ABBRUCH) return;
+  static const int fehler_je_art[STOER_ARTEN] = {DOSF_DATEI,     DOSF_SPEICHER,  DOSF_ALLGEMEIN,
+                                                 DOSF_SPEICHER,  DOSF_NICHT_BEREIT, 0,
+                                                 DOSF_EA_FEHLER, DOSF_EA_FEHLER, DOSF_EA_FEHLER,
+                                                 DOSF_SPEICHER};
+  if (art < 0 || art >= STOER_ARTEN) return;
   stoer[art] = stoerung{true, std::max(nach, 1), dauerhaft != 0, fehler_je_art[art]};
   if (art == DOS_STOER_VOLL && nach <= 1) platte_voll = true;  // full from now on
 }
 
-int dos_stoerung_offen(int art) { return art >= 0 && art <= DOS_STOER_ABBRUCH && stoer[art].an; }
+int dos_stoerung_offen(int art) { return art >= 0 && art < STOER_ARTEN && stoer[art].an; }
 
 void dos_stoerungen_aus() {
   for (stoerung& s : stoer) s = stoerung{};

@@ -42,9 +42,12 @@ std::string aufgezaehlt(const std::vector<std::string>& namen) {
 }
 
 // The league of the command line loaded and its match-day file read whole,
-// messages on standard error; the program ends with status 2 when either fails.
+// messages on standard error; the program ends with status 2 when either
+// fails. Nothing of the league is written: it may be open in a window
+// meanwhile, and only a save running there at this moment keeps it away.
 saisonbild staffel_laden_oder_enden() {
   meldung_mitschreiben = auf_stderr;
+  dos_nur_lesen_setzen(1);
   int fehler = 0;
   const char* pfad = plattform_staffel(&fehler);
   if (fehler) {

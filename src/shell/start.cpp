@@ -26,7 +26,7 @@
 namespace {
 
 unsigned char* belegen(unsigned bytes) {
-  auto* p = static_cast<unsigned char*>(std::malloc(bytes));
+  auto* p = static_cast<unsigned char*>(dos_belegen(bytes));
   if (!p) end_mldg();
   return p;
 }
@@ -60,6 +60,7 @@ void init() {
   adressen_laden = load_adressen;  // the league's address tables come with it
   regeln_laden = regeln_laden_und_pruefen;  // and its rule profile and decisions
   vermerke_geber = ligavermerke;
+  dos_sicherung_melden_setzen(sicherung_unsicher);  // a save not sure to be on the disk is told
   newint_1c();
   if (!lies_zeichensatz()) prg_abbruch();
   if (!spool_einrichten()) end_mldg();

@@ -121,7 +121,8 @@ void lies_dat(int dflag) {
   save_zl1();
   int anzahl = 0;
   bool geschrieben = true;
-  for (int r = get_first(maske); r == 0 && anzahl <= max_name_nr; r = get_next()) {
+  int erste = get_first(maske);
+  for (int r = erste; r == 0 && anzahl <= max_name_nr; r = get_next()) {
     if (!(geschrieben = namen_anhaengen(h1, h2))) break;
     ++anzahl;
   }
@@ -131,6 +132,12 @@ void lies_dat(int dflag) {
   if (!geschrieben) {
     pr_message("Fehler beim Suchen der Dateien");
     return;
+  }
+  // A folder that could not be listed is not an empty one: the user is told why.
+  if (erste != 0 && erste != DOSF_KEINE_WEITEREN) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Ordner nicht lesbar: %s", fehlertext(erste));
+    pr_message(text);
   }
   if (anzahl > max_name_nr) pr_message("Zuviele Dateien");
   gr_vindex = anzahl - 1;

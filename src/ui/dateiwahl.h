@@ -23,7 +23,8 @@ extern int16_t dat_reihenfolge[max_name_nr + 1];  // the names' places in the na
 // Lets the user choose a file: 1 with the full path in dname (at least
 // datlgth + 13 bytes), 27 on Escape.
 int datei_ausw(char* dname, int dflag);
-// Lists the directory of pfad_name[dflag] into the name files and shows page 1.
+// Lists the directory of pfad_name[dflag] into the name files and shows page
+// 1; a folder that cannot be listed says why ("Ordner nicht lesbar: ...").
 void lies_dat(int dflag);
 // Chooses a name in the list: 13 (chosen), 15 (back to the path), 27 (Escape), 0 on a file error.
 int name_ausw(char* dname, int dflag);

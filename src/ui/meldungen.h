@@ -14,5 +14,13 @@ extern void (*meldung_mitschreiben)(const char* text);
 constexpr int max_mldgnr = 13;       // highest entry of meldung
 extern const char* const meldung[max_mldgnr + 1];  // DOS error texts; the last serves every higher number
 
-// The DOS error text of an error number, shown like pr_message.
+// The text of an error number: meldung for the DOS numbers 0 to 13, the
+// texts of the device errors, of a file another program uses or changed,
+// of a file marked read-only and of a save stopped half-way, "DOS-Fehler"
+// for every other number.
+const char* fehlertext(int fcode);
+// The error text of an error number, shown like pr_message.
 void pr_error(int fcode);
+// A save whose files are in place but could not be flushed to the disk:
+// said in the message row (a power cut could still take it back).
+void sicherung_unsicher(int fcode);

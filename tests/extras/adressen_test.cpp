@@ -543,9 +543,9 @@ TEST_F(Adressen, UnlesbareDateiWirdNieUeberschrieben) {
     const char* meldung;  // the start of the load's message
     std::string erste;    // table 1 as far as it could be read
   } faelle[] = {
-      {"Öffnen scheitert", DOS_STOER_OEFFNEN, 1, 0, " Adressdatei nicht lesbar: ", leer_t},
-      {"die zweite Tabelle nicht lesbar", DOS_STOER_LESEN, 2, 0, " Adressdatei nicht lesbar: ", t1.b},
-      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, 1, " Adressdatei nicht lesbar: ", leer_t},
+      {"Öffnen scheitert", DOS_STOER_OEFFNEN, 1, 0, " Adressdatei nicht lesbar: Datei nicht gefunden", leer_t},
+      {"die zweite Tabelle nicht lesbar", DOS_STOER_LESEN, 2, 0, " Adressdatei nicht lesbar: DOS-Fehler", t1.b},
+      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, 1, " Adressdatei nicht lesbar: Laufwerk nicht bereit", leer_t},
   };
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.was);
@@ -627,7 +627,7 @@ TEST_F(Adressen, GescheiterteSpeicherungLaesstDieAlteDateiGanz) {
       {"volle Platte", DOS_STOER_VOLL, 1, 0, " Adressen nicht gespeichert: Ungen\xC3\xBCgend Speicherplatz"},
       {"Schreibfehler", DOS_STOER_SCHREIBEN, 1, 0, " Adressen nicht gespeichert: Ungen\xC3\xBCgend Speicherplatz"},
       {"nicht anzulegen", DOS_STOER_OEFFNEN, 1, 0, " Adressen nicht gespeichert: Datei nicht gefunden"},
-      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, 1, " Adressen nicht gespeichert: Datei nicht gefunden"},
+      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, 1, " Adressen nicht gespeichert: Laufwerk nicht bereit"},
   };
   for (const fall& f : faelle) {
     SetUp();

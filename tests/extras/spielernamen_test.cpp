@@ -87,9 +87,10 @@ TEST_F(Spielerdatei, EineDieDaIstAberNichtAufgehtWirdNieNeuAngelegt) {
   struct fall {
     const char* was;
     int art, dauerhaft;
+    const char* meldung;
   } faelle[] = {
-      {"Öffnen scheitert einmal", DOS_STOER_OEFFNEN, 0},
-      {"Gerät nicht bereit", DOS_STOER_GERAET, 1},
+      {"Öffnen scheitert einmal", DOS_STOER_OEFFNEN, 0, " Spielerdatei nicht lesbar: Datei nicht gefunden"},
+      {"Gerät nicht bereit", DOS_STOER_GERAET, 1, " Spielerdatei nicht lesbar: Laufwerk nicht bereit"},
   };
   for (const fall& f : faelle) {
     datei_schreiben(c + "/LIGA.SPR", namen);
@@ -98,7 +99,7 @@ TEST_F(Spielerdatei, EineDieDaIstAberNichtAufgehtWirdNieNeuAngelegt) {
     auto texte = meldungsfolge([&] { r = l_splr_dat(1); });
     dos_stoerungen_aus();
     EXPECT_EQ(r, 0) << f.was;
-    EXPECT_EQ(texte, std::vector<std::string>{" Spielerdatei nicht lesbar: Datei nicht gefunden"}) << f.was;
+    EXPECT_EQ(texte, std::vector<std::string>{f.meldung}) << f.was;
     EXPECT_EQ(datei_lesen(c + "/LIGA.SPR"), namen) << f.was;  // nothing written
     EXPECT_EQ(anzsplr, 1) << f.was;                            // the list in memory as it was
   }

@@ -109,6 +109,7 @@ TEST_F(Dateien, EinFehlgeschlagenesSpeichernLaesstDieZahlStehen) {
       {"Spieltagdatei nicht zu öffnen", DOS_STOER_OEFFNEN, 1, " Datei nicht gefunden"},
       {"Staffeldatei zum Prüfen nicht zu öffnen", DOS_STOER_OEFFNEN, 2, " Datei nicht gefunden"},
       {"volle Platte", DOS_STOER_VOLL, 1, " Nicht mehr genügend Speicherplatz frei"},
+      {"ein Laufwerk, das seinen Platz nicht sagt", DOS_STOER_GERAET, 1, " Laufwerk-Fehler"},
   };
   for (const fall& f : faelle) {
     liga(6, 3);

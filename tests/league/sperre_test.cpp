@@ -1,7 +1,13 @@
 // Two programs on one league: the one that has it open holds its lock, a
 // second one is refused; and a program that finds the files changed behind
-// its back (by one that takes no lock) stores nothing over them.
+// its back (by one that takes no lock) stores nothing over them. The check
+// and the export only read: they run beside the program that has the league
+// open, are refused only while a save runs, and never complete a save that
+// was stopped half-way.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -112,6 +118,82 @@ TEST_F(ZweiProgramme, GeaenderteDateienWerdenNichtUeberschrieben) {
     EXPECT_EQ(datei_lesen(dir + "/LIGA.SPT"), vorher) << f.was;
     dos_sperre_loesen();
   }
+}
+
+TEST_F(ZweiProgramme, PruefenUndExportLesenNebenDemOffenenProgramm) {
+  ASSERT_EQ(load_stfl_pfad("C:\\GETEILT\\LIGA.STL"), 1);  // this process has it open in its window
+  const std::string stl = datei_lesen(dir + "/LIGA.STL"), spt = datei_lesen(dir + "/LIGA.SPT");
+  auto pruefen = tabelle_laufen("", {"--pruefen", "LIGA.STL"}, dir);
+  EXPECT_NE(pruefen.status, 2) << pruefen.fehler;
+  EXPECT_EQ(pruefen.fehler.find("anderen Programm"), std::string::npos) << pruefen.fehler;
+  auto ex = tabelle_laufen("", {"--export", "LIGA.STL", "netz"}, dir);
+  EXPECT_EQ(ex.status, 0) << ex.fehler;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/netz/saison.json"));
+  EXPECT_EQ(datei_lesen(dir + "/LIGA.STL"), stl);
+  EXPECT_EQ(datei_lesen(dir + "/LIGA.SPT"), spt);
+
+  // a save running in the league's folder at this moment keeps both away
+  int ordner = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(ordner, 0);
+  ASSERT_EQ(::flock(ordner, LOCK_EX), 0);  // as the saving program holds it
+  for (const std::vector<std::string>& befehl :
+       {std::vector<std::string>{"--pruefen", "LIGA.STL"}, std::vector<std::string>{"--export", "LIGA.STL", "netz2"}}) {
+    auto e = tabelle_laufen("", befehl, dir);
+    EXPECT_EQ(e.status, 2) << befehl[0];
+    EXPECT_NE(e.fehler.find("Staffel wird gerade von einem anderen Programm gespeichert"), std::string::npos)
+        << befehl[0] << ": " << e.fehler;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir + "/netz2"));
+  ::close(ordner);
+
+  // and this program's own save waits for no reader once it has gone
+  ASSERT_EQ(load_l_sptg(), 1);
+  sptginh[0] = {2, 3, 4, 0, -1, -1};
+  anz_paar = 1;
+  maketab();
+  EXPECT_EQ(save_new_sptg(), 1);
+}
+
+TEST_F(ZweiProgramme, EinHalbesSpeichernWirdVomPruefenNurGemeldet) {
+  // A save of the season with a profile, stopped between its two files: the
+  // plan and the new match-day file wait beside the old ones.
+  const std::string spt_neu = spieltagdatei(4, "    ", saison(4, 3)), spt_alt = datei_lesen(dir + "/LIGA.SPT");
+  const std::string stl = datei_lesen(dir + "/LIGA.STL");
+  datei_schreiben(dir + "/LIGA.SPT.neu-ABCDEF", spt_neu);
+  datei_schreiben(dir + "/LIGA.WRT", "name: Alt\r\nkriterien: punkte, tore\r\n");
+  auto stand = [](const std::string& inhalt) {
+    uint64_t h = 14695981039346656037ULL;
+    for (unsigned char b : inhalt) h = (h ^ b) * 1099511628211ULL;
+    char t[48];
+    std::snprintf(t, sizeof t, "%zu:%016llx", inhalt.size(), static_cast<unsigned long long>(h));
+    return std::string(t);
+  };
+  const std::string plan = "LIGA.SPT.neu-ABCDEF\tLIGA.SPT\t" + stand(spt_neu) + "\t" + stand(spt_alt) + "\n-\tLIGA.WRT\t-\t" +
+                           stand(datei_lesen(dir + "/LIGA.WRT")) + "\nende\n";
+  datei_schreiben(dir + "/LIGA.SPT.neu-plan", plan);
+  for (const std::vector<std::string>& befehl :
+       {std::vector<std::string>{"--pruefen", "LIGA.STL"}, std::vector<std::string>{"--export", "LIGA.STL", "netz"}}) {
+    auto e = tabelle_laufen("", befehl, dir);
+    EXPECT_EQ(e.status, 2) << befehl[0];
+    EXPECT_NE(e.fehler.find("ein unterbrochenes Speichern ist noch nicht abgeschlossen"), std::string::npos)
+        << befehl[0] << ": " << e.fehler;
+    // nothing written: the plan, its new file and the old files as they were
+    EXPECT_EQ(datei_lesen(dir + "/LIGA.SPT.neu-plan"), plan) << befehl[0];
+    EXPECT_EQ(datei_lesen(dir + "/LIGA.SPT.neu-ABCDEF"), spt_neu) << befehl[0];
+    EXPECT_EQ(datei_lesen(dir + "/LIGA.SPT"), spt_alt) << befehl[0];
+    EXPECT_EQ(datei_lesen(dir + "/LIGA.STL"), stl) << befehl[0];
+    EXPECT_TRUE(std::filesystem::exists(dir + "/LIGA.WRT")) << befehl[0];
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir + "/netz"));
+  // the program that loads the league completes it
+  ASSERT_EQ(load_stfl_pfad("C:\\GETEILT\\LIGA.STL"), 1);
+  EXPECT_EQ(anzsptg, 3);
+  EXPECT_EQ(datei_lesen(dir + "/LIGA.SPT"), spt_neu);
+  EXPECT_FALSE(std::filesystem::exists(dir + "/LIGA.WRT"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/LIGA.SPT.neu-plan"));
+  dos_sperre_loesen();
+  auto e = tabelle_laufen("", {"--pruefen", "LIGA.STL"}, dir);
+  EXPECT_NE(e.status, 2) << e.fehler;
 }
 
 }  // namespace

@@ -326,10 +326,12 @@ TEST_F(Korrektur, EineVollePlatteLaesstDieAlteDatei) {
     const char* was;
     int art;
     int (*tun)();
+    const char* meldung;  // inserting and deleting say their own for a full disk
   } faelle[] = {
-      {"Einfügen, Platte voll", DOS_STOER_VOLL, [] { ins_sptgnr = 1; return s_ins_sptg(); }},
-      {"Löschen, Platte voll", DOS_STOER_VOLL, [] { del_sptgnr = 1; return del_ausw_sptg(); }},
-      {"Korrektur, Schreibfehler", DOS_STOER_SCHREIBEN, [] { kor_sptgnr = 1; load_ausw_sptg(1); return save_kor_tab(); }},
+      {"Einfügen, Platte voll", DOS_STOER_VOLL, [] { ins_sptgnr = 1; return s_ins_sptg(); }, " Nicht genügend Speicherplatz"},
+      {"Löschen, Platte voll", DOS_STOER_VOLL, [] { del_sptgnr = 1; return del_ausw_sptg(); }, " Nicht genügend Speicherplatz"},
+      {"Korrektur, Schreibfehler", DOS_STOER_SCHREIBEN, [] { kor_sptgnr = 1; load_ausw_sptg(1); return save_kor_tab(); },
+       " Ungenügend Speicherplatz"},
   };
   for (const fall& f : faelle) {
     ablegen(grund);
@@ -340,7 +342,7 @@ TEST_F(Korrektur, EineVollePlatteLaesstDieAlteDatei) {
     dos_stoerungen_aus();
     EXPECT_EQ(r, 0) << f.was;
     ASSERT_FALSE(texte.empty()) << f.was;
-    EXPECT_EQ(texte[0], " Ungenügend Speicherplatz") << f.was;
+    EXPECT_EQ(texte[0], f.meldung) << f.was;
     EXPECT_EQ(datei("LIGA.SPT"), spt_alt) << f.was;
     EXPECT_EQ(datei("LIGA.STL"), stl_alt) << f.was;
     EXPECT_EQ(reste(), std::vector<std::string>{}) << f.was;

@@ -225,6 +225,7 @@ TEST_F(Verlauf, NachEinerAenderungStimmenAlleSpaeterenTabellen) {
   spt[satz + satz_paare_ab + 4] = 9;
   spt[satz + satz_paare_ab + 6] = 0;
   datei_schreiben(laufwerk_c() + "/VERLAUF.SPT", spt);
+  dos_staende_vergessen();  // the program takes the file as it is now, as after loading it
   tage[2][0].t1 = 9;
   tage[2][0].t2 = 0;
   ASSERT_EQ(tabellen_nachrechnen(2), 1);

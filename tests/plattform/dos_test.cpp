@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "../../src/platform/cp437.h"
 #include "../testhilfe.h"
@@ -24,6 +25,7 @@ class Dos : public ::testing::Test {
   void SetUp() override {
     plattform_bereit();
     dos_stoerungen_aus();
+    dos_staende_vergessen();
     c = laufwerk_c();
     for (auto& e : fs::directory_iterator(c))
       if (e.path().filename() != "WINDAT.WD1") fs::remove_all(e.path());
@@ -81,6 +83,7 @@ TEST_F(Dos, VorhandeneNamenWerdenOhneGrossKleinGefunden) {
   fs::remove(c + "/LIGA.STL");
   datei_schreiben(c + "/Liga.stl", "gemischt");  // else the alphabetically first match
   EXPECT_EQ(lesen("C:\\LIGA.STL"), "gemischt");
+  dos_staende_vergessen();  // changed beside the program above: taken as it is now
   anlegen("C:\\LIGA.STL", "neu");  // creating an existing name truncates that file
   EXPECT_EQ(datei_lesen(c + "/Liga.stl"), "neu");
   EXPECT_FALSE(fs::exists(c + "/LIGA.STL"));
@@ -207,16 +210,29 @@ TEST_F(Dos, EingebauteStoerungenSchlagenDenNtenAufrufFehl) {
   EXPECT_EQ(datei_lesen(c + "/S.DAT"), "ac");
 }
 
-TEST_F(Dos, EinGeraetOhneDisketteScheitertMitFehlerZwei) {
-  static int gerufen = 0;
-  dos_kritisch_setzen([](int) { return ++gerufen, 2; });
+TEST_F(Dos, EinGeraetsfehlerScheitertMitSeinerNummer) {
+  // The critical-error hook is asked, and the call fails with what happened:
+  // a drive that is not ready, or a medium that cannot be read, never "not found".
+  static int gerufen = 0, nummer = -1;
+  dos_kritisch_setzen([](int fehler) { return ++gerufen, nummer = fehler, 2; });
   anlegen("C:\\G.DAT", "g");
   int h;
   dos_stoerung_setzen(DOS_STOER_GERAET, 1, 0);
   EXPECT_EQ(dos_oeffnen("C:\\G.DAT", DOS_LESEN, &h), 0);
-  EXPECT_EQ(dos_fehler, DOSF_DATEI);
+  EXPECT_EQ(dos_fehler, DOSF_NICHT_BEREIT);
   EXPECT_EQ(gerufen, 1);
+  EXPECT_EQ(nummer, DOSF_NICHT_BEREIT);
   EXPECT_EQ(dos_oeffnen("C:\\G.DAT", DOS_LESEN, &h), 1);  // the next call works again
+  dos_schliessen(h);
+  // A real I/O error of the host: the process's own memory read where nothing is mapped.
+  ASSERT_EQ(dos_laufwerk_zuordnen('X', "/proc/self"), 1);
+  ASSERT_EQ(dos_oeffnen("X:\\MEM", DOS_LESEN, &h), 1);
+  char puffer[16];
+  unsigned n = 0;
+  EXPECT_EQ(dos_lesen(h, puffer, sizeof puffer, &n), 0);
+  EXPECT_EQ(dos_fehler, DOSF_EA_FEHLER);
+  EXPECT_EQ(nummer, DOSF_EA_FEHLER);
+  EXPECT_EQ(gerufen, 2);
   dos_schliessen(h);
   dos_kritisch_setzen(nullptr);
 }
@@ -258,11 +274,11 @@ TEST_F(Dos, WasDerHostNichtSagenKannGiltNichtAlsFehlend) {
     EXPECT_EQ(dos_vorhanden(f.pfad, &da), 1) << f.pfad;
     EXPECT_EQ(da, f.da) << f.pfad;
   }
-  // a device that is not ready cannot say either, though the open says "not found"
+  // a device that is not ready cannot say either
   dos_kritisch_setzen([](int) { return 2; });
   dos_stoerung_setzen(DOS_STOER_GERAET, 1, 1);
   EXPECT_EQ(dos_oeffnen("C:\\DA.STL", DOS_LESEN, &h), 0);
-  EXPECT_EQ(dos_fehler, DOSF_DATEI);
+  EXPECT_EQ(dos_fehler, DOSF_NICHT_BEREIT);
   EXPECT_EQ(dos_vorhanden("C:\\DA.STL", &da), 0);
   dos_stoerungen_aus();
   dos_kritisch_setzen(nullptr);
@@ -333,6 +349,63 @@ TEST_F(Dos, GanzErsetzenLaesstNachJedemFehlerDieAlteDatei) {
   EXPECT_EQ(dateien, 2);
   EXPECT_EQ(dos_ganz_ersetzen("C:\\KEIN\\X.PRN", "x", 1), 0);
   EXPECT_EQ(dos_fehler, DOSF_PFAD);
+}
+
+// Where the file system gives no lock: a file changed by another program
+// since this one read it (or found it missing) is neither replaced, nor
+// removed, nor written into, nor made anew; once forgotten (a league loaded
+// afresh), it is taken as it is.
+TEST_F(Dos, EinVonAussenGeaenderteDateiWirdNichtUeberschrieben) {
+  struct fall {
+    const char* was;
+    std::function<int()> schreiben;
+  } faelle[] = {
+      {"ersetzt", [] { return dos_ganz_ersetzen("C:\\BRIEF.BRF", "meins", 5); }},
+      {"entfernt", [] { return dos_loeschen("C:\\BRIEF.BRF"); }},
+      {"neu angelegt", [] {
+         int h;
+         if (!dos_anlegen("C:\\BRIEF.BRF", &h)) return 0;
+         return dos_schliessen(h);
+       }},
+      {"hineingeschrieben", [] {
+         int h;
+         unsigned n = 0;
+         if (!dos_oeffnen("C:\\BRIEF.BRF", DOS_SCHREIBEN, &h)) return 0;
+         int gut = dos_schreiben(h, "m", 1, &n);
+         dos_schliessen(h);
+         return gut;
+       }},
+  };
+  for (const fall& f : faelle) {
+    for (bool war_da : {true, false}) {
+      dos_staende_vergessen();
+      fs::remove(c + "/BRIEF.BRF");
+      if (war_da) datei_schreiben(c + "/BRIEF.BRF", "gelesen");
+      std::string gelesen = lesen("C:\\BRIEF.BRF");  // this program reads it, or finds it missing
+      EXPECT_EQ(gelesen, war_da ? "gelesen" : "<2>") << f.was;
+      // the other program: over the file, or a new one in its own spelling
+      datei_schreiben(c + (war_da ? "/BRIEF.BRF" : "/brief.brf"), "vom anderen");
+      EXPECT_EQ(f.schreiben(), 0) << f.was << (war_da ? "" : ", war nicht da");
+      EXPECT_EQ(dos_fehler, DOSF_GEAENDERT) << f.was << (war_da ? "" : ", war nicht da");
+      EXPECT_EQ(lesen("C:\\BRIEF.BRF"), "vom anderen") << f.was << (war_da ? "" : ", war nicht da");
+      dos_staende_vergessen();
+      EXPECT_EQ(f.schreiben(), 1) << f.was << (war_da ? "" : ", war nicht da");
+      for (auto& e : fs::directory_iterator(c))
+        if (e.path().filename().string().rfind("brief", 0) == 0 || e.path().filename().string().rfind("BRIEF", 0) == 0)
+          fs::remove(e.path());
+    }
+  }
+  // what this program wrote itself is what it knows: its next save goes through
+  dos_staende_vergessen();
+  ASSERT_EQ(dos_ganz_ersetzen("C:\\EIGEN.TXT", "eins", 4), 1);
+  ASSERT_EQ(dos_ganz_ersetzen("C:\\EIGEN.TXT", "zwei", 4), 1);
+  anlegen("C:\\EIGEN.TXT", "drei");
+  EXPECT_EQ(dos_ganz_ersetzen("C:\\EIGEN.TXT", "vier", 4), 1);
+  EXPECT_EQ(datei_lesen(c + "/EIGEN.TXT"), "vier");
+  EXPECT_EQ(dos_unveraendert("C:\\EIGEN.TXT"), 1);
+  datei_schreiben(c + "/EIGEN.TXT", "fremd");
+  EXPECT_EQ(dos_unveraendert("C:\\EIGEN.TXT"), 0);
+  EXPECT_EQ(dos_fehler, DOSF_GEAENDERT);
 }
 
 TEST_F(Dos, ArbeitsdateienLiegenImEigenenVerzeichnis) {

@@ -1,5 +1,6 @@
-// A user without the right to write in the league's folder: every save is
-// refused with the reason, nothing looks like success, nothing changes.
+// A user without the right to write in the league's folder, or league files
+// marked read-only in a folder the user may write: every save is refused
+// with the reason, nothing looks like success, nothing changes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,6 +86,37 @@ TEST(Schreibschutz, EineNeueStaffelWirdNichtAngelegt) {
   EXPECT_EQ(l.meldung(1, " Zugriff verweigert"), " Zugriff verweigert");
   EXPECT_EQ(l.meldung(2, " Keine Staffeldatei im Speicher"), " Keine Staffeldatei im Speicher");
   EXPECT_EQ(inhalt(l.dir).size(), 1u);  // the script alone: no league file, no half of one
+}
+
+TEST(Schreibschutz, NurLesbarMarkierteDateienWerdenNichtErsetzt) {
+  // The folder is the user's to write; the league's files are marked read-only (0444).
+  std::string dir = neues_verzeichnis("nur_lesbar_markiert");
+  const std::string stl = staffeldatei("Markiert", teams(4), "", 1), spt = spieltagdatei(4, "    ", saison(4, 1));
+  datei_schreiben(dir + "/LIGA.STL", stl);
+  datei_schreiben(dir + "/LIGA.SPT", spt);
+  datei_schreiben(dir + "/LIGA.SPR", spielerdatei(4));
+  const fs::perms nur_lesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const char* n : {"LIGA.STL", "LIGA.SPT", "LIGA.SPR"}) fs::permissions(dir + "/" + n, nur_lesen);
+  auto e = tabelle_laufen("taste Enter\n" + laden + "schirm s1.txt\ntext s\ntext e\n" + paarungen_tippen({{0, 1, 1, 0}}) +
+                              "taste F4\ntext j\ntaste F4\ntaste F4\nschirm s2.txt\ntext x\nschirm s3.txt\n",
+                          {"--datum", "2026-12-22"}, dir);
+  EXPECT_EQ(e.status, 0) << e.fehler;
+  auto meldung = [&](const char* schirm, const std::string& text) {
+    auto s = textzeilen(datei_lesen(dir + "/" + schirm));
+    return s.size() == 30 ? zeichen_ab(s[29], 0, static_cast<int>(zeichenzahl(text))) : "<kein Schirm>";
+  };
+  EXPECT_EQ(meldung("s1.txt", " OK"), " OK");  // it loads
+  EXPECT_EQ(meldung("s2.txt", " Datei ist schreibgeschützt"), " Datei ist schreibgeschützt");
+  auto s3 = textzeilen(datei_lesen(dir + "/s3.txt"));
+  ASSERT_EQ(s3.size(), 30u);
+  EXPECT_EQ(s3[29].find("drucken"), std::string::npos) << s3[29];  // no print question after a refused save
+  EXPECT_EQ(datei_lesen(dir + "/LIGA.STL"), stl);
+  EXPECT_EQ(datei_lesen(dir + "/LIGA.SPT"), spt);
+  EXPECT_EQ(fs::status(dir + "/LIGA.SPT").permissions() & fs::perms::all, nur_lesen);  // the same file, still marked
+  std::vector<std::string> uebrig;
+  for (auto& d : fs::directory_iterator(dir))
+    if (d.path().filename().string().find(".neu-") != std::string::npos) uebrig.push_back(d.path().filename());
+  EXPECT_EQ(uebrig, std::vector<std::string>{});
 }
 
 }  // namespace

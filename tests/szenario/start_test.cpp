@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "../../src/platform/dos.h"
+#include "../../src/shell/start.h"
+#include "../../src/ui/meldungen.h"
 #include "../liga_bau.h"
 #include "../testhilfe.h"
 
@@ -155,6 +158,26 @@ TEST(Start, EinArbeitsverzeichnisOhnePlatzEndetMitStatusEinsUndGrund) {
   });
   EXPECT_EQ(e.status, 1);
   EXPECT_NE(e.fehler.find("tabelle: Fensterspeicher: Arbeitsdateien nicht schreibbar"), std::string::npos) << e.fehler;
+}
+
+TEST(Start, EinFehlgeschlagenesBelegenEndetMitMeldungUndStatusEins) {
+  // Each of the buffers start-up allocates failing in turn (the screen
+  // strips, the icons, the goals, cautions, addresses, dates and the letter):
+  // the message in the message row and on standard error, the end with
+  // status 1. Each run is a process of its own, with its own directories,
+  // in which start-up runs once.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  plattform_bereit();
+  auto starten = [](int n) {
+    meldung_mitschreiben = [](const char* text) { std::fprintf(stderr, "Meldezeile: %s\n", text); };
+    dos_stoerung_setzen(DOS_STOER_SPEICHER, n, 0);
+    init();
+    std::fflush(stderr);
+    ::_exit(0);  // every buffer there
+  };
+  const char* gesagt = "tabelle: Nicht mehr gen.*gend Speicherplatz frei\nMeldezeile: Nicht mehr gen.*gend Speicherplatz frei";
+  for (int n = 1; n <= 11; ++n) EXPECT_EXIT(starten(n), ::testing::ExitedWithCode(1), gesagt) << n;
+  EXPECT_EXIT(starten(12), ::testing::ExitedWithCode(0), "") << "eleven buffers";
 }
 
 TEST(Start, EineStaffeldateiAufDerBefehlszeileWirdGeladen) {
