@@ -31,8 +31,6 @@ void fehler_zeile(std::FILE* fehler, const std::string& text) {
   std::fflush(fehler);
 }
 
-// The text of a DOS error number, UTF-8.
-std::string fehlertext(int nr) { return cp437_zu_utf8(meldung[nr < 0 || nr > max_mldgnr ? max_mldgnr : nr]); }
 
 // "a, b, c"
 std::string aufgezaehlt(const std::vector<std::string>& namen) {
@@ -95,7 +93,7 @@ int saison_exportieren(const saisonbild& b, const std::string& ziel, bool csv_bo
     if (f.woran.empty() && host_kein_ordner(ziel))
       fehler_zeile(fehler, ziel + " ist kein Ordner");
     else
-      fehler_zeile(fehler, (f.woran.empty() ? ziel : ziel + "/" + f.woran) + ": " + fehlertext(dos_fehler));
+      fehler_zeile(fehler, (f.woran.empty() ? ziel : ziel + "/" + f.woran) + ": " + cp437_zu_utf8(fehlertext(dos_fehler)));
     if (f.neu.empty())
       fehler_zeile(fehler, nichts);
     else

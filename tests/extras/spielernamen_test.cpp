@@ -169,10 +169,16 @@ TEST_F(Spielerdatei, SpeichernSchreibtDieGanzeDateiNeu) {
     splrinh[1].feld[20] = 0;  // as the line editor leaves a field it edited
     anzsplr = 2;
   };
-  // another team's record changed on the disk after the list was loaded; the third record missing
+  // another program changed another team's record after the list was
+  // loaded: nothing is written over it; once the league is loaded anew, the
+  // save keeps that record (and makes the missing third one an empty one)
   datei_schreiben(spr(), a + b);
   laden_und_tippen();
   datei_schreiben(spr(), spielersatz({"Anna", "Anders"}) + b);
+  EXPECT_EQ(spielerliste_speichern(1), 0);
+  EXPECT_EQ(datei_lesen(spr()), spielersatz({"Anna", "Anders"}) + b);
+  dos_staende_vergessen();
+  laden_und_tippen();
   EXPECT_EQ(spielerliste_speichern(1), 1);
   EXPECT_EQ(datei_lesen(spr()), spielersatz({"Anna", "Anders"}) + neu_b);
   const std::string alt = a + b + spielersatz({});
@@ -191,6 +197,7 @@ TEST_F(Spielerdatei, SpeichernSchreibtDieGanzeDateiNeu) {
   for (const fall& f : faelle) {
     SCOPED_TRACE(f.was);
     datei_schreiben(spr(), alt);
+    dos_staende_vergessen();  // the file as the test made it, not changed by another program
     laden_und_tippen();
     dos_stoerung_setzen(f.art, f.nach, f.dauerhaft);
     int r = -1;
