@@ -18,6 +18,7 @@
 #include "../platform/dos.h"
 #include "../platform/hostordner.h"
 #include "../platform/plattform.h"
+#include "../rules/ligaregel.h"
 #include "../ui/meldungen.h"
 #include "start.h"
 
@@ -31,6 +32,17 @@ void fehler_zeile(std::FILE* fehler, const std::string& text) {
   std::fflush(fehler);
 }
 
+
+// 1 when the league's rule files were read whole (or are not there); else
+// 0 after a line naming the one that was not. A decisions or profile file
+// that is there but could not be read leaves the stored tables unexplained:
+// a check would report them as contradictions, an export would give the
+// season without its decisions. Neither is done then.
+int regeln_gelesen(std::FILE* fehler) {
+  if (entscheidungen_unlesbar()) fehler_zeile(fehler, "Entscheidungsdatei nicht lesbar");
+  if (profil_unlesbar()) fehler_zeile(fehler, "Wertungsprofil nicht lesbar");
+  return !entscheidungen_unlesbar() && !profil_unlesbar();
+}
 
 // "a, b, c"
 std::string aufgezaehlt(const std::vector<std::string>& namen) {
@@ -63,7 +75,7 @@ saisonbild staffel_laden_oder_enden() {
 int saison_pruefen_ausgeben(const saisonbild& b, std::FILE* aus, std::FILE* fehler) {
   std::vector<std::vector<std::string>> listen;
   bool ohne_datei = false;
-  if (!spielerlisten_der_staffel(&listen, &ohne_datei)) {  // the players cannot be checked: nothing is
+  if (!regeln_gelesen(fehler) || !spielerlisten_der_staffel(&listen, &ohne_datei)) {  // nothing can be checked
     fehler_zeile(fehler, "Staffel nicht geprüft");
     return 2;
   }
@@ -80,7 +92,7 @@ int saison_pruefen_ausgeben(const saisonbild& b, std::FILE* aus, std::FILE* fehl
 int saison_exportieren(const saisonbild& b, const std::string& ziel, bool csv_bom, std::FILE* aus, std::FILE* fehler) {
   const std::string nichts = "nichts exportiert nach " + ziel;
   saison_export s;
-  if (!saison_sammeln(b, &s)) {
+  if (!regeln_gelesen(fehler) || !saison_sammeln(b, &s)) {
     fehler_zeile(fehler, nichts);
     return 2;
   }

@@ -13,10 +13,11 @@
 struct saisonbild;
 
 // Ends the program: status 0 when nothing was found, 1 with findings, 2 when
-// the league or its player file could not be read (nothing is checked then).
+// the league, its player file or a rule file that is there could not be
+// read (nothing is checked then).
 [[noreturn]] void staffel_pruefen_und_enden();
 // Ends the program: status 0 when the files were written, 2 when the league
-// could not be loaded or the files not written (nothing of the export is
+// (or a rule file that is there) could not be read or the files not written (nothing of the export is
 // then replaced, or standard error names the files that were).
 [[noreturn]] void staffel_exportieren_und_enden();
 

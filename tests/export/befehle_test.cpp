@@ -158,6 +158,35 @@ TEST_F(Befehle, ExportMitUnlesbarerSpielerdateiExportiertNichts) {
   EXPECT_NE(datei_lesen(ziel + "/tore.csv").find(";(Spieler 1);"), std::string::npos);
 }
 
+// A rule file that is there but cannot be read (here a folder in its
+// place): the stored tables cannot be explained, so nothing is checked or
+// exported, and the line says which file it was.
+TEST_F(Befehle, UnlesbareRegelnPruefenUndExportierenNichts) {
+  const std::string ziel = c + "/netz-regeln";
+  auto exportieren = [&](const saisonbild& b, std::FILE* aus, std::FILE* fehler) {
+    return saison_exportieren(b, ziel, false, aus, fehler);
+  };
+  const struct {
+    const char* datei;
+    const char* zeile;
+  } faelle[] = {{"/L.ENT", "tabelle: Entscheidungsdatei nicht lesbar\n"}, {"/L.WRT", "tabelle: Wertungsprofil nicht lesbar\n"}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.datei);
+    fs::remove_all(ziel);
+    fs::create_directory(c + f.datei);
+    ausgabe p = laufen(pruefen);
+    EXPECT_EQ(p.status, 2);
+    EXPECT_EQ(p.aus, "");
+    EXPECT_EQ(p.fehler, std::string(f.zeile) + "tabelle: Staffel nicht geprüft\n");
+    ausgabe e = laufen(exportieren);
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler, std::string(f.zeile) + "tabelle: nichts exportiert nach " + ziel + "\n");
+    EXPECT_FALSE(fs::exists(ziel + "/index.html"));
+    fs::remove(c + f.datei);
+  }
+}
+
 // Every file call after the loading failing in turn, once and from then on.
 TEST_F(Befehle, JederFehlerSagtWasUndEndetMitZwei) {
   const std::string ziel = c + "/netz-fehler";
