@@ -23,6 +23,7 @@
 #include "../../src/print/treiber.h"
 #include "../../src/ui/textschirm.h"
 #include "../liga_bau.h"
+#include "../pdf_text.h"
 #include "../treiberdatei.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
@@ -271,15 +272,10 @@ TEST_F(Druck, DerEmulatorLiestJedenGeliefertenTreiberZurueck) {
     for (size_t k = 1; k < zeilen.size(); ++k) EXPECT_GT(zeilen[k].first, zeilen[k - 1].first) << name;
     EXPECT_LE(zeilen.back().first, a4_hoehe) << name;
     // as a PDF: the text comes back with the lines in their columns (read at
-    // the pitch of 10 characters an inch, 7.2 points)
+    // the pitch of 10 characters an inch, 7.2 points, from the printer's column 0)
     std::string pdf = c + "/spieltag.pdf";
     ASSERT_EQ(pdf_schreiben(a, pdf), 1) << name;
-    std::string gelesen;
-    if (FILE* p = ::popen(("pdftotext -layout -fixed 7.2 '" + pdf + "' -").c_str(), "r")) {
-      char puffer[4096];
-      for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) gelesen.append(puffer, n);
-      ::pclose(p);
-    }
+    std::string gelesen = pdf_spalten_text(pdf, druckbereich_von(sprache_des_treibers(name, 1)).links / 10.0, 7.2);
     for (const std::string& z : soll) EXPECT_NE(gelesen.find(z), std::string::npos) << name << ": " << z << "\n" << gelesen;
     EXPECT_NE(gelesen.find("Pl  Mannschaft         Sp S  U  N   Tore    Punkte"), std::string::npos) << name;
   }
