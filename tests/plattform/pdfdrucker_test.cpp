@@ -196,16 +196,50 @@ TEST(PdfDrucker, EinOrdnerBekommtEineDateiJeAuftrag) {
   EXPECT_EQ(namen[0], namen[1].substr(0, 19) + "-2.pdf");
 }
 
-TEST(PdfDrucker, EineNichtSchreibbarePdfMeldetDerDruckerAlsFehler) {
+TEST(PdfDrucker, EineNichtSchreibbarePdfWirdGemeldetWennSieEntsteht) {
+  // the failure is told when the job is written, not at the next print
   plattform_bereit();
   std::string v = neues_verzeichnis("pdf_fehler");
   ASSERT_EQ(drucker_einstellen("pdf:" + v + "/fehlt/druck.pdf"), 1);
-  EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT);
+  char text[128];
+  EXPECT_EQ(drucker_meldung(text, sizeof text), 0);
   senden("Text\r\n\f");
-  drucker_ende();
+  delay(1000);
+  EXPECT_EQ(drucker_meldung(text, sizeof text), 0);  // the job is not over yet
+  delay(1200);                                       // two quiet seconds: it is written, and fails
+  ASSERT_EQ(drucker_meldung(text, sizeof text), 1);
+  EXPECT_STREQ(text, "PDF druck.pdf nicht geschrieben: Ordner fehlt");
+  EXPECT_EQ(drucker_meldung(text, sizeof text), 0);  // told once
   EXPECT_FALSE(fs::exists(v + "/fehlt"));
-  EXPECT_EQ(drucker_status() & DRUCKER_EA_FEHLER, DRUCKER_EA_FEHLER);  // told once
-  EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT);
+  EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT);  // the next print is not refused for it
+  drucker_ende();
+}
+
+TEST(PdfDrucker, DateinamenImmerMitEndung) {
+  plattform_bereit();
+  std::string v = neues_verzeichnis("pdf_namen");
+  ASSERT_TRUE(uhr_datum_setzen({2027, 3, 14, 0}));
+  struct Fall {
+    std::string angabe;
+    std::vector<std::string> dateien;  // what two jobs leave in v, sorted
+  } faelle[] = {
+      {"bericht", {"bericht-2.pdf", "bericht.pdf"}},
+      {"bericht.PDF", {"bericht-2.PDF", "bericht.PDF"}},
+      {"tabelle.txt", {"tabelle.txt-2.pdf", "tabelle.txt.pdf"}},
+      {"neu/", {"neu"}},  // a folder, made
+  };
+  for (const Fall& f : faelle) {
+    fs::remove_all(v);
+    fs::create_directories(v);
+    EXPECT_EQ(zwei_auftraege(v + "/" + f.angabe, v), f.dateien) << f.angabe;
+  }
+  // in the folder made: the jobs by date and time
+  std::vector<std::string> im_ordner = namen_in(v + "/neu");
+  ASSERT_EQ(im_ordner.size(), 2u);
+  for (const std::string& n : im_ordner) {
+    EXPECT_EQ(n.substr(0, 11), "2027-03-14_");
+    EXPECT_EQ(n.substr(n.size() - 4), ".pdf");
+  }
 }
 
 TEST(PdfDrucker, EinGespeicherterAuftragWirdNachtraeglichZurPdf) {

@@ -136,4 +136,57 @@ TEST(Drucken, EinTreiberAusDerListe) {
     EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/" + f)) << f;
 }
 
+// The keys that print the second match day of the sample league from the
+// overview, and the time its job takes.
+const std::string spieltag_drucken = "taste Enter\ntext s\ntaste Down 4\ntaste Enter\ntaste F3\ntaste F3\n";
+
+TEST(Drucken, WasDerDruckerNichtSchreibenKannSagtErSobaldEsGeschieht) {
+  // a file printer on a full disk, a PDF in a folder that is not there: the
+  // message row says what failed while the program goes on, not at the next
+  // print; and nothing stands in the file
+  struct Fall {
+    std::string drucker, meldung;
+  } faelle[] = {
+      {"datei:/dev/full", " Druck nicht in full geschrieben: Datenträger voll"},
+      {"pdf:fehlt/spieltag.pdf", " PDF spieltag.pdf nicht geschrieben: Ordner fehlt"},
+  };
+  for (const Fall& f : faelle) {
+    auto l = programm_laufen(spieltag_drucken + "warte 10000\n" + zeige(1) + "warte 2000\n" + zeige(2), demo_ordner(),
+                             {"--drucker", f.drucker, "BEISPIEL.STL"});
+    EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+    std::string z = l.zeile(1, 29);
+    EXPECT_EQ(z.substr(0, f.meldung.size()), f.meldung) << f.drucker;
+    EXPECT_EQ(z.find_first_not_of(' ', f.meldung.size()), std::string::npos) << z;  // nothing else in the row
+    EXPECT_EQ(l.zeile(2, 29).find("geschrieben"), std::string::npos) << f.drucker;  // told once
+    EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/fehlt"));
+  }
+}
+
+TEST(Drucken, EinOrdnerOhneSchreibrechtWirdGemeldet) {
+  // the default printer file LPT1.OUT in a folder the program may not write
+  std::string dir = neues_verzeichnis("nur_lesen_druck"), aus = neues_verzeichnis("nur_lesen_druck_aus");
+  for (auto& [name, inhalt] : demo_ordner()) datei_schreiben(dir + "/" + name, inhalt);
+  lauf_ergebnis e = schreibgeschuetzt_laufen(spieltag_drucken + "warte 10000\nschirm " + aus + "/s1.txt\n", dir, aus,
+                                             {"BEISPIEL.STL"});
+  EXPECT_EQ(e.status, 0) << e.fehler;
+  std::vector<std::string> s1 = textzeilen(datei_lesen(aus + "/s1.txt"));
+  ASSERT_EQ(s1.size(), 30u);
+  EXPECT_EQ(s1[29].substr(0, 58), " Druck nicht in LPT1.OUT geschrieben: keine Schreibrechte ");
+  EXPECT_FALSE(std::filesystem::exists(dir + "/LPT1.OUT"));
+}
+
+TEST(Drucken, EineMeldungDesDruckersUeberDerHilfezeileStehtAllein) {
+  // the print menu's help line stands in the message row; the printer goes
+  // off line in the middle of the job: "Druck abgebrochen" alone in the
+  // row, then the help line as it was
+  auto l = programm_laufen("taste Enter\ntext d\n" + zeige(1) + "drucker offline nach 200\ntaste Enter\ntaste F3\n"
+                           "warte 3000\n" + zeige(2) + "warte 3000\n" + zeige(3),
+                           demo_ordner(), {"--drucker", "sim:LPT1.OUT", "BEISPIEL.STL"});
+  EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+  EXPECT_NE(l.zeile(1, 29).find("drucken"), std::string::npos) << l.zeile(1, 29);  // the help line
+  EXPECT_EQ(l.zeile(2, 29), " Druck abgebrochen" + std::string(62, ' '));
+  EXPECT_EQ(l.zeile(3, 29), l.zeile(1, 29));
+  EXPECT_EQ(l.datei("LPT1.OUT").size(), 200u);
+}
+
 }  // namespace
