@@ -122,15 +122,15 @@ TEST(Drucken, EinTreiberAusDerListe) {
   // driver menu, F5: the list of the four; down to EPSON9 (sorted: EPSON24,
   // EPSON9, IBM, LASERJET), Enter
   auto l = programm_laufen("taste Enter\ntext r\n" + zeige(1) + "taste F5\n" + zeige(2) + "taste Down\n" + zeige(3) +
-                               "taste Enter\n" + zeige(4) + "taste Esc\n",
+                               "taste Enter\ntext r\n" + zeige(4) + "taste Esc\n",
                            demo_ordner(), mit_liga);
   EXPECT_EQ(l.e.status, 0) << l.e.fehler;
-  EXPECT_EQ(l.text(1, 9, 22, 7), "IBM.PRN");
+  EXPECT_EQ(l.text(1, 10, 26, 7), "IBM.PRN");
   EXPECT_EQ(l.text(2, 5, 6, 21), "Druckertreiber wählen");
   EXPECT_EQ(l.text(2, 7, 6, 11), "EPSON24.PRN");
   EXPECT_EQ(l.text(2, 13, 6, 24), "Epson 24-Nadel (ESC/P 2)");
   EXPECT_EQ(l.text(3, 13, 6, 21), "Epson 9-Nadel (ESC/P)");
-  EXPECT_EQ(l.text(4, 9, 22, 10), "EPSON9.PRN");  // the menu again, with the driver now in use
+  EXPECT_EQ(l.text(4, 10, 26, 10), "EPSON9.PRN");  // the menu opened again: the driver now in use
   EXPECT_EQ(l.datei("druck.cnf"), std::string("EPSON9\0\0\0", 9));
   for (const char* f : {"N_SPPL1", "N_SPPL2", "N_SPPL3"})  // the list's scratch files are gone
     EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/" + f)) << f;
