@@ -113,7 +113,8 @@ int dos_alle_ersetzen(const dos_ersatz* dateien, int anz);
 // read; 1, or 0 after a DOS error.
 int dos_ersetzen_vollenden(const char* erstes);
 // The new files dos_ganz_ersetzen left beside pfad when the program was
-// stopped while writing one (none is left by any failure it reports).
+// stopped while writing one (none is left by any failure it reports); a
+// name with wildcards ("*.PRN") clears those of every file it matches.
 int dos_reste_entfernen(const char* pfad);
 // What was written to an open file is on the disk when this returns 1.
 int dos_sichern(int handle);
@@ -133,6 +134,13 @@ int dos_datenverzeichnis_setzen(const std::string& host_verzeichnis);  // instea
 // A data file: in the current directory when it is there (so a user can
 // override it), else in the installed data directory. `pfad` has 80 bytes.
 void dos_datendatei(const char* name, char* pfad);
+// The user's own data folder of the program, drive '&' (as '%' is the
+// installed data directory): "tabelle" in $XDG_DATA_HOME when that is an
+// absolute path, else in ~/.local/share. 1 when it is there (made first, with
+// the folders on its way, when `anlegen` is set); 0 with dos_fehler when
+// there is none or it cannot be made. As on every drive, a DOS path on it
+// ("&:\IBM.PRN") reaches nothing outside the folder.
+int dos_benutzerordner(int anlegen);
 
 int dos_laufwerk();                   // current drive, 0 = A
 int dos_laufwerk_setzen(int laufwerk);

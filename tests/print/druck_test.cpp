@@ -281,22 +281,18 @@ TEST_F(Druck, DerEmulatorLiestJedenGeliefertenTreiberZurueck) {
   }
 }
 
-TEST_F(Druck, OhneTreiberSendetJederSteuercodeSechsNullbytes) {
-  // Until a driver is loaded every cell is 0: each slot sends six zero
-  // bytes, the margin and page-length slots their numbers as bytes after them.
+TEST_F(Druck, OhneTreiberWirdNichtsGedrucktUndDasGesagt) {
+  // Until a driver is loaded every cell is 0: a print would send six zero
+  // bytes for each control code. It is refused instead, with the way out.
   for (auto& z : drck_st_zchn) z = 0;
-  laenge_endl = 72;  // the page geometry the program starts with
-  maxdrckzl_endl = 63;
+  treiber_geladen = 0;
   liga(4, zwei_tage, 0);
   skript("taste F3\n");
-  drck_sptg();
+  std::vector<std::string> texte = meldungsfolge([] { drck_sptg(); });
+  EXPECT_EQ(texte, std::vector<std::string>{" Kein Druckertreiber geladen: bitte mit R einen Treiber wählen"});
+  EXPECT_EQ(SPOOL_ST, 0);
   ausdrucken();
-  std::string d = gedruckt();
-  std::string null6(6, '\0');
-  // 10 per inch, 6 lines per inch, margins (three slots, each with l or r
-  // after it), page length, graphics characters, CR
-  std::string soll = null6 + null6 + null6 + '\x01' + null6 + '\x82' + null6 + '\x01' + '\x82' + null6 + '\x48' + null6 + "\r";
-  EXPECT_EQ(d.substr(0, soll.size()), soll);
+  EXPECT_EQ(gedruckt(), "");
 }
 
 TEST_F(Druck, DerDialogBrichtMitEscabUndPrueftDenBuchstaben) {

@@ -23,10 +23,11 @@ lauf laufen(const std::string& skript, const std::vector<std::string>& argumente
 const std::string nicht_geladen = " Keine Staffeldatei im Speicher";
 
 TEST(Hauptmenue, DerStartschirmWartetAufEineTaste) {
-  // The folder has no druck.cnf: that message stands first, then the start window.
+  // The folder has no druck.cnf: the installed one names the installed IBM
+  // driver, taken without a word; then the start window.
   auto l = laufen("schirm s1.txt\nwarte 1\nschirm s2.txt\ntaste Enter\nschirm s3.txt\n");
   EXPECT_EQ(l.e.status, 0);
-  EXPECT_EQ(l.zeile(1, 29), " DRUCK.CNF, Datei nicht gefunden" + std::string(48, ' '));
+  EXPECT_EQ(l.zeile(1, 29), std::string(80, ' '));
   EXPECT_EQ(zeichen_ab(l.zeile(2, 6), 24, 29), "S O R V A N T E L M A K R I S");
   EXPECT_EQ(zeichen_ab(l.zeile(2, 16), 25, 27), "Weiter mit beliebiger Taste");
   EXPECT_EQ(zeichen_ab(l.zeile(3, 16), 22, 24), "-                      :");  // the panel again after the key
@@ -182,7 +183,7 @@ TEST(Hauptmenue, DruckertreiberMenueSchliesstNurMitSeinenTasten) {
   EXPECT_EQ(zeichen_ab(l.zeile(2, 5), 26, 13), "Treiber laden");
   EXPECT_EQ(zeichen_ab(l.zeile(2, 7), 26, 14), "Treiber ändern");
   EXPECT_EQ(zeichen_ab(l.zeile(2, 9), 26, 13), "Neuer Treiber");
-  EXPECT_EQ(zeichen_ab(l.zeile(2, 10), 26, 20), "kein Treiber geladen");  // no druck.cnf in its folder
+  EXPECT_EQ(zeichen_ab(l.zeile(2, 10), 26, 7), "IBM.PRN");  // none in its folder: the installed one
   EXPECT_EQ(l.schirme[3], l.schirme[2]);  // characters, Enter, F1: still open
   EXPECT_EQ(l.schirme[4], l.schirme[1]);
 }
