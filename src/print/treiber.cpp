@@ -79,8 +79,17 @@ void nicht_lesbar(const char* pfad, int fehler) {
   pr_message(text);
 }
 
+// After a failed open: 1 when the file is certainly not there (it may then
+// be made anew), 0 when it is there or the host could not tell.
+int gewiss_fehlt(const char* pfad) {
+  int fehler = dos_fehler, da = 1;
+  int weg = dos_vorhanden(pfad, &da) && !da;
+  dos_fehler = fehler;
+  return weg;
+}
+
 // Reads a driver file whole and takes it; 1, or 0 after the message, and the
-// file is then marked as not to be written over.
+// file is then marked as not to be written over (unless it is gone).
 int treiber_lesen(const char* pfad) {
   uint8_t daten[trb_datei_bytes + 1];
   unsigned n = 0;
@@ -88,6 +97,7 @@ int treiber_lesen(const char* pfad) {
   std::snprintf(treiber_unlesbar, sizeof treiber_unlesbar, "%s", pfad);
   if (!dos_oeffnen(pfad, DOS_LESEN, &h)) {
     nicht_lesbar(pfad, dos_fehler);
+    if (gewiss_fehlt(pfad)) treiber_unlesbar[0] = 0;
     return 0;
   }
   // one byte more than a driver holds tells a file that is too long
@@ -111,6 +121,7 @@ int conf_lesen_von(const char* pfad, char* name) {
   conf_unlesbar = 1;
   if (!dos_oeffnen(pfad, DOS_LESEN, &h)) {
     nicht_lesbar("DRUCK.CNF", dos_fehler);
+    if (gewiss_fehlt(pfad)) conf_unlesbar = 0;
     return 0;
   }
   char puffer[9] = {};
