@@ -58,6 +58,9 @@ void druckeremulator::grundstellung() {
   z_.oben = bereich_.oben;
   z_.x = linker_rand();
   z_.y = erste_grundlinie();
+  // raster rows sent without a start of raster graphics go to the left edge of the page
+  z_.raster_x = bereich_.links;
+  z_.raster_y = z_.oben;
 }
 
 long druckeremulator::erste_grundlinie() const {

@@ -212,12 +212,14 @@ TEST(Druckeremulator, KaputteStroemeGebenBeschraenkteSeiten) {
 
 // Streams that once put text or dots off the sheet or into its blank strip,
 // each read in every language, in one piece and byte by byte: the fuzz
-// target's find (a PCL top margin and page length that together reach past
-// the paper, then text), and the positioning commands of each language aimed
-// at the edges.
+// target's finds (a PCL top margin and page length that together reach past
+// the paper, then text; raster rows after a reset without a raster start),
+// and the positioning commands of each language aimed at the edges.
 TEST(Druckeremulator, NichtsAusserhalbDesBedruckbarenBereichs) {
   std::string fund = datei_lesen(TABELLE_QUELLEN "/tests/fuzz/druckeremulator_seitenrand.bin");
+  std::string raster = datei_lesen(TABELLE_QUELLEN "/tests/fuzz/druckeremulator_raster.bin");
   ASSERT_EQ(fund.size(), 92u);
+  ASSERT_EQ(raster.size(), 64u);
   std::string zeilen;
   for (int i = 0; i < 80; ++i) zeilen += "Zeile " + std::to_string(i) + " " + std::string(90, 'x') + "\r\n";
   const std::string band = ESC + "K" + std::string("\x40\x00", 2) + std::string(64, '\xff');
@@ -226,6 +228,8 @@ TEST(Druckeremulator, NichtsAusserhalbDesBedruckbarenBereichs) {
     std::string strom;
   } faelle[] = {
       {"der Fund", fund.substr(1)},
+      {"Rasterzeilen ohne Anfang", raster.substr(1)},
+      {"Rasterzeile ohne Anfang auf neuer Seite", ESC + "E" + "\f" + ESC + "*b2W" + std::string("\xff\xff", 2)},
       {"PCL oben kein Rand", ESC + "&l0E" + ESC + "&l0D" + ESC + "&a0R" + "oben" + ESC + "*p0Y" + "Y" + zeilen},
       {"PCL ganz rechts und unten", ESC + "&a5000H" + "rechts" + ESC + "&a9000V" + "unten" + ESC + "*p99999X" + "X"},
       {"PCL Raster am Rand", ESC + "*t75R" + ESC + "&l0E" + ESC + "*r0A" + ESC + "*b200W" + std::string(200, '\xff')},
