@@ -40,7 +40,7 @@ void hinzu(treiberort* orte, int* n, const char* pfad, int installiert) {
 }  // namespace
 
 int treiberorte(treiberort* orte) {
-  int n = 0;
+  int n = 0, fehler_vorher = dos_fehler;  // looking for the folders is no failed call
   char pfad[82];
   int lw = dos_laufwerk();
   char vz[65] = "";
@@ -52,6 +52,7 @@ int treiberorte(treiberort* orte) {
   hinzu(orte, &n, pfad, 0);
   if (dos_benutzerordner(0)) hinzu(orte, &n, "&:\\", 0);
   if (!dos_host_laufwerk('%').empty()) hinzu(orte, &n, "%:\\", 1);
+  dos_fehler = fehler_vorher;
   return n;
 }
 
