@@ -1,6 +1,7 @@
 // The base of the tests that print: MitProgramm with drive C: current, the
 // spool idle and the simulated printer ready, writing what it takes into
-// `aus`; a delivered driver made the active one; and the bytes of a job once
+// `aus`; a delivered driver made the active one (IBM until a test takes
+// another: without a driver nothing is printed); and the bytes of a job once
 // the tick has fed the spool to the printer.
 #pragma once
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ class MitDrucker : public MitProgramm {
     aus = neues_verzeichnis(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "/lpt";
     ASSERT_EQ(drucker_einstellen("sim:" + aus), 1);
     drucker_sim_zustand("bereit");
+    treiber("IBM");
   }
   void TearDown() override {
     SPOOL_ST = 0;

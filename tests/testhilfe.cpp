@@ -42,6 +42,9 @@ std::string temp_verzeichnis() {
     if (!::mkdtemp(v.data())) std::abort();
     temp_wurzel = v;
     std::atexit([] { fs::remove_all(temp_wurzel); });
+    // the user's own data folder of the program, for this process and every
+    // run it starts: never the real one of whoever runs the tests
+    ::setenv("XDG_DATA_HOME", (v + "/xdg").c_str(), 1);
   }
   return temp_wurzel;
 }

@@ -158,7 +158,8 @@ int dos_ersetzen_vollenden(const char* erstes);
 // must not complete it; 0 with dos_fehler when nobody can tell.
 int dos_plan_offen(const char* erstes, int* offen);
 // The new files dos_ganz_ersetzen left beside pfad when the program was
-// stopped while writing one (none is left by any failure it reports).
+// stopped while writing one (none is left by any failure it reports); a
+// name with wildcards ("*.PRN") clears those of every file it matches.
 int dos_reste_entfernen(const char* pfad);
 // Files made together that were not there (a new league): all are written
 // beside their names first, then given them in order, the last one last; a
@@ -207,6 +208,13 @@ int dos_datenverzeichnis_setzen(const std::string& host_verzeichnis);  // instea
 // A data file: in the current directory when it is there (so a user can
 // override it), else in the installed data directory. `pfad` has 80 bytes.
 void dos_datendatei(const char* name, char* pfad);
+// The user's own data folder of the program, drive '&' (as '%' is the
+// installed data directory): "tabelle" in $XDG_DATA_HOME when that is an
+// absolute path, else in ~/.local/share. 1 when it is there (made first, with
+// the folders on its way, when `anlegen` is set); 0 with dos_fehler when
+// there is none or it cannot be made. As on every drive, a DOS path on it
+// ("&:\IBM.PRN") reaches nothing outside the folder.
+int dos_benutzerordner(int anlegen);
 
 int dos_laufwerk();                   // current drive, 0 = A
 int dos_laufwerk_setzen(int laufwerk);

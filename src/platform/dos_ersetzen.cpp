@@ -14,6 +14,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <set>
@@ -714,6 +715,25 @@ int dos_ersetzen_vollenden(const char* erstes) {
 
 int dos_reste_entfernen(const char* pfad) {
   if (geraet_stoert()) return geraet_fehler();
+  if (std::strpbrk(pfad, "*?")) {
+    // by the DOS form of the name before ".neu-": the leftovers of every file the mask takes
+    dospfad p;
+    std::string ordner;
+    if (!zerlegen(pfad, &p, true) || p.teile.empty() || !verzeichnis_finden(p, &ordner)) return 0;
+    if (nur_lesen) return 1;
+    DIR* d = ::opendir(ordner.c_str());
+    if (!d) return aus_errno(errno);
+    while (dirent* e = ::readdir(d)) {
+      std::string name = e->d_name;
+      size_t neu = name.rfind(".neu-");
+      if (neu == std::string::npos || neu == 0 || name.size() != neu + 11) continue;
+      std::string form = dos_form(name.substr(0, neu).c_str()), kurz;
+      if (!form.empty() && name83(form, &kurz, false) && kurz == form && passt(form, p.teile.back()))
+        ::unlink((ordner + "/" + name).c_str());
+    }
+    ::closedir(d);
+    return 1;
+  }
   std::string ziel;
   if (!aufloesen(pfad, true, &ziel)) return 0;
   if (nur_lesen) return 1;  // left for the program that writes the league

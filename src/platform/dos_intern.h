@@ -12,7 +12,8 @@ namespace dos_intern {
 
 constexpr int LW_ARBEIT = 26;  // drive '$': the private work directory
 constexpr int LW_DATEN = 27;   // drive '%': the installed data files
-constexpr int LW_ANZAHL = 28;
+constexpr int LW_BENUTZER = 28;  // drive '&': the user's own data folder of the program
+constexpr int LW_ANZAHL = 29;
 
 extern std::string host_lw[LW_ANZAHL];  // host directory of each drive, "" when not mapped
 extern std::string akt_vz[LW_ANZAHL];   // current directory per drive, "LIGEN\2026" form
@@ -37,6 +38,8 @@ bool platte_ist_voll();     // writes find a full disk
 int name83(const std::string& name, std::string* kurz, bool maske);  // with maske, * and ? stay
 std::string dos_form(const char* host);  // upper-case CP437 form of a host name, "" when none
 bool ist_verzeichnis(const std::string& p);
+// DOS wildcard match of an 8.3 name against an 8.3 mask (dos_suche.cpp).
+bool passt(const std::string& name, const std::string& maske);
 struct dospfad {
   int lw = 0;
   std::vector<std::string> teile;  // absolute, 8.3, upper case

@@ -30,6 +30,7 @@ int lw_index(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A';
   if (c == '$') return LW_ARBEIT;
   if (c == '%') return LW_DATEN;
+  if (c == '&') return LW_BENUTZER;
   return -1;
 }
 
@@ -344,6 +345,28 @@ int dos_frei(int lw, unsigned long long* bytes) {
   struct statvfs st;
   if (::statvfs(host_lw[lw].c_str(), &st) != 0) return aus_errno(errno);
   *bytes = static_cast<unsigned long long>(st.f_bavail) * st.f_frsize;
+  return 1;
+}
+
+int dos_benutzerordner(int anlegen) {
+  // the base as the XDG rules give it: an absolute XDG_DATA_HOME, else ~/.local/share
+  std::string basis;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && xdg[0] == '/') basis = xdg;
+  else if (home && home[0] == '/') basis = std::string(home) + "/.local/share";
+  host_lw[LW_BENUTZER].clear();
+  if (basis.empty()) return fehlschlag(DOSF_PFAD);
+  std::string ordner = basis + "/tabelle";
+  if (!ist_verzeichnis(ordner)) {
+    if (!anlegen) return fehlschlag(DOSF_PFAD);
+    // the folders on the way made as the user's own
+    for (size_t i = 1; i <= ordner.size(); ++i)
+      if ((i == ordner.size() || ordner[i] == '/') && !ist_verzeichnis(ordner.substr(0, i)) &&
+          ::mkdir(ordner.substr(0, i).c_str(), 0700) != 0 && errno != EEXIST)
+        return aus_errno(errno);
+  }
+  host_lw[LW_BENUTZER] = ordner;
   return 1;
 }
 

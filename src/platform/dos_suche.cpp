@@ -36,8 +36,9 @@ constexpr int SUCHEN = 8;
 suche suchen[SUCHEN];
 int naechste_suche = 0;
 
-// DOS wildcard match of an 8.3 name against an 8.3 mask.
-bool passt(const std::string& name, const std::string& maske) {
+}  // namespace
+
+bool dos_intern::passt(const std::string& name, const std::string& maske) {
   auto teilen = [](const std::string& s, std::string* n, std::string* e) {
     size_t p = s.find('.');
     *n = s.substr(0, p);
@@ -63,6 +64,8 @@ bool passt(const std::string& name, const std::string& maske) {
     if (b[i] != '?' && b[i] != a[i]) return false;
   return true;
 }
+
+namespace {
 
 int treffer_geben(dos_dta* dta) {
   int nr = dta->reserviert[0] - 1;

@@ -1,14 +1,19 @@
 // The LPT1 backends.
 #include "drucker.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "cp437.h"
 #include "dos.h"
 #include "pdfdrucker.h"
 #include "uhr.h"
@@ -18,27 +23,121 @@ namespace {
 enum class art { datei, befehl, pdf, sim };
 art backend = art::datei;
 std::string ziel;             // file path or command
-bool ziel_gewaehlt = false;
-FILE* datei = nullptr;        // the open file (datei and sim)
 std::vector<unsigned char> auftrag;  // pending job (befehl, pdf)
 uint64_t letztes_byte_us = 0;
 drucksprache pdf_sprache = drucksprache::ibm;
 int pdf_auftraege = 0;         // jobs written as PDF in this run
-bool pdf_fehler = false;       // the last PDF could not be written: reported by the next status read
 
 int sim_status = DRUCKER_FREI | DRUCKER_GEWAEHLT;
 int sim_belegt = 0;            // status reads still busy
 int sim_nach = 0;              // bytes still taken before sim_spaeter takes effect (0: nothing pending)
 std::string sim_spaeter;       // the state that comes then
 
+// The file of the file printer (and of the simulated one): the bytes it
+// took wait here until they are written, at the latest at the next tick and
+// before a piece of the spool counts as printed. Kept in plain arrays, so
+// that a signal handler that ends the program may write them too.
+constexpr size_t puffer_groesse = 65536;
+char datei_pfad[4096] = "";
+volatile int datei_fd = -1;
+unsigned char puffer[puffer_groesse];
+volatile size_t belegt = 0;        // bytes in puffer
+volatile size_t geschrieben = 0;   // of those, already in the file
+int datei_fehler = 0;              // errno of the write that failed; the printer is not ready while it lasts
+std::string meldung;               // a failure not yet told (CP437), "" for none
+
+// The name a message gives a host file: its last part, at most 24 characters.
+std::string kurzname(const std::string& pfad) {
+  std::string name = pfad.substr(pfad.rfind('/') == std::string::npos ? 0 : pfad.rfind('/') + 1), cp;
+  utf8_zu_cp437(name, &cp);
+  return cp.size() > 24 ? cp.substr(0, 21) + "..." : cp;
+}
+
+const char* grund(int e) {
+  switch (e) {
+    case EACCES: case EPERM: return "keine Schreibrechte";
+    case EROFS: return "schreibgeschützt"_cp;
+    case ENOSPC: case EDQUOT: return "Datenträger voll"_cp;
+    case ENOENT: case ENOTDIR: return "Ordner fehlt";
+    case EISDIR: return "ist ein Ordner";
+    case EIO: return "Ein-/Ausgabefehler";
+    default: return "Schreibfehler";
+  }
+}
+
+// "Druck nicht in LPT1.OUT geschrieben: Datenträger voll"
+void melden(const char* vorher, const std::string& pfad, const char* nachher, int e) {
+  meldung = std::string(vorher) + kurzname(pfad) + nachher + ": " + grund(e);
+}
+
 std::string standard_datei() { return dos_host_laufwerk('C') + "/LPT1.OUT"; }
 
-void in_datei(unsigned char c) {
-  if (!datei) {
-    datei = std::fopen((ziel.empty() ? standard_datei() : ziel).c_str(), "ab");
-    if (!datei) return;
+// The termination signals are held off while the file is written, so that
+// their handler never writes the same bytes a second time.
+struct signale_halten {
+  sigset_t vorher;
+  signale_halten() {
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, SIGTERM);
+    sigaddset(&s, SIGHUP);
+    ::sigprocmask(SIG_BLOCK, &s, &vorher);
   }
-  std::fputc(c, datei);
+  ~signale_halten() { ::sigprocmask(SIG_SETMASK, &vorher, nullptr); }
+};
+
+// Writes bytes from..belegt with system calls only; 0 with errno.
+int puffer_schreiben() {
+  if (datei_fd < 0) datei_fd = ::open(datei_pfad, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (datei_fd < 0) return 0;
+  while (geschrieben < belegt) {
+    ssize_t w = ::write(datei_fd, puffer + geschrieben, belegt - geschrieben);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      if (w == 0) errno = ENOSPC;
+      return 0;
+    }
+    geschrieben = geschrieben + static_cast<size_t>(w);
+  }
+  belegt = 0;
+  geschrieben = 0;
+  return 1;
+}
+
+// The file printer's bytes into its file; after a failure they are lost,
+// the printer is not ready and the message waits to be told.
+int datei_abgeben() {
+  if (belegt == 0) return datei_fehler == 0;
+  signale_halten halten;
+  if (puffer_schreiben()) return 1;
+  datei_fehler = errno;
+  melden("Druck nicht in ", datei_pfad, " geschrieben", datei_fehler);
+  belegt = 0;
+  geschrieben = 0;
+  if (datei_fd >= 0) ::close(datei_fd);
+  datei_fd = -1;
+  return 0;
+}
+
+// After a failure: whether the file takes bytes again (it opens for
+// appending, and a full disk has room again).
+void datei_pruefen() {
+  int fd = ::open(datei_pfad, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  struct statvfs st;
+  bool voll = (datei_fehler == ENOSPC || datei_fehler == EDQUOT) && ::fstatvfs(fd, &st) == 0 && st.f_bavail == 0;
+  ::close(fd);
+  if (!voll) datei_fehler = 0;
+}
+
+// 1 when the byte was taken (0 when a full buffer could not be written).
+int in_datei(unsigned char c) {
+  if (!datei_pfad[0]) std::snprintf(datei_pfad, sizeof datei_pfad, "%s", (ziel.empty() ? standard_datei() : ziel).c_str());
+  if (belegt == puffer_groesse && !datei_abgeben()) return 0;
+  puffer[belegt] = c;
+  belegt = belegt + 1;
+  uhr_geraet_setzen(drucker_takt);  // written at the next tick at the latest
+  return 1;
 }
 
 // The job goes to the command's standard input; the command runs in the
@@ -47,7 +146,11 @@ void auftrag_abgeben() {
   if (auftrag.empty()) return;
   std::fflush(nullptr);
   int rohr[2];
-  if (::pipe(rohr) != 0) return;
+  if (::pipe(rohr) != 0) {
+    meldung = "Druckbefehl nicht gestartet";
+    auftrag.clear();
+    return;
+  }
   pid_t kind = ::fork();
   if (kind == 0) {
     ::dup2(rohr[0], 0);
@@ -62,14 +165,20 @@ void auftrag_abgeben() {
     size_t fertig = 0;
     while (fertig < auftrag.size()) {
       ssize_t w = ::write(rohr[1], auftrag.data() + fertig, auftrag.size() - fertig);
+      if (w < 0 && errno == EINTR) continue;
       if (w <= 0) break;
       fertig += static_cast<size_t>(w);
     }
     ::close(rohr[1]);
-    ::waitpid(kind, nullptr, 0);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
     ::signal(SIGPIPE, alt);
+    if (fertig < auftrag.size() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+      meldung = "Druckbefehl meldet einen Fehler (Status " +
+                std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + ")";
   } else {
     ::close(rohr[1]);
+    meldung = "Druckbefehl nicht gestartet";
   }
   auftrag.clear();
 }
@@ -82,6 +191,14 @@ bool ist_ordner(const std::string& pfad) {
 bool vorhanden(const std::string& pfad) {
   struct stat st;
   return ::stat(pfad.c_str(), &st) == 0;
+}
+
+// The name a PDF file gets: NAME.pdf for NAME without that extension.
+std::string mit_pdf(const std::string& pfad) {
+  size_t n = pfad.size();
+  bool hat = n >= 4 && pfad[n - 4] == '.' && (pfad[n - 3] | 0x20) == 'p' && (pfad[n - 2] | 0x20) == 'd' &&
+             (pfad[n - 1] | 0x20) == 'f';
+  return hat ? pfad : pfad + ".pdf";
 }
 
 // Where the next job goes: in a folder a name from the program's date and
@@ -104,22 +221,21 @@ std::string pdf_ziel() {
     for (int n = 2; vorhanden(pfad) && n < 10000; ++n) pfad = stamm + "-" + std::to_string(n) + endung;
     return pfad;
   }
-  if (pdf_auftraege == 1) return ziel;
-  size_t punkt = ziel.rfind('.'), trenner = ziel.rfind('/');
-  if (punkt != std::string::npos && (trenner == std::string::npos || punkt > trenner)) {
-    stamm = ziel.substr(0, punkt);
-    endung = ziel.substr(punkt);
-  }
-  return stamm + "-" + std::to_string(pdf_auftraege) + endung;
+  std::string datei = mit_pdf(ziel);
+  if (pdf_auftraege == 1) return datei;
+  return datei.substr(0, datei.size() - 4) + "-" + std::to_string(pdf_auftraege) + datei.substr(datei.size() - 4);
 }
 
-// The job laid out by the emulator and written as a PDF.
+// The job laid out by the emulator and written as a PDF; a PDF that cannot
+// be written is told at once.
 void auftrag_als_pdf() {
   if (auftrag.empty()) return;
   druckeremulator e(pdf_sprache);
   e.bytes(auftrag.data(), auftrag.size());
   auftrag.clear();
-  if (!pdf_schreiben(e.ende(), pdf_ziel())) pdf_fehler = true;
+  std::string pfad = pdf_ziel();
+  int fehler = 0;
+  if (!pdf_schreiben(e.ende(), pfad, &fehler)) melden("PDF ", pfad, " nicht geschrieben", fehler);
 }
 
 void auftrag_fertig() {
@@ -133,19 +249,26 @@ void drucker_sprache_setzen(drucksprache sprache) { pdf_sprache = sprache; }
 
 int drucker_einstellen(const std::string& a) {
   drucker_ende();  // what went to the old target is handed over there
-  ziel_gewaehlt = true;
+  std::string alt_ziel = ziel;
+  art alt = backend;
   if (a.rfind("datei:", 0) == 0 && a.size() > 6) {
     backend = art::datei;
     ziel = a.substr(6);
   } else if (a.rfind("befehl:", 0) == 0 && a.size() > 7) {
     backend = art::befehl;
     ziel = a.substr(7);
-    uhr_geraet_setzen(drucker_takt);  // a job ends after two quiet seconds
   } else if (a.rfind("pdf:", 0) == 0 && a.size() > 4) {
     backend = art::pdf;
     ziel = a.substr(4);
     pdf_auftraege = 0;
-    uhr_geraet_setzen(drucker_takt);
+    // NAME/ is a folder, made when it is missing
+    if (ziel.back() == '/' && !ist_ordner(ziel)) {
+      std::string weg;
+      for (size_t i = 0; i < ziel.size(); ++i) {
+        weg += ziel[i];
+        if (ziel[i] == '/' && i > 0) ::mkdir(weg.c_str(), 0777);
+      }
+    }
   } else if (a == "sim") {
     backend = art::sim;
     ziel.clear();
@@ -153,15 +276,21 @@ int drucker_einstellen(const std::string& a) {
     backend = art::sim;
     ziel = a.substr(4);
   } else {
+    ziel = alt_ziel;
+    backend = alt;
     return 0;
   }
+  datei_pfad[0] = 0;
+  datei_fehler = 0;
+  meldung.clear();
+  uhr_geraet_setzen(drucker_takt);  // a job of a command or a PDF ends after two quiet seconds
   return 1;
 }
 
 int drucker_status() {
-  if (backend == art::pdf && pdf_fehler) {
-    pdf_fehler = false;
-    return DRUCKER_GEWAEHLT | DRUCKER_EA_FEHLER;
+  if (backend == art::datei || backend == art::sim) {
+    if (datei_fehler) datei_pruefen();
+    if (datei_fehler) return DRUCKER_GEWAEHLT | DRUCKER_EA_FEHLER;
   }
   if (backend != art::sim) return DRUCKER_FREI | DRUCKER_GEWAEHLT;
   if (sim_belegt > 0) {
@@ -174,7 +303,7 @@ int drucker_status() {
 int drucker_zeichen(unsigned char c) {
   switch (backend) {
     case art::datei:
-      in_datei(c);
+      if (datei_fehler || !in_datei(c)) return drucker_status() | DRUCKER_ZEITLIMIT;
       break;
     case art::befehl:
     case art::pdf:
@@ -184,13 +313,31 @@ int drucker_zeichen(unsigned char c) {
     case art::sim: {
       int s = drucker_status();
       bool nimmt = (s & DRUCKER_FREI) && (s & DRUCKER_GEWAEHLT) && !(s & (DRUCKER_PAPIER | DRUCKER_EA_FEHLER));
-      if (!nimmt) return s | DRUCKER_ZEITLIMIT;
-      in_datei(c);
+      if (!nimmt || !in_datei(c)) return drucker_status() | DRUCKER_ZEITLIMIT;
       if (sim_nach > 0 && --sim_nach == 0) drucker_sim_zustand(sim_spaeter);
       break;
     }
   }
   return drucker_status();
+}
+
+int drucker_abgeben() {
+  if (backend == art::datei || backend == art::sim) return datei_abgeben();
+  return 1;
+}
+
+int drucker_meldung(char* text, unsigned groesse) {
+  if (meldung.empty() || groesse == 0) return 0;
+  std::snprintf(text, groesse, "%s", meldung.c_str());
+  meldung.clear();
+  return 1;
+}
+
+void drucker_notabgabe() {
+  if (belegt == 0 || !datei_pfad[0]) return;
+  int gespeichert = errno;
+  puffer_schreiben();
+  errno = gespeichert;
 }
 
 int drucker_sim_zustand(const std::string& z) {
@@ -201,10 +348,10 @@ int drucker_sim_zustand(const std::string& z) {
     int n = std::stoi(zahl);
     if (n < 1) return 0;
     // checked now, taken when the printer has taken n more bytes
-    int status = sim_status, belegt = sim_belegt;
+    int status = sim_status, belegt_vorher = sim_belegt;
     if (!drucker_sim_zustand(spaeter)) return 0;
     sim_status = status;
-    sim_belegt = belegt;
+    sim_belegt = belegt_vorher;
     sim_spaeter = spaeter;
     sim_nach = n;
     return 1;
@@ -230,13 +377,15 @@ int drucker_sim_zustand(const std::string& z) {
 }
 
 void drucker_takt() {
+  if (belegt > 0) datei_abgeben();
   if (!auftrag.empty() && uhr_jetzt_us() - letztes_byte_us >= 2000000) auftrag_fertig();
 }
 
 void drucker_ende() {
   auftrag_fertig();
-  if (datei) {
-    std::fclose(datei);
-    datei = nullptr;
-  }
+  datei_abgeben();
+  // at the program's end there is no screen to tell it on any more
+  if (!meldung.empty()) std::fprintf(stderr, "tabelle: %s\n", cp437_zu_utf8(meldung).c_str());
+  if (datei_fd >= 0) ::close(datei_fd);
+  datei_fd = -1;
 }

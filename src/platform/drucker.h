@@ -17,9 +17,10 @@ constexpr int DRUCKER_PAPIER = 0x20;     // out of paper
 constexpr int DRUCKER_FREI = 0x80;       // not busy
 
 // "datei:PFAD", "befehl:CMD", "pdf:PFAD", "sim" or "sim:PFAD"; 0 for anything
-// else. For "pdf:" a folder gets one file per job named by the program's date
-// and time; a file name is the first job's, later jobs of the run get "-2",
-// "-3" ... before its extension.
+// else. For "pdf:" a folder (made when PFAD ends in "/") gets one file per job
+// named by the program's date and time; any other PFAD names the first job's
+// file, with ".pdf" added when it has not that extension, and later jobs of
+// the run get "-2", "-3" ... before the extension.
 int drucker_einstellen(const std::string& angabe);
 
 // The language the PDF printer reads the bytes in (the active driver's).
@@ -38,10 +39,28 @@ int drucker_zeichen(unsigned char c);
 // middle of a job). 0 for an unknown state.
 int drucker_sim_zustand(const std::string& zustand);
 
-// Called on every tick: a command or PDF job that has had no byte for two
-// seconds is finished and handed to the command or written as a PDF. A PDF
-// that cannot be written makes the next status read report an I/O error.
+// Called on every tick: what the file printer took is written to its file;
+// a command or PDF job that has had no byte for two seconds is finished and
+// handed to the command or written as a PDF.
 void drucker_takt();
 
-// Hands over what is pending (at shutdown).
+// What the printer took so far is in its target when this returns 1: the
+// file printer's bytes are written to its file (a command or a PDF gets its
+// job after two quiet seconds). 0 when the file could not be written: those
+// bytes are lost, the message waits in drucker_meldung, and the printer
+// reports an I/O error (not ready) until the file takes bytes again.
+int drucker_abgeben();
+
+// A failure of the printer's target not told yet (a file or a PDF that could
+// not be written, a command that failed), in CP437: 1 with the text in `text`
+// (`groesse` bytes), which is then taken; 0 when there is none.
+int drucker_meldung(char* text, unsigned groesse);
+
+// For a handler of a signal that ends the program: writes what the file
+// printer took to its file, with system calls only.
+void drucker_notabgabe();
+
+// Hands over what is pending (at shutdown, or before another target is
+// set); a failure on the way is also written to standard error, as there
+// may be no screen left to tell it on.
 void drucker_ende();

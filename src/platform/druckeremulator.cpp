@@ -20,18 +20,61 @@ constexpr size_t max_grafik_bytes = 3 * 65535;  // the longest band a command ca
 
 int wort(const uint8_t* p) { return p[0] | (p[1] << 8); }
 
+constexpr long nadel_grundlinie = 20 * zoll / 180;  // the needle printers' first base line below the top of form
+constexpr long pcl_rand_unten = zoll / 2;           // PCL's text ends this far above the page's end
+constexpr long unten_grenze = a4_hoehe - emu_seitenrand;
+
 }  // namespace
+
+druckbereich druckbereich_von(drucksprache sprache) {
+  if (sprache == drucksprache::pcl) return {71 * zoll / 300, std::min(2409 * zoll / 300, a4_breite - emu_seitenrand), zoll / 2};
+  return {zoll / 4, std::min(zoll / 4 + 8 * zoll, a4_breite - emu_seitenrand), zoll / 3};
+}
+
+// The font's advance is 1233/2048 of its size, its ascent 1901/2048 and its
+// descent 483/2048: above the base line 1.55 advances (1.6 taken), below
+// 0.4; super- and subscript are smaller but moved up or down, double height
+// doubles both.
+long textlauf_oberlaenge(const textlauf& t) {
+  long vorschub = t.breit ? t.schritt / 2 : t.schritt;
+  return vorschub * 8 / 5 * (t.doppelt_hoch ? 2 : 1);
+}
+
+long textlauf_unterlaenge(const textlauf& t) {
+  long vorschub = t.breit ? t.schritt / 2 : t.schritt;
+  return vorschub * (t.tiefgestellt ? 1 : 2) / (t.tiefgestellt ? 2 : 5) * (t.doppelt_hoch ? 2 : 1);
+}
 
 // ---- 1. set-up and the byte loop
 
-druckeremulator::druckeremulator(drucksprache sprache) : sprache_(sprache) { grundstellung(); }
+druckeremulator::druckeremulator(drucksprache sprache) : sprache_(sprache), bereich_(druckbereich_von(sprache)) {
+  grundstellung();
+}
 
 void druckeremulator::grundstellung() {
   z_ = zustand{};
   z_.seitenlaenge = sprache_ == drucksprache::pcl ? 66 * zoll / 6 : 12 * zoll;
   z_.seitenlaenge = std::min(z_.seitenlaenge, a4_hoehe);
-  z_.y = z_.oben + z_.zeilenabstand;  // the first base line
+  z_.oben = bereich_.oben;
+  z_.x = linker_rand();
+  z_.y = erste_grundlinie();
+  // raster rows sent without a start of raster graphics go to the left edge of the page
+  z_.raster_x = bereich_.links;
+  z_.raster_y = z_.oben;
 }
+
+long druckeremulator::erste_grundlinie() const {
+  return z_.oben + (sprache_ == drucksprache::pcl ? z_.zeilenabstand * 3 / 4 : nadel_grundlinie);
+}
+
+// The last base line of a page: where the page length (PCL: its text) ends,
+// and never nearer the sheet's bottom than its blank strip.
+long druckeremulator::seitenende() const {
+  long ende = sprache_ == drucksprache::pcl ? z_.seitenlaenge - pcl_rand_unten : z_.oben + z_.seitenlaenge;
+  return std::min(ende, unten_grenze);
+}
+
+long druckeremulator::x_im_bereich(long x) const { return std::clamp(x, bereich_.links, bereich_.rechts); }
 
 void druckeremulator::bytes(const uint8_t* daten, size_t n) {
   puffer_.append(reinterpret_cast<const char*>(daten), n);
@@ -71,9 +114,9 @@ size_t druckeremulator::befehl(const uint8_t* p, size_t n) {
     case 10: zeilenvorschub(z_.zeilenabstand); return 1;
     case 12: seitenvorschub(); return 1;
     case 8: z_.x = std::max(linker_rand(), z_.x - zeichenbreite()); return 1;
-    case 9: {
+    case 9: {  // tab stops every 8 columns from column 0
       long tab = 8 * (zoll / z_.cpi);
-      z_.x = std::min(rechter_rand(), (z_.x / tab + 1) * tab);
+      z_.x = std::min(rechter_rand(), bereich_.links + ((z_.x - bereich_.links) / tab + 1) * tab);
       return 1;
     }
     case 0: case 7: case 17: case 19: case 24: case 127: return 1;  // nothing to print
@@ -107,13 +150,16 @@ long druckeremulator::zeichenbreite() const {
   return std::max(w, 1L);
 }
 
+// Margins count columns of 1/10 inch from column 0; none reaches past the
+// print line.
 long druckeremulator::linker_rand() const {
-  return std::min(static_cast<long>(z_.rand_links) * (zoll / 10), a4_breite - 1);
+  return std::min(bereich_.links + static_cast<long>(z_.rand_links) * (zoll / 10), bereich_.rechts - 1);
 }
 
 long druckeremulator::rechter_rand() const {
-  if (z_.rand_rechts <= 0) return a4_breite;
-  return std::clamp(static_cast<long>(z_.rand_rechts) * (zoll / 10), linker_rand() + 1, a4_breite);
+  if (z_.rand_rechts <= 0) return bereich_.rechts;
+  return std::clamp(bereich_.links + static_cast<long>(z_.rand_rechts) * (zoll / 10), linker_rand() + 1,
+                    bereich_.rechts);
 }
 
 void druckeremulator::zeichen(uint8_t c) {
@@ -122,9 +168,23 @@ void druckeremulator::zeichen(uint8_t c) {
     z_.x = linker_rand();
     zeilenvorschub(z_.zeilenabstand);
   }
-  // margins narrower than the character: it goes where it fits on the paper
-  if (z_.x + w > a4_breite) z_.x = std::max(0L, a4_breite - w);
+  // margins narrower than the character: it goes where it fits on the line
+  if (z_.x + w > bereich_.rechts) z_.x = std::max(bereich_.links, bereich_.rechts - w);
   bool fett = z_.fett || z_.doppeldruck, breit = z_.breit || z_.breit_zeile;
+  {
+    // a character beyond the printable area is lost, as on the printer
+    textlauf probe;
+    probe.schritt = w;
+    probe.breit = breit;
+    probe.doppelt_hoch = z_.doppelt_hoch;
+    probe.tiefgestellt = z_.tiefgestellt;
+    if (z_.x < bereich_.links || z_.x + w > bereich_.rechts || z_.y - textlauf_oberlaenge(probe) < emu_seitenrand ||
+        z_.y + textlauf_unterlaenge(probe) > unten_grenze) {
+      ++auftrag_.ausserhalb;
+      z_.x += w;
+      return;
+    }
+  }
   textlauf* lauf = seite_.texte.empty() ? nullptr : &seite_.texte.back();
   if (!lauf || lauf->y != z_.y || lauf->x + lauf->schritt * static_cast<long>(lauf->text.size()) != z_.x ||
       lauf->schritt != w || lauf->fett != fett || lauf->unterstrichen != z_.unterstrichen || lauf->breit != breit ||
@@ -152,13 +212,13 @@ void druckeremulator::zeichen(uint8_t c) {
 void druckeremulator::zeilenvorschub(long abstand) {
   z_.breit_zeile = false;
   z_.y += std::max(abstand, 0L);
-  if (z_.y > z_.oben + z_.seitenlaenge) seitenvorschub();
+  if (z_.y > seitenende()) seitenvorschub();
 }
 
 void druckeremulator::seitenvorschub() {
   auftrag_.seiten.push_back(std::move(seite_));
   seite_ = druckseite{};
-  z_.y = z_.oben + z_.zeilenabstand;
+  z_.y = erste_grundlinie();
   z_.x = linker_rand();
   z_.raster_y = z_.oben;
   z_.raster_zeilen = 0;
@@ -168,34 +228,52 @@ void druckeremulator::seitenvorschub() {
 
 // A band of `spalten` columns of `nadeln` dots (8 or 24), each column one
 // byte per 8 dots, the top dot in the high bit.
+// Dot rows from `oben` at dpi rows an inch: the first and the end of those
+// that lie on the printable part of the sheet (none when first == end).
+void druckeremulator::zeilen_im_bereich(long oben, int zeilen, int dpi, int* erste, int* ende) const {
+  *erste = 0;
+  while (*erste < zeilen && oben + *erste * zoll / dpi < emu_seitenrand) ++*erste;
+  *ende = zeilen;
+  while (*ende > *erste && oben + *ende * zoll / dpi > unten_grenze) --*ende;
+}
+
 void druckeremulator::grafik(int spalten, int dpi, int nadeln, const uint8_t* daten) {
   int bytes_je_spalte = nadeln / 8;
   long breite = static_cast<long>(spalten) * zoll / dpi;
   int sichtbar = spalten;
-  if (z_.x + breite > a4_breite) sichtbar = static_cast<int>(std::max(0L, (a4_breite - z_.x) * dpi / zoll));
-  if (sichtbar > 0) {
+  if (z_.x + breite > bereich_.rechts) sichtbar = static_cast<int>(std::max(0L, (bereich_.rechts - z_.x) * dpi / zoll));
+  long oben = z_.y - z_.zeilenabstand;  // the band hangs from the line above the base line
+  int dpi_y = nadeln == 24 ? 180 : 72, erste = 0, ende = 0;
+  zeilen_im_bereich(oben, nadeln, dpi_y, &erste, &ende);
+  auftrag_.ausserhalb += (spalten - sichtbar) + (nadeln - (ende - erste));
+  if (sichtbar > 0 && ende > erste) {
     punktbild b;
     b.x = z_.x;
-    b.y = z_.y - z_.zeilenabstand;  // the band hangs from the line above the base line
+    b.y = oben + erste * zoll / dpi_y;
     b.spalten = sichtbar;
-    b.zeilen = nadeln;
+    b.zeilen = ende - erste;
     b.dpi_x = dpi;
-    b.dpi_y = nadeln == 24 ? 180 : 72;
-    b.punkte.assign(static_cast<size_t>(sichtbar) * nadeln, 0);
+    b.dpi_y = dpi_y;
+    b.punkte.assign(static_cast<size_t>(sichtbar) * b.zeilen, 0);
     for (int s = 0; s < sichtbar; ++s)
-      for (int r = 0; r < nadeln; ++r)
-        if (daten[s * bytes_je_spalte + r / 8] & (0x80 >> (r % 8))) b.punkte[static_cast<size_t>(r) * sichtbar + s] = 1;
+      for (int r = erste; r < ende; ++r)
+        if (daten[s * bytes_je_spalte + r / 8] & (0x80 >> (r % 8)))
+          b.punkte[static_cast<size_t>(r - erste) * sichtbar + s] = 1;
     seite_.bilder.push_back(std::move(b));
   }
-  z_.x = std::min(a4_breite, z_.x + breite);
+  z_.x = std::min(bereich_.rechts, z_.x + breite);
 }
 
 // One PCL raster row of n bytes at the raster position, 8 dots a byte.
 void druckeremulator::rasterzeile(const uint8_t* daten, size_t n) {
   int dpi = z_.raster_dpi;
-  long platz = std::max(0L, (a4_breite - z_.raster_x) * dpi / zoll);
+  long platz = std::max(0L, (bereich_.rechts - z_.raster_x) * dpi / zoll);
   int spalten = static_cast<int>(std::min<long>(static_cast<long>(n) * 8, platz));
-  if (z_.raster_zeile_y() + zoll / dpi > z_.oben + z_.seitenlaenge) seitenvorschub();
+  if (z_.raster_zeile_y() + zoll / dpi > seitenende()) seitenvorschub();
+  int erste = 0, ende = 0;
+  zeilen_im_bereich(z_.raster_zeile_y(), 1, dpi, &erste, &ende);
+  if (ende == erste) spalten = 0;
+  if (static_cast<long>(n) * 8 > spalten) ++auftrag_.ausserhalb;
   if (spalten > 0) {
     punktbild b;
     b.x = z_.raster_x;
@@ -288,11 +366,11 @@ size_t druckeremulator::escp(const uint8_t* p, size_t n) {
       return 5;
     case '$':
       if (n < 4) return 0;
-      z_.x = std::min(a4_breite, linker_rand() + wort(p + 2) * zoll / 60);
+      z_.x = x_im_bereich(linker_rand() + wort(p + 2) * zoll / 60);
       return 4;
     case '\\':
       if (n < 4) return 0;
-      z_.x = std::clamp(z_.x + static_cast<int16_t>(wort(p + 2)) * zoll / (nadeln24 ? 180 : 120), 0L, a4_breite);
+      z_.x = x_im_bereich(z_.x + static_cast<int16_t>(wort(p + 2)) * zoll / (nadeln24 ? 180 : 120));
       return 4;
     case 'K': return bild(2, 60, 8);
     case 'L': return bild(2, 120, 8);
@@ -454,7 +532,7 @@ size_t druckeremulator::pcl_befehl(char gruppe, char art, long wert, bool hat_we
       case 'P': z_.seitenlaenge = std::clamp(wert * z_.zeilenabstand, zoll / 6, a4_hoehe); return 1;
       case 'D': if (wert > 0) z_.zeilenabstand = zoll / std::min(wert, 48L); return 1;
       case 'C': z_.zeilenabstand = std::clamp(wert * zoll / 48, 0L, zoll); return 1;
-      case 'E': z_.oben = std::clamp(wert * z_.zeilenabstand, 0L, a4_hoehe / 2); return 1;
+      case 'E': z_.oben = std::clamp(wert * z_.zeilenabstand, 0L, a4_hoehe / 2); return 1;  // from the page's top
       default: bekannt(art == 'O' || art == 'F' || art == 'A' || art == 'H' || art == 'L' || art == 'X'); return 1;
     }
   }
@@ -462,9 +540,11 @@ size_t druckeremulator::pcl_befehl(char gruppe, char art, long wert, bool hat_we
     switch (art) {
       case 'L': z_.rand_links = static_cast<int>(std::clamp(wert, 0L, 200L)); return 1;
       case 'M': z_.rand_rechts = static_cast<int>(std::clamp(wert + 1, 0L, 200L)); return 1;
-      case 'C': z_.x = std::clamp(wert * zeichenbreite(), 0L, a4_breite); return 1;
-      case 'R': z_.y = std::clamp(z_.oben + (wert + 1) * z_.zeilenabstand, 0L, a4_hoehe); return 1;
-      case 'H': z_.x = std::clamp(wert, 0L, a4_breite); return 1;  // decipoints: 1/720 inch
+      // columns, decipoints (1/720 inch) and dots from the logical page's left edge;
+      // rows from the first line, decipoints and dots from the top margin
+      case 'C': z_.x = x_im_bereich(bereich_.links + std::clamp(wert, 0L, 10000L) * zeichenbreite()); return 1;
+      case 'R': z_.y = std::clamp(erste_grundlinie() + std::clamp(wert, 0L, 10000L) * z_.zeilenabstand, 0L, a4_hoehe); return 1;
+      case 'H': z_.x = x_im_bereich(bereich_.links + std::clamp(wert, 0L, a4_breite)); return 1;
       case 'V': z_.y = std::clamp(z_.oben + wert, 0L, a4_hoehe); return 1;
       default: bekannt(false); return 1;
     }
@@ -507,7 +587,7 @@ size_t druckeremulator::pcl_befehl(char gruppe, char art, long wert, bool hat_we
   if (par == '*' && gruppe == 'r') {
     if (art == 'A') {
       z_.raster = true;
-      z_.raster_x = wert == 1 ? z_.x : 0;
+      z_.raster_x = wert == 1 ? z_.x : bereich_.links;
       z_.raster_y = z_.y - z_.zeilenabstand;
       z_.raster_zeilen = 0;
     } else if (art == 'B' || art == 'C') {
@@ -519,7 +599,7 @@ size_t druckeremulator::pcl_befehl(char gruppe, char art, long wert, bool hat_we
     return 1;
   }
   if (par == '*' && gruppe == 'p') {  // cursor in dots (300 an inch)
-    if (art == 'X') z_.x = std::clamp(wert * zoll / 300, 0L, a4_breite);
+    if (art == 'X') z_.x = x_im_bereich(bereich_.links + std::clamp(wert, 0L, 100000L) * zoll / 300);
     else if (art == 'Y') z_.y = std::clamp(z_.oben + wert * zoll / 300, 0L, a4_hoehe);
     else bekannt(false);
     return 1;

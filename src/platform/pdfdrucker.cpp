@@ -3,9 +3,11 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -95,19 +97,47 @@ void bilder_zeichnen(cairo_t* cr, const std::vector<punktbild>& bilder) {
   }
 }
 
+// The file cairo writes into, and the first error on the way.
+struct pdf_datei {
+  int fd = -1;
+  int fehler = 0;
+};
+
+cairo_status_t schreiben(void* ziel, const unsigned char* daten, unsigned int n) {
+  auto* d = static_cast<pdf_datei*>(ziel);
+  for (unsigned int fertig = 0; fertig < n && !d->fehler;) {
+    ssize_t w = ::write(d->fd, daten + fertig, n - fertig);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) d->fehler = w < 0 ? errno : ENOSPC;
+    else fertig += static_cast<unsigned int>(w);
+  }
+  return d->fehler ? CAIRO_STATUS_WRITE_ERROR : CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
 // For the builds with the leak checker: fontconfig, which finds the font
 // for cairo, keeps its configuration until the process ends by design.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad) {
+int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad, int* fehler) {
   std::string neu = pfad + ".neu";
-  cairo_surface_t* flaeche = cairo_pdf_surface_create(neu.c_str(), a4_b, a4_h);
+  pdf_datei datei;
+  auto fehlschlag = [&](int e) {
+    if (datei.fd >= 0) ::close(datei.fd);
+    ::unlink(neu.c_str());
+    if (fehler) *fehler = e;
+    return 0;
+  };
+  datei.fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (datei.fd < 0) {
+    if (fehler) *fehler = errno;
+    return 0;
+  }
+  cairo_surface_t* flaeche = cairo_pdf_surface_create_for_stream(schreiben, &datei, a4_b, a4_h);
   if (cairo_surface_status(flaeche) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(flaeche);
-    ::unlink(neu.c_str());
-    return 0;
+    return fehlschlag(datei.fehler ? datei.fehler : ENOMEM);
   }
   cairo_t* cr = cairo_create(flaeche);
   std::vector<druckseite> seiten = auftrag.seiten;
@@ -122,9 +152,11 @@ int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad) {
   cairo_surface_finish(flaeche);
   bool gut = cairo_surface_status(flaeche) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(flaeche);
-  if (!gut || std::rename(neu.c_str(), pfad.c_str()) != 0) {
-    ::unlink(neu.c_str());
-    return 0;
-  }
+  if (!gut) return fehlschlag(datei.fehler ? datei.fehler : EIO);
+  if (::fsync(datei.fd) != 0 && errno != EINVAL) return fehlschlag(errno);
+  int fd = datei.fd;
+  datei.fd = -1;
+  if (::close(fd) != 0) return fehlschlag(errno);
+  if (std::rename(neu.c_str(), pfad.c_str()) != 0) return fehlschlag(errno);
   return 1;
 }

@@ -9,5 +9,6 @@
 #include "druckeremulator.h"
 
 // 1, or 0 when the file could not be written whole (nothing then stands
-// under the name that was not there before).
-int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad);
+// under the name that was not there before), with the host's error number
+// in *fehler when it is given.
+int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad, int* fehler = nullptr);

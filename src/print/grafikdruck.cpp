@@ -57,6 +57,14 @@ namespace {
 int yzaehler = 0;              // vertical step counter in tenths: set once per picture, carried on
 bool papier_gemeldet = false;  // the paper-out message was shown for this paper-out episode
 
+// A print that ends early says why: the printer's own account (a file that
+// could not be written) or that it gave up.
+int abgebrochen() {
+  char text[128];
+  pr_message(drucker_meldung(text, sizeof text) ? text : "Druck abgebrochen");
+  return 0;
+}
+
 // ---- sending -----------------------------------------------------------------
 
 // One byte straight to the port. A byte the printer did not take is never
@@ -71,10 +79,7 @@ int byte_senden(int b) {
       papier_gemeldet = false;
       return 1;
     }
-    if (!drck_weiter_moeglich(s)) {
-      pr_message("Druck abgebrochen");
-      return 0;
-    }
+    if (!drck_weiter_moeglich(s)) return abgebrochen();
     if (drck_papier(s) && !papier_gemeldet) {
       pr_message("Drucker hat kein Papier mehr");
       papier_gemeldet = true;
@@ -152,8 +157,7 @@ int drucker_bereit() {
 
 int weiter_moeglich() {
   if (drck_weiter_moeglich(drck_status())) return 1;
-  pr_message("Druck abgebrochen");
-  return 0;
+  return abgebrochen();
 }
 
 // ---- the rectangle and the header --------------------------------------------
@@ -333,7 +337,9 @@ int printmetafile(int x1, int y1, int x2, int y2, int xbit, int ybit, int invert
   maxx = static_cast<int>(static_cast<long long>(x2 - x1) * xbit / 10) - 1;
   hpbytes = (maxx + 1 + 7) / 8;
   kopf_bauen();
-  return bild_drucken(xbit, ybit);
+  // printed once the last byte is in the printer's target
+  if (!bild_drucken(xbit, ybit)) return 0;
+  return drucker_abgeben() ? 1 : abgebrochen();
 }
 
 void bild_bis_esc(int x1, int y1, int x2, int y2) {

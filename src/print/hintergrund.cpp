@@ -1,7 +1,10 @@
 // The timer tick's background feed of the print spool to the printer.
 #include "hintergrund.h"
 
+#include <vector>
+
 #include "../platform/drucker.h"
+#include "../platform/grafik.h"
 #include "../ui/textschirm.h"
 #include "druckerstatus.h"
 #include "spool.h"
@@ -11,16 +14,23 @@ int mldg_flag = 0;
 
 namespace {
 
-// A message of the feed: it stands a second in the message row, then the
-// row is painted over again.
+// A message of the feed comes at any moment, over whatever the message row
+// shows (a submenu's help line, a prompt): the row is kept, cleared, the
+// message stands a second in it, and the row comes back as it was.
 void feed_meldung(const char* text) {
-  wr_str(mldg_zl, 1, 79, color0, text);
+  static std::vector<unsigned char> zeile(imagesize(0, mldg_zl * 16, GRAFIK_BREITE - 1, mldg_zl * 16 + 15));
+  getimage(0, mldg_zl * 16, GRAFIK_BREITE - 1, mldg_zl * 16 + 15, zeile.data());
+  wr_char(mldg_zl, 0, 219, color15, 80);
+  wr_str(mldg_zl, 1, 78, color0, text);
   delay(1000);
-  wr_char(mldg_zl, 1, 219, color15, 30);
+  putimage(0, mldg_zl * 16, zeile.data(), COPY_PUT);
 }
 
+// What failed: the printer's own account of it (a file that could not be
+// written), else the fault its status showed.
 void abbrechen() {
-  feed_meldung("Druck abgebrochen");
+  char text[128];
+  feed_meldung(drucker_meldung(text, sizeof text) ? text : "Druck abgebrochen");
   SPOOL_ST = 0;  // the rest of the piece is dropped
 }
 
@@ -51,6 +61,8 @@ void einspeisen() {
       SPOOL_OFF = static_cast<uint16_t>(SPOOL_OFF + 1);
       SP_BYTES = static_cast<uint16_t>(SP_BYTES - 1);
       if (SP_BYTES == 0) {
+        // the piece is printed only once its bytes are in the printer's target
+        if (!drucker_abgeben()) return abbrechen();
         SPOOL_ST = 0;
         return;
       }
@@ -71,7 +83,13 @@ void newint_1c() {
 void altint_1c() { tick_vektor_setzen(oldfunc); }
 
 void newfunc_1c() {
-  if (SPOOL_ST == 0) return;
+  if (SPOOL_ST == 0) {
+    // a failure of a job handed over earlier (a PDF written after its two
+    // quiet seconds, a command that failed) is told when it happens
+    char text[128];
+    if (drucker_meldung(text, sizeof text)) feed_meldung(text);
+    return;
+  }
   int_sperren();
   einspeisen();
   int_freigeben();

@@ -9,6 +9,7 @@
 #include "../ui/meldungen.h"
 #include "druckerstatus.h"
 #include "steuercodes.h"
+#include "treiber.h"
 
 uint16_t spoolbyte_max = 0;
 unsigned char* spool_ptr = nullptr;
@@ -59,9 +60,16 @@ int spool_leeren() {
 }
 
 int spool_beschaeftigt() {
-  if (SPOOL_ST != 1) return 0;
-  pr_message("Drucker ist beschäftigt"_cp);
-  return 1;
+  if (SPOOL_ST == 1) {
+    pr_message("Drucker ist beschäftigt"_cp);
+    return 1;
+  }
+  if (!treiber_geladen) {
+    // without a driver every control code would go out as zero bytes
+    pr_message("Kein Druckertreiber geladen: bitte mit R einen Treiber wählen"_cp);
+    return 1;
+  }
+  return 0;
 }
 
 void lr_rand() {

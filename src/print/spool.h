@@ -28,7 +28,9 @@ void spool_abgabe();           // hands the bytes written over to the tick (retu
 // to be given up.
 int spool_leeren();
 unsigned spool_bytes();        // bytes written since spool_start
-// 1 while a job prints (SPOOL_ST), with "Drucker ist beschäftigt" shown.
+// 1 when no print may start now, after the message: a job still prints
+// (SPOOL_ST, "Drucker ist beschäftigt"), or no driver is loaded, so that
+// its control codes would go out as zero bytes. Every print asks it first.
 int spool_beschaeftigt();
 // Before a graphics print: the margins 1 and 130 sent through the spool, and
 // the wait until they are printed.

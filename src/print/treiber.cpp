@@ -11,8 +11,10 @@
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../platform/drucker.h"
+#include "../ui/auswahl.h"
 #include "../ui/meldungen.h"
 #include "treiberliste.h"
+#include "treiberorte.h"
 
 int16_t drck_st_zchn[anz_st_bytes];
 char drck_st_v[anz_st_bytes][4];
@@ -27,6 +29,9 @@ char trb_info_txt[trb_inh_lgth];
 char treiber_name[9];
 const char conf_name[10] = "druck.cnf";
 int treiber_geladen = 0;
+char treiber_pfad[82] = "";
+char conf_pfad[82] = "";
+char treiber_unlesbar[82] = "";
 
 namespace {
 
@@ -59,38 +64,97 @@ void geometrie_anwenden() {
 }
 
 
-// Reads a driver file whole; 1 with its bytes, 0 after the message.
-int datei_lesen(const char* pfad, uint8_t* daten, unsigned* n, const char* fehlt) {
+int conf_unlesbar = 0;  // the "druck.cnf" at conf_pfad was found but not read whole
+
+// The last part of a DOS path.
+const char* dateiname(const char* pfad) {
+  const char* s = std::strrchr(pfad, '\\');
+  return s ? s + 1 : pfad;
+}
+
+// "<NAME> nicht lesbar: <the DOS error text>" in the message row.
+void nicht_lesbar(const char* pfad, int fehler) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%s nicht lesbar: %s", dateiname(pfad), meldung[fehler < 0 || fehler > max_mldgnr ? max_mldgnr : fehler]);
+  pr_message(text);
+}
+
+// After a failed open: 1 when the file is certainly not there (it may then
+// be made anew), 0 when it is there or the host could not tell.
+int gewiss_fehlt(const char* pfad) {
+  int fehler = dos_fehler, da = 1;
+  int weg = dos_vorhanden(pfad, &da) && !da;
+  dos_fehler = fehler;
+  return weg;
+}
+
+// Reads a driver file whole and takes it; 1, or 0 after the message, and the
+// file is then marked as not to be written over (unless it is gone).
+int treiber_lesen(const char* pfad) {
+  uint8_t daten[trb_datei_bytes + 1];
+  unsigned n = 0;
   int h;
+  std::snprintf(treiber_unlesbar, sizeof treiber_unlesbar, "%s", pfad);
   if (!dos_oeffnen(pfad, DOS_LESEN, &h)) {
-    if (fehlt) pr_message(fehlt);
+    nicht_lesbar(pfad, dos_fehler);
+    if (gewiss_fehlt(pfad)) treiber_unlesbar[0] = 0;
     return 0;
   }
   // one byte more than a driver holds tells a file that is too long
-  int gut = dos_lesen(h, daten, trb_datei_bytes + 1, n);
+  int gut = dos_lesen(h, daten, trb_datei_bytes + 1, &n);
   dos_schliessen(h);
-  if (!gut) pr_message("Fehler beim Laden der Daten");
-  return gut;
+  if (!gut) {
+    pr_message("Fehler beim Laden der Daten");
+    return 0;
+  }
+  treiber_unlesbar[0] = 0;  // read whole: only a read that failed keeps a file from being written
+  if (!treiber_uebernehmen(daten, n)) return 0;  // damaged: refused with its message
+  std::snprintf(treiber_pfad, sizeof treiber_pfad, "%s", pfad);
+  treiber_aktiv(dateiname(pfad));
+  return 1;
 }
 
-// Reads the base name that "druck.cnf" holds; 0 after the message.
-int conf_lesen(char* name) {
+// Reads the base name that "druck.cnf" at `pfad` holds; 0 after the message
+// (a file that could not be read is marked as such).
+int conf_lesen_von(const char* pfad, char* name) {
   int h;
-  if (!dos_oeffnen(conf_name, DOS_LESEN, &h)) {
-    pr_message("DRUCK.CNF, Datei nicht gefunden");
+  conf_unlesbar = 1;
+  if (!dos_oeffnen(pfad, DOS_LESEN, &h)) {
+    nicht_lesbar("DRUCK.CNF", dos_fehler);
+    if (gewiss_fehlt(pfad)) conf_unlesbar = 0;
     return 0;
   }
   char puffer[9] = {};
   unsigned n = 0;
   int gut = dos_lesen(h, puffer, 9, &n);
   dos_schliessen(h);
+  if (!gut) {
+    nicht_lesbar("DRUCK.CNF", dos_fehler);
+    return 0;
+  }
+  conf_unlesbar = 0;
   puffer[8] = 0;
-  if (!gut || !treiber_name_gueltig(puffer)) {
+  if (!treiber_name_gueltig(puffer)) {
     pr_message("DRUCK.CNF nennt keinen Druckertreiber");
     return 0;
   }
   std::memcpy(name, puffer, 9);
   return 1;
+}
+
+// Finds "druck.cnf" in the driver folders and reads the name it holds.
+int conf_lesen(char* name) {
+  int fehler = 0;
+  if (!treiber_suchen(conf_name, conf_pfad, &fehler)) {
+    if (!fehler) {
+      pr_message("DRUCK.CNF, Datei nicht gefunden");
+      return 0;
+    }
+    conf_unlesbar = 1;
+    nicht_lesbar("DRUCK.CNF", fehler);
+    return 0;
+  }
+  return conf_lesen_von(conf_pfad, name);
 }
 
 }  // namespace
@@ -174,17 +238,24 @@ int treiber_name_gueltig(const char* name) {
 }
 
 int load_anf_treiber() {
+  treiber_reste_entfernen();
   // The editor's texts are rebuilt from a driver once it is taken; one that
   // is refused leaves them as they were.
   char name[9];
   if (!conf_lesen(name)) return 0;
-  char pfad[16];
-  std::snprintf(pfad, sizeof pfad, "%s.PRN", name);
-  uint8_t daten[trb_datei_bytes + 1];
-  unsigned n = 0;
-  if (!datei_lesen(pfad, daten, &n, "Druckertreiber nicht gefunden") || !treiber_uebernehmen(daten, n)) return 0;
-  treiber_aktiv(name);
-  return 1;
+  char datei[16], pfad[82];
+  std::snprintf(datei, sizeof datei, "%s.PRN", name);
+  int fehler = 0;
+  if (!treiber_suchen(datei, pfad, &fehler)) {
+    if (!fehler) {
+      pr_message("Druckertreiber nicht gefunden");
+      return 0;
+    }
+    std::snprintf(treiber_unlesbar, sizeof treiber_unlesbar, "%s", pfad);
+    nicht_lesbar(pfad, fehler);
+    return 0;
+  }
+  return treiber_lesen(pfad);
 }
 
 int load_ausw_treiber() {
@@ -195,20 +266,40 @@ int load_ausw_treiber() {
   char* trenner = std::strrchr(pfad, '\\');
   if (punkt && (!trenner || punkt > trenner)) *punkt = 0;
   std::strncat(pfad, ".PRN", sizeof pfad - std::strlen(pfad) - 1);
-  uint8_t daten[trb_datei_bytes + 1];
-  unsigned n = 0;
-  if (!datei_lesen(pfad, daten, &n, nullptr) || !treiber_uebernehmen(daten, n)) return 0;
-  treiber_aktiv(trenner ? std::strrchr(pfad, '\\') + 1 : pfad);
+  if (!treiber_lesen(pfad)) return 0;  // the driver in use stays
   conf_schreiben();
   return 1;
 }
 
 int conf_schreiben() {
-  char inhalt[9] = {};
+  if (conf_unlesbar) {
+    // found but not read: replaced only once it has been read whole again
+    char name[9];
+    if (!conf_lesen_von(conf_pfad, name)) {
+      pr_message("DRUCK.CNF nicht ersetzt: der Treiber gilt nur bis zum Programmende");
+      return 0;
+    }
+  }
+  char inhalt[9] = {}, pfad[82];
   std::memcpy(inhalt, treiber_file, 8);
-  if (!dos_ganz_ersetzen(conf_name, inhalt, sizeof inhalt)) {
+  if (!treiber_schreibort(conf_pfad, conf_name, pfad) || !dos_ganz_ersetzen(pfad, inhalt, sizeof inhalt)) {
     pr_error(dos_fehler);
     return 0;
   }
+  std::snprintf(conf_pfad, sizeof conf_pfad, "%s", pfad);
   return 1;
+}
+
+int treiber_aenderbar() {
+  if (treiber_geladen) return 1;
+  // none taken: the file whose read failed, else the one the editor would write
+  char datei[16], pfad[82], text[96];
+  std::snprintf(datei, sizeof datei, "%s.PRN", treiber_file);
+  int fehler = 0;
+  if (treiber_unlesbar[0]) std::snprintf(pfad, sizeof pfad, "%s", treiber_unlesbar);
+  else if (!treiber_suchen(datei, pfad, &fehler) && !fehler) return 1;  // no folder has it: it is made anew
+  std::snprintf(text, sizeof text, "%s nicht gelesen: \x8enderungen k\x94nnen nicht gespeichert werden", dateiname(pfad));
+  pr_message(text);
+  if (!frage_jn("Treiber erneut lesen ? (J/N)")) return 0;
+  return treiber_lesen(pfad);
 }

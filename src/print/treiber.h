@@ -2,7 +2,8 @@
 // The active printer driver: 39 control-code slots of six cells, the page
 // geometry, the printer type and a description, as the ".PRN" file holds
 // them (509 bytes), and "druck.cnf" (9 bytes) naming the driver to load at
-// start-up. Both files live in the current directory.
+// start-up. Both are looked for in the folders of treiberorte.h, and a file
+// that was found but not read whole is never written over.
 #pragma once
 #include <cstdint>
 
@@ -26,6 +27,8 @@ extern char trb_info_txt[trb_inh_lgth];     // its description
 extern char treiber_name[9];                // the base name typed for a new driver
 extern const char conf_name[10];            // "druck.cnf"
 extern int treiber_geladen;                 // 1 once a driver file was taken
+extern char treiber_pfad[82];               // the DOS path the active driver was read from ("" none)
+extern char conf_pfad[82];                  // where "druck.cnf" was found ("" nowhere)
 
 // The slot numbers the emitters and the graphics print use.
 constexpr int slot_reset = 0, slot_pica = 1, slot_elite = 2, slot_schmal_ein = 3, slot_schmal_aus = 4;
@@ -72,5 +75,15 @@ int treiber_name_gueltig(const char* name);
 
 int load_anf_treiber();    // the driver "druck.cnf" names, at start-up; 1 when loaded
 int load_ausw_treiber();   // a driver chosen from the list of "*.PRN"; 1 when loaded
-// Writes treiber_file into "druck.cnf", whole or not at all; 0 after the DOS error text.
+// Writes treiber_file into "druck.cnf" where it was found (or into the user's
+// folder for the installed one), whole or not at all; a "druck.cnf" that
+// could not be read is read again first and not replaced while that fails.
+// 0 after the message.
 int conf_schreiben();
+// Before the active driver is edited: 1 when its file may be written, that
+// is, when it was read whole or no folder has it; else the screen says why
+// changes could not be stored and offers to read it again (1 once it was).
+int treiber_aenderbar();
+// The path of a driver file that was found but could not be read whole
+// (start-up or a choice), "" when there is none: it is not written over.
+extern char treiber_unlesbar[82];

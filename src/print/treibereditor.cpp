@@ -17,6 +17,7 @@
 #include "../ui/textschirm.h"
 #include "../ui/zeileneingabe.h"
 #include "treiber.h"
+#include "treiberorte.h"
 
 namespace {
 
@@ -210,8 +211,22 @@ int save_treiber(int flag) {
   feld8(2, namen_sp, trb_inh_lgth - 1, color15);
   string_inp8(2, namen_sp, info, trb_inh_lgth - 1, 0, ende, color15);
   conf_schreiben();  // before the name changes: "druck.cnf" keeps naming the driver that was active
-  char pfad[16];
-  std::snprintf(pfad, sizeof pfad, "%s.PRN", name);
+  // The active driver goes back where it was read from (an installed one
+  // into the user's folder), a new one into the current directory.
+  char datei[16], pfad[82];
+  std::snprintf(datei, sizeof datei, "%s.PRN", name);
+  if (!treiber_schreibort(flag == 1 && treiber_geladen ? treiber_pfad : "", datei, pfad)) {
+    pr_error(dos_fehler);
+    pr_message("Datei konnte nicht angelegt werden");
+    return 0;
+  }
+  if (treiber_unlesbar[0] && treiber_pfad_gleich(pfad, treiber_unlesbar)) {
+    // a driver that could not be read is not written over
+    char text[96];
+    std::snprintf(text, sizeof text, "%s nicht lesbar: wird nicht \x81""berschrieben", datei);
+    pr_message(text);
+    return 0;
+  }
   uint8_t daten[trb_datei_bytes];
   bytes_aus_texten(info, daten);
   if (!dos_ganz_ersetzen(pfad, daten, sizeof daten)) {
@@ -227,10 +242,12 @@ int save_treiber(int flag) {
   laenge_einzel = geometrie[2];
   maxdrckzl_einzel = geometrie[3];
   treiber_aktiv(name);
+  std::snprintf(treiber_pfad, sizeof treiber_pfad, "%s", pfad);
   return 1;
 }
 
 void steuer_zchn(int flag) {
+  if (flag == 1 && !treiber_aenderbar()) return;  // its file stays as it is
   neuer_treiber = flag == 2;
   if (neuer_treiber)
     for (auto& t : drck_st_v) std::memset(t, 0, sizeof t);

@@ -1,9 +1,11 @@
-// The list of driver files: names and descriptions in scratch files of the
+// The list of driver files of every driver folder (a name once, from the
+// first folder that has it): names and descriptions in scratch files of the
 // work directory, sorted as the file selector sorts, 20 to a page.
 #include "treiberliste.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "../platform/dos.h"
 #include "../ui/dateiwahl.h"
@@ -15,6 +17,7 @@
 #include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"
 #include "treiber.h"
+#include "treiberorte.h"
 
 namespace {
 
@@ -22,6 +25,9 @@ constexpr int max_treiber = 200;     // names the list takes
 constexpr int beschr_satz = 46;      // a record of the description file
 constexpr int erste_zl = 7, beschr_zl = 13, erste_sp = 6;
 constexpr int je_seite = 20;
+
+treiberort orte[max_treiberorte];  // the folders of the list being shown
+int8_t ort_von[max_treiber];       // per record of the scratch files: its folder in orte
 
 const char* beschr_datei() { return dos_arbeitsdatei("N_SPPL3"); }
 
@@ -81,14 +87,18 @@ int lies_trb_beschr(const char* name, char* text) {
   std::memset(text, 0, beschr_satz);
   int h;
   if (!dos_oeffnen(name, DOS_LESEN, &h)) {
-    pr_message("Datei nicht gefunden");
+    pr_error(dos_fehler);  // "Datei nicht gefunden", or what else kept it closed
+    std::strcpy(text, "(nicht lesbar)");  // the list says so where its description would stand
     return 0;
   }
   unsigned n = 0;
   int gut = dos_lesen(h, text, trb_inh_lgth, &n);
   dos_schliessen(h);
   text[trb_inh_lgth - 1] = 0;
-  if (!gut) pr_message("Fehler beim Laden der Daten");
+  if (!gut) {
+    pr_message("Fehler beim Laden der Daten");
+    std::strcpy(text, "(nicht lesbar)");
+  }
   return gut;
 }
 
@@ -113,14 +123,30 @@ int lies_dat2() {
   bool gut = true;
   dos_dta* dta;
   read_dta(&dta);
-  for (int r = get_first("*.PRN"); r == 0 && anzahl < max_treiber && gut; r = get_next()) {
-    char text[beschr_satz];
-    lies_trb_beschr(dta->name, text);
-    unsigned n1 = 0, n2 = 0, n3 = 0;
-    gut = dos_schreiben(h1, dta->name, name_lgth, &n1) && n1 == name_lgth &&
-          dos_schreiben(h2, dta->name, vergl_vindex1, &n2) && n2 == vergl_vindex1 &&
-          dos_schreiben(h3, text, beschr_satz, &n3) && n3 == beschr_satz;
-    ++anzahl;
+  static char namen[max_treiber][name_lgth];  // taken so far: a name of a later folder is hidden by it
+  int anz_orte = treiberorte(orte);
+  for (int o = 0; o < anz_orte && gut; ++o) {
+    const std::string ordner = orte[o].pfad;
+    int r = get_first((ordner + "*.PRN").c_str());
+    if (r != 0 && r != DOSF_KEINE_WEITEREN && r != DOSF_PFAD) {
+      // a folder that cannot be listed is said, not passed over as empty
+      std::string wer = ordner == "&:\\" ? "Eigener Treiberordner" : ordner == "%:\\" ? "Ordner der mitgelieferten Treiber"
+                                                                          : "Treiberordner " + ordner;
+      pr_message((wer + " nicht lesbar: " + meldung[r > max_mldgnr ? max_mldgnr : r]).c_str());
+    }
+    for (; r == 0 && anzahl < max_treiber && gut; r = get_next()) {
+      bool schon = false;
+      for (int i = 0; i < anzahl && !schon; ++i) schon = std::strcmp(namen[i], dta->name) == 0;
+      if (schon) continue;
+      char text[beschr_satz];
+      lies_trb_beschr((ordner + dta->name).c_str(), text);
+      unsigned n1 = 0, n2 = 0, n3 = 0;
+      gut = dos_schreiben(h1, dta->name, name_lgth, &n1) && n1 == name_lgth &&
+            dos_schreiben(h2, dta->name, vergl_vindex1, &n2) && n2 == vergl_vindex1 &&
+            dos_schreiben(h3, text, beschr_satz, &n3) && n3 == beschr_satz;
+      std::memcpy(namen[anzahl], dta->name, name_lgth);
+      ort_von[anzahl++] = static_cast<int8_t>(o);
+    }
   }
   dos_schliessen(h1);
   dos_schliessen(h2);
@@ -134,7 +160,7 @@ int lies_dat2() {
   return anzahl;
 }
 
-int name_ausw2(int n, char* name) {
+int name_ausw2(int n, char* name, int* satz) {
   int erster = 0, nr = 0;
   seite_zeigen(erster, n);
   name_zeigen(nr, erster, color15);
@@ -155,6 +181,7 @@ int name_ausw2(int n, char* name) {
     }
     if (c == K_CR) {
       satz_holen(namen_datei(), nr, name_lgth, name);
+      if (satz) *satz = dat_reihenfolge[nr];
       return K_CR;
     }
     if (c == K_ESC) return K_ESC;
@@ -189,15 +216,13 @@ int treiber_d_ausw(char* pfad) {
     mshow();
   }
   char name[name_lgth];
-  int r = name_ausw2(n, name);
+  int satz = 0;
+  int r = name_ausw2(n, name, &satz);
   if (maus_status) mhide();
   VWCLOSE(fenster_treiberliste);
   MAUS_FLAG = maus_vorher;
   scratch_loeschen();
   if (r != K_CR) return K_ESC;
-  int lw = dos_laufwerk();
-  char vz[65] = "";
-  dos_verzeichnis(lw, vz);
-  std::snprintf(pfad, datlgth_treiber, "%c:\\%s%s%s", 'A' + lw, vz, vz[0] ? "\\" : "", name);
+  std::snprintf(pfad, datlgth_treiber, "%s", (std::string(orte[ort_von[satz]].pfad) + name).c_str());
   return 1;
 }

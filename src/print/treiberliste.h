@@ -1,6 +1,6 @@
 // Old module: TAB_EXT5 (the list of driver files).
-// The list of the driver files ("*.PRN") in the current directory, each with
-// its description, from which the user chooses one.
+// The list of the driver files ("*.PRN") of the driver folders (treiberorte.h),
+// each with its description, from which the user chooses one.
 #pragma once
 
 constexpr int datlgth_treiber = 82;  // the path handed back: directory, backslash, 8.3 name
@@ -14,5 +14,6 @@ int treiber_d_ausw(char* pfad);
 int lies_dat2();
 // The first 31 bytes (the description) of driver file `name` into text.
 int lies_trb_beschr(const char* name, char* text);
-// The selection loop over n names: 13 with the name in name, or 27.
-int name_ausw2(int n, char* name);
+// The selection loop over n names: 13 with the name in name (and its record
+// of the scratch files in *satz when given), or 27.
+int name_ausw2(int n, char* name, int* satz = nullptr);

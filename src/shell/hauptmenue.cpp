@@ -106,23 +106,20 @@ void hilfefenster() {
 }
 
 // R: the printer-driver menu with the driver in use; F5 chooses another, F6
-// edits it, F7 makes a new one, and the menu shows again afterwards; Esc
-// leaves it.
+// edits it, F7 makes a new one, Esc does nothing; after any of the four the
+// menu is closed.
 void treibermenue() {
-  for (;;) {
-    VWOPEN(fenster_treibermenue, text_treibermenue);
-    write_button8(168, 5 * 16 + 13, "F5", 1);
-    write_button8(168, 6 * 16 + 13, "F6", 1);
-    write_button8(168, 7 * 16 + 13, "F7", 1);
-    wr_str(9, 22, 25, color0, treiber_geladen ? treiber_bs_name : "kein Treiber geladen");
-    int c;
-    while (InChar(&c) != 0 || (c != K_F5 && c != K_F6 && c != K_F7 && c != K_ESC)) {
-    }
-    VWCLOSE(fenster_treibermenue);
-    if (c == K_ESC) return;
-    if (c == K_F5) load_ausw_treiber();
-    else steuer_zchn(c == K_F6 ? 1 : 2);
+  VWOPEN(fenster_treibermenue, text_treibermenue);
+  write_button8(168, 96, "F5", 1);  // beside rows 5, 7 and 9
+  write_button8(168, 128, "F6", 1);
+  write_button8(168, 160, "F7", 1);
+  wr_str(10, 26, 21, color0, treiber_geladen ? treiber_bs_name : "kein Treiber geladen");
+  int c;
+  while (InChar(&c) != 0 || (c != K_F5 && c != K_F6 && c != K_F7 && c != K_ESC)) {
   }
+  VWCLOSE(fenster_treibermenue);
+  if (c == K_F5) load_ausw_treiber();
+  if (c == K_F6 || c == K_F7) steuer_zchn(c == K_F6 ? 1 : 2);
 }
 
 // A question in the message row: 60 cells blanked, the text from column 1,

@@ -1,10 +1,11 @@
 // The printer emulator: the first byte picks the printer language and
 // whether the stream comes in one piece or byte by byte (as the port hands
-// it over); the rest is the stream. Every page must stay on the paper.
+// it over); the rest is the stream. Every page must stay on the paper,
+// clear of the blank strip along its edges.
 #include <cstdint>
 #include <cstdlib>
 
-#include "../../src/platform/druckeremulator.h"
+#include "druckeremulator_blatt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   if (n == 0) return 0;
@@ -16,15 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   } else {
     e.bytes(daten + 1, n - 1);
   }
-  druckauftrag a = e.ende();
-  for (const druckseite& s : a.seiten) {
-    for (const textlauf& t : s.texte)
-      if (t.x < 0 || t.y < 0 || t.y > a4_hoehe || t.x + t.schritt * static_cast<long>(t.text.size()) > a4_breite)
-        std::abort();
-    for (const punktbild& b : s.bilder)
-      if (b.punkte.size() != static_cast<size_t>(b.spalten) * static_cast<size_t>(b.zeilen) || b.x < 0 ||
-          b.x + static_cast<long>(b.spalten) * emu_dpi / b.dpi_x > a4_breite)
-        std::abort();
-  }
+  if (!blatt_verletzt(e.ende()).empty()) std::abort();
   return 0;
 }

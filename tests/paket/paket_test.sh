@@ -3,8 +3,9 @@
 # scratch root: it holds the program, its data files, the sample league, the
 # desktop entry, the type of league files and the symbol; it declares the
 # libraries the program links and carries the version the program shows. The
-# unpacked program, started from another folder, finds its data files beside
-# itself and shows the main screen, and refuses to start without them. With
+# unpacked program, started from another folder, finds its data files and its
+# printer drivers beside itself, shows the main screen and prints with the
+# installed driver, and refuses to start without them. With
 # the desktop databases rebuilt from the unpacked files (as the triggers of
 # shared-mime-info and desktop-file-utils do on installation), a league file
 # has the league type and opens with the program, while a 3D model in text
@@ -66,25 +67,34 @@ grep -qx 'Icon=tabelle' "$eintrag" || fehler "Icon nicht tabelle (der Name des S
 
 # ---- the installed program, started elsewhere ----
 mkdir "$dir/anderswo"
-# Without druck.cnf there the driver message stands before the start window.
-printf 'schirm meldung.txt\nwarte 1\nschirm start.txt\ntaste Enter\nschirm haupt.txt\n' >"$dir/anderswo/s.txt"
+# its own data folder of the user in the scratch root, never the real one
+export XDG_DATA_HOME="$dir/benutzer"
+# Without druck.cnf there the installed one and the installed driver it
+# names are taken, without a message; "R" shows that driver.
+printf 'schirm meldung.txt\nwarte 1\nschirm start.txt\ntaste Enter\nschirm haupt.txt\ntext r\nschirm treiber.txt\ntaste Esc\n' \
+  >"$dir/anderswo/s.txt"
 (cd "$dir/anderswo" && "$wurzel/usr/bin/tabelle" --headless --skript s.txt) >"$dir/lauf.log" 2>&1 ||
   { cat "$dir/lauf.log"; fehler "das entpackte Programm endet nicht mit 0"; }
-grep -q 'DRUCK.CNF, Datei nicht gefunden' "$dir/anderswo/meldung.txt" || fehler "keine Meldung ohne druck.cnf"
+grep -q 'DRUCK.CNF\|Druckertreiber' "$dir/anderswo/meldung.txt" && fehler "Treibermeldung trotz der mitgelieferten Treiber"
+grep -q 'IBM.PRN' "$dir/anderswo/treiber.txt" || { cat "$dir/anderswo/treiber.txt"; fehler "der mitgelieferte Treiber ist nicht geladen"; }
 grep -q 'Version 2\.1 ' "$dir/anderswo/start.txt" || fehler "Startfenster ohne 'Version 2.1'"
 case "$version" in 2.1.*) ;; *) fehler "Paketversion $version passt nicht zu 'Version 2.1' im Startfenster" ;; esac
 sed -n 2p "$dir/anderswo/haupt.txt" | grep -q '^ DATEI: ' || fehler "kein Hauptschirm (Zeile ' DATEI:')"
 grep -q '^   Staffel     :' "$dir/anderswo/haupt.txt" || fehler "kein Staffelfeld auf dem Hauptschirm"
 # A league file named after the options, as the desktop entry's %f passes
 # it, is open on the main screen: here the sample league in a folder whose
-# name has a blank.
+# name has a blank. Its second match day printed goes out with the codes of
+# the installed IBM driver (10 per inch first: DC2, then ESC), not zero bytes.
 mkdir "$dir/eine staffel"
 cp "$wurzel"/usr/share/tabelle/beispiel/BEISPIEL.* "$dir/eine staffel/"
-printf 'taste Enter\nschirm geladen.txt\n' >"$dir/anderswo/l.txt"
+printf 'taste Enter\nschirm geladen.txt\ntext s\ntaste Down 4\ntaste Enter\ntaste F3\ntaste F3\nwarte 10000\n' \
+  >"$dir/anderswo/l.txt"
 (cd "$dir/anderswo" && "$wurzel/usr/bin/tabelle" --headless --skript l.txt "$dir/eine staffel/BEISPIEL.STL") \
   >"$dir/laden.log" 2>&1 || { cat "$dir/laden.log"; fehler "mit der Staffeldatei endet das Programm nicht mit 0"; }
 grep -q '^   Staffel     : Kreisliga A Mitte ' "$dir/anderswo/geladen.txt" ||
   { cat "$dir/anderswo/geladen.txt"; fehler "die Staffel auf der Befehlszeile ist nicht geladen"; }
+[ "$(od -An -tx1 -N2 "$dir/anderswo/LPT1.OUT" | tr -d ' ')" = 121b ] ||
+  { od -c "$dir/anderswo/LPT1.OUT" | head -3; fehler "der Druck kommt nicht mit den Steuerzeichen des mitgelieferten Treibers"; }
 # Without the installed data files it does not start: the runs above used them.
 mv "$wurzel/usr/share/tabelle" "$wurzel/usr/share/weg"
 if (cd "$dir/anderswo" && "$wurzel/usr/bin/tabelle" --headless --skript s.txt) >"$dir/ohne.log" 2>&1; then

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../../src/platform/uhr.h"
 #include "../testhilfe.h"
 
@@ -70,6 +72,79 @@ TEST(Drucker, EinBefehlBekommtDenAuftragNachZweiStillenSekunden) {
   drucker_ende();
   EXPECT_EQ(datei_lesen(aus + ".2"), "x");
   EXPECT_EQ(drucker_einstellen("lpt2"), 0);
+}
+
+TEST(Drucker, DieDateiHatDieBytesVorDemEndeDesProgramms) {
+  // what the file printer took is in its file when drucker_abgeben returns,
+  // and at the next tick without it; the printer's file is kept open no
+  // longer than the program, and each job is appended
+  plattform_bereit();
+  std::string aus = neues_verzeichnis("datei_sofort") + "/LPT1.OUT";
+  datei_schreiben(aus, "vorher\n");
+  ASSERT_EQ(drucker_einstellen("datei:" + aus), 1);
+  for (char c : std::string("Auftrag 1\f")) EXPECT_EQ(drucker_zeichen(static_cast<unsigned char>(c)) & DRUCKER_ZEITLIMIT, 0);
+  ASSERT_EQ(drucker_abgeben(), 1);
+  EXPECT_EQ(datei_lesen(aus), "vorher\nAuftrag 1\f");
+  for (char c : std::string("Auftrag 2\f")) drucker_zeichen(static_cast<unsigned char>(c));
+  delay(60);  // one tick
+  EXPECT_EQ(datei_lesen(aus), "vorher\nAuftrag 1\fAuftrag 2\f");
+  // more than the printer keeps at once: all of it, in order
+  std::string gross;
+  for (int i = 0; i < 70000; ++i) gross += static_cast<char>('a' + i % 26);
+  for (char c : gross) drucker_zeichen(static_cast<unsigned char>(c));
+  ASSERT_EQ(drucker_abgeben(), 1);
+  EXPECT_EQ(datei_lesen(aus), "vorher\nAuftrag 1\fAuftrag 2\f" + gross);
+  drucker_ende();
+}
+
+TEST(Drucker, EineDateiDieNichtGeschriebenWerdenKannSagtWarum) {
+  plattform_bereit();
+  std::string v = neues_verzeichnis("datei_fehler");
+  struct Fall {
+    std::string ziel, meldung;
+  } faelle[] = {
+      {"/dev/full", "Druck nicht in full geschrieben: Datentr\x84ger voll"},
+      {v + "/fehlt/LPT1.OUT", "Druck nicht in LPT1.OUT geschrieben: Ordner fehlt"},
+      {v, "Druck nicht in datei_fehler geschrieben: ist ein Ordner"},
+  };
+  for (const Fall& f : faelle) {
+    ASSERT_EQ(drucker_einstellen("datei:" + f.ziel), 1) << f.ziel;
+    EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT) << f.ziel;  // nothing written yet
+    for (char c : std::string("Tabelle\f")) drucker_zeichen(static_cast<unsigned char>(c));
+    EXPECT_EQ(drucker_abgeben(), 0) << f.ziel;
+    char text[128];
+    ASSERT_EQ(drucker_meldung(text, sizeof text), 1) << f.ziel;
+    EXPECT_EQ(std::string(text), f.meldung);
+    EXPECT_EQ(drucker_meldung(text, sizeof text), 0) << f.ziel;  // told once
+    // not ready while the file cannot be opened: the next byte is not taken
+    // (/dev/full opens, and its file system has room: the next job tries again)
+    if (f.ziel == "/dev/full") continue;
+    EXPECT_EQ(drucker_status() & DRUCKER_EA_FEHLER, DRUCKER_EA_FEHLER) << f.ziel;
+    EXPECT_NE(drucker_zeichen('x') & DRUCKER_ZEITLIMIT, 0) << f.ziel;
+  }
+  // the folder made: ready again, and the next job reaches the file
+  ASSERT_EQ(drucker_einstellen("datei:" + v + "/fehlt/LPT1.OUT"), 1);
+  for (char c : std::string("alt")) drucker_zeichen(static_cast<unsigned char>(c));
+  EXPECT_EQ(drucker_abgeben(), 0);
+  std::filesystem::create_directories(v + "/fehlt");
+  EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT);
+  for (char c : std::string("neu")) drucker_zeichen(static_cast<unsigned char>(c));
+  EXPECT_EQ(drucker_abgeben(), 1);
+  EXPECT_EQ(datei_lesen(v + "/fehlt/LPT1.OUT"), "neu");  // what was lost stays lost, nothing twice
+  char text[128];
+  drucker_meldung(text, sizeof text);
+  drucker_ende();
+}
+
+TEST(Drucker, EinBefehlDerScheitertWirdGemeldet) {
+  plattform_bereit();
+  ASSERT_EQ(drucker_einstellen("befehl:cat >/dev/null; exit 3"), 1);
+  for (char c : std::string("Job\f")) drucker_zeichen(static_cast<unsigned char>(c));
+  delay(2200);
+  char text[128];
+  ASSERT_EQ(drucker_meldung(text, sizeof text), 1);
+  EXPECT_STREQ(text, "Druckbefehl meldet einen Fehler (Status 3)");
+  drucker_ende();
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../fuzz/druckeremulator_blatt.h"
+#include "../testhilfe.h"
+
 using namespace std::string_literals;
 
 namespace {
@@ -19,8 +22,13 @@ druckauftrag lesen(drucksprache s, const std::string& strom) {
   return e.ende();
 }
 
-// The text of every run of a page, with its line (base line / 120, the
-// line number at 6 lines an inch) and its column at 10 characters an inch.
+// The first base line of a page: 20/180 inch below the top of form on the
+// needle printers, 3/4 of a line (of 1/6 inch) below the top margin in PCL.
+long erste_grundlinie(drucksprache s) { return druckbereich_von(s).oben + (s == drucksprache::pcl ? 90 : 80); }
+
+// The text of every run of a page, with its line (from 1, at 6 lines an
+// inch from the first base line) and its column at 10 characters an inch
+// from column 0 of the printer's line.
 struct lauf_kurz {
   int zeile, spalte;
   std::string text;
@@ -32,10 +40,12 @@ struct lauf_kurz {
 std::ostream& operator<<(std::ostream& o, const lauf_kurz& l) {
   return o << "{" << l.zeile << "," << l.spalte << ",\"" << l.text << "\"," << l.fett << "," << l.unterstrichen << "}";
 }
-std::vector<lauf_kurz> laeufe(const druckseite& s) {
+std::vector<lauf_kurz> laeufe(const druckseite& s, drucksprache sp) {
   std::vector<lauf_kurz> v;
+  long y0 = erste_grundlinie(sp), x0 = druckbereich_von(sp).links;
   for (const textlauf& t : s.texte)
-    v.push_back({static_cast<int>(t.y / 120), static_cast<int>(t.x / 72), t.text, t.fett, t.unterstrichen});
+    v.push_back({static_cast<int>((t.y - y0) / 120) + 1, static_cast<int>((t.x - x0) / 72), t.text, t.fett,
+                 t.unterstrichen});
   return v;
 }
 
@@ -67,7 +77,13 @@ TEST(Druckeremulator, TextZeilenUndSchriftartenJeSprache) {
         {1, 0, "Tabelle", false, false}, {2, 0, "fett", true, false},  {2, 4, " und ", false, false},
         {2, 9, "unter", false, true},    {3, 14, "weiter", false, false}, {4, 5, "Rand", false, false},
     };
-    EXPECT_EQ(laeufe(a.seiten[0]), soll) << f.name;
+    EXPECT_EQ(laeufe(a.seiten[0], f.sprache), soll) << f.name;
+    // every run from column 0 of the printer's line on and in its lines,
+    // so the exact multiples above come back
+    for (const textlauf& t : a.seiten[0].texte) {
+      EXPECT_EQ((t.x - druckbereich_von(f.sprache).links) % 72, 0) << f.name;
+      EXPECT_EQ((t.y - erste_grundlinie(f.sprache)) % 120, 0) << f.name;
+    }
     EXPECT_EQ(a.unbekannt, 0) << f.name;
   }
 }
@@ -112,7 +128,7 @@ TEST(Druckeremulator, SeitenNachSeitenvorschubUndSeitenlaenge) {
   // form feeds: three pages, the first line of each at the top again
   a = lesen(drucksprache::escp24, "a\r\n\fb\r\n\fc\r\n\f");
   ASSERT_EQ(a.seiten.size(), 3u);
-  for (const druckseite& s : a.seiten) EXPECT_EQ(s.texte.front().y, 120);
+  for (const druckseite& s : a.seiten) EXPECT_EQ(s.texte.front().y, erste_grundlinie(drucksprache::escp24));
   // a last page without a form feed is kept; an empty stream has none
   EXPECT_EQ(lesen(drucksprache::pcl, "x").seiten.size(), 1u);
   EXPECT_EQ(lesen(drucksprache::pcl, "").seiten.size(), 0u);
@@ -178,10 +194,13 @@ TEST(Druckeremulator, KaputteStroemeGebenBeschraenkteSeiten) {
       EXPECT_LE(t.y, a4_hoehe);
     }
   EXPECT_EQ(zeichen, 200000);
-  // 82 characters of 1/10 inch fit the 8.27 inches of A4, 70 lines of 1/6
-  // inch its 11.69: 2440 lines on 35 pages
-  EXPECT_EQ(a.seiten.size(), 35u);
-  EXPECT_EQ(a.seiten[0].texte[0].text.size(), 82u);
+  // 78 characters of 1/10 inch fit the line from column 0 (1/4 inch in) to
+  // the blank strip along the right edge (5803), 67 lines of 1/6 inch the
+  // page from the first base line (320) to the strip at the bottom (8269):
+  // 2565 lines on 39 pages
+  EXPECT_EQ(a.seiten.size(), 39u);
+  EXPECT_EQ(a.seiten[0].texte[0].text.size(), 78u);
+  EXPECT_EQ(a.ausserhalb, 0);
   // a stream that ends inside a command, and unknown commands skipped by length
   a = lesen(drucksprache::pcl, "a" + ESC + "&l6");
   EXPECT_EQ(a.seiten.size(), 1u);
@@ -191,6 +210,44 @@ TEST(Druckeremulator, KaputteStroemeGebenBeschraenkteSeiten) {
   EXPECT_EQ(a.unbekannt, 2);
 }
 
+// Streams that once put text or dots off the sheet or into its blank strip,
+// each read in every language, in one piece and byte by byte: the fuzz
+// target's finds (a PCL top margin and page length that together reach past
+// the paper, then text; raster rows after a reset without a raster start),
+// and the positioning commands of each language aimed at the edges.
+TEST(Druckeremulator, NichtsAusserhalbDesBedruckbarenBereichs) {
+  std::string fund = datei_lesen(TABELLE_QUELLEN "/tests/fuzz/druckeremulator_seitenrand.bin");
+  std::string raster = datei_lesen(TABELLE_QUELLEN "/tests/fuzz/druckeremulator_raster.bin");
+  ASSERT_EQ(fund.size(), 92u);
+  ASSERT_EQ(raster.size(), 64u);
+  std::string zeilen;
+  for (int i = 0; i < 80; ++i) zeilen += "Zeile " + std::to_string(i) + " " + std::string(90, 'x') + "\r\n";
+  const std::string band = ESC + "K" + std::string("\x40\x00", 2) + std::string(64, '\xff');
+  struct Fall {
+    const char* name;
+    std::string strom;
+  } faelle[] = {
+      {"der Fund", fund.substr(1)},
+      {"Rasterzeilen ohne Anfang", raster.substr(1)},
+      {"Rasterzeile ohne Anfang auf neuer Seite", ESC + "E" + "\f" + ESC + "*b2W" + std::string("\xff\xff", 2)},
+      {"PCL oben kein Rand", ESC + "&l0E" + ESC + "&l0D" + ESC + "&a0R" + "oben" + ESC + "*p0Y" + "Y" + zeilen},
+      {"PCL ganz rechts und unten", ESC + "&a5000H" + "rechts" + ESC + "&a9000V" + "unten" + ESC + "*p99999X" + "X"},
+      {"PCL Raster am Rand", ESC + "*t75R" + ESC + "&l0E" + ESC + "*r0A" + ESC + "*b200W" + std::string(200, '\xff')},
+      {"Nadel doppelt hoch", ESC + "w\x01" + ESC + "W\x01" + "Hoch" + "\r\n" + zeilen},
+      {"Nadel zurueck vor den Rand", ESC + "\\" + std::string("\x00\x80", 2) + "links" + band},
+      {"Nadel Band unten", ESC + "3\xff" + zeilen + band},
+      {"Seitenlaenge ueber das Blatt", ESC + "C" + std::string("\x00\x16", 2) + zeilen + zeilen},
+  };
+  for (const Fall& f : faelle)
+    for (drucksprache sp : {drucksprache::ibm, drucksprache::escp9, drucksprache::escp24, drucksprache::pcl}) {
+      druckauftrag ganz = lesen(sp, f.strom);
+      EXPECT_EQ(blatt_verletzt(ganz), "") << f.name << " " << static_cast<int>(sp);
+      druckeremulator e(sp);
+      for (char c : f.strom) e.byte(static_cast<uint8_t>(c));
+      EXPECT_EQ(blatt_verletzt(e.ende()), "") << f.name << " einzeln " << static_cast<int>(sp);
+    }
+}
+
 TEST(Druckeremulator, BytesEinzelnOderAufEinmal) {
   std::string strom = ESC + "@" + "Kopf\r\n" + ESC + "K" + std::string("\x03\x00\x01\x02\x03", 5) + ESC + "E" + "x\f";
   druckauftrag ganz = lesen(drucksprache::escp9, strom);
@@ -198,7 +255,7 @@ TEST(Druckeremulator, BytesEinzelnOderAufEinmal) {
   for (char c : strom) e.byte(static_cast<uint8_t>(c));
   druckauftrag einzeln = e.ende();
   ASSERT_EQ(einzeln.seiten.size(), ganz.seiten.size());
-  EXPECT_EQ(laeufe(einzeln.seiten[0]), laeufe(ganz.seiten[0]));
+  EXPECT_EQ(laeufe(einzeln.seiten[0], drucksprache::escp9), laeufe(ganz.seiten[0], drucksprache::escp9));
   EXPECT_EQ(einzeln.seiten[0].bilder.size(), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include "../../src/platform/drucker.h"
 #include "../../src/platform/uhr.h"
+#include "../pdf_text.h"
 #include "../testhilfe.h"
 
 namespace fs = std::filesystem;
@@ -32,8 +34,29 @@ std::string ausgabe(const std::string& befehl) {
   return text;
 }
 
+// 5 mm in points: nothing of a page may come nearer an edge of the A4 sheet.
+constexpr double rand_pt = 72 / 25.4 * 5, a4_b_pt = 595.28, a4_h_pt = 841.89;
+
 void senden(const std::string& bytes) {
   for (unsigned char c : bytes) drucker_zeichen(c);
+}
+
+// The names in folder v, sorted.
+std::vector<std::string> namen_in(const std::string& v) {
+  std::vector<std::string> namen;
+  for (const auto& e : fs::directory_iterator(v)) namen.push_back(e.path().filename().string());
+  std::sort(namen.begin(), namen.end());
+  return namen;
+}
+
+// Two jobs to the PDF printer "pdf:ANGABE": the names then in folder v.
+std::vector<std::string> zwei_auftraege(const std::string& angabe, const std::string& v) {
+  EXPECT_EQ(drucker_einstellen("pdf:" + angabe), 1) << angabe;
+  for (int i = 0; i < 2; ++i) {
+    senden("Auftrag " + std::to_string(i) + "\r\n\f");
+    drucker_ende();
+  }
+  return namen_in(v);
 }
 
 const std::string ESC = "\x1b";
@@ -62,12 +85,26 @@ TEST(PdfDrucker, JederAuftragEinePdfMitEchtemText) {
     ++nr;
     ASSERT_TRUE(fs::exists(datei)) << datei;
     EXPECT_FALSE(fs::exists(datei + ".neu"));
-    // at the printer's pitch (10 characters an inch: 7.2 points) the columns come back exactly
-    std::string text = ausgabe("pdftotext -layout -fixed 7.2 '" + datei + "' -");
-    EXPECT_NE(text.find("Pl  Mannschaft         Punkte"), std::string::npos) << text;
-    EXPECT_NE(text.find(" 1. FC Schönau          6"), std::string::npos) << text;
-    EXPECT_NE(text.find("┌──┐"), std::string::npos) << text;
-    EXPECT_NE(text.find("Seite 3"), std::string::npos) << text;
+    // at the printer's pitch (10 characters an inch: 7.2 points) from its
+    // column 0 the columns come back exactly, the lines 1/6 inch apart
+    double x0 = druckbereich_von(f.sprache).links / 10.0;
+    std::vector<std::string> gefunden;
+    double zeile1 = -1;
+    for (const pdf_wort& w : pdf_woerter(datei)) {
+      if (zeile1 < 0) zeile1 = w.y1;
+      double spalte = (w.x0 - x0) / 7.2, zeile = (w.y1 - zeile1) / 12;
+      EXPECT_NEAR(spalte, std::round(spalte), 0.01) << w.text;
+      EXPECT_NEAR(zeile, std::round(zeile), 0.01) << w.text;
+      gefunden.push_back(std::to_string(w.seite) + ":" + std::to_string(std::lround(zeile)) + ":" +
+                         std::to_string(std::lround(spalte)) + ":" + w.text);
+      EXPECT_TRUE(w.x0 >= rand_pt && w.y0 >= rand_pt && w.x1 <= a4_b_pt - rand_pt && w.y1 <= a4_h_pt - rand_pt)
+          << w.text << " " << w.x0 << "," << w.y0 << " - " << w.x1 << "," << w.y1;
+    }
+    std::sort(gefunden.begin(), gefunden.end());
+    std::vector<std::string> soll = {"1:0:0:Pl",    "1:0:23:Punkte", "1:0:4:Mannschaft", "1:1:1:1.", "1:1:24:6",
+                                     "1:1:4:FC",    "1:1:7:Schönau", "1:2:0:┌──┐",       "2:0:0:Seite", "2:0:6:2",
+                                     "3:0:0:Seite", "3:0:6:3"};
+    EXPECT_EQ(gefunden, soll);
     std::string info = ausgabe("pdfinfo '" + datei + "'");
     EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
@@ -96,16 +133,19 @@ TEST(PdfDrucker, EinBandAusPunktenAlsBild) {
   size_t kopf = static_cast<size_t>(kopf_laenge);
   ASSERT_EQ(pgm.size(), kopf + static_cast<size_t>(breite) * static_cast<size_t>(hoehe));
   auto grau = [&](int x, int y) { return static_cast<unsigned char>(pgm[kopf + static_cast<size_t>(y) * breite + x]); };
-  // the band hangs from the line above its base line; its top row is the first dark one
+  // the band hangs from the line above its base line; its top row is the
+  // first dark one; it starts at column 0 of the printer (x0)
+  int x0 = static_cast<int>(druckbereich_von(drucksprache::escp9).links / 10);
   int oben = -1;
   for (int y = 0; y < 100 && oben < 0; ++y)
-    if (grau(10, y) < 128) oben = y;
+    if (grau(x0 + 10, y) < 128) oben = y;
   ASSERT_GE(oben, 0);
-  EXPECT_LT(grau(10, oben + 7), 128);   // the bottom dot of the first half
-  EXPECT_GT(grau(10, oben + 4), 128);   // nothing between
-  EXPECT_LT(grau(50, oben), 128);       // the top dot of the second half
-  EXPECT_GT(grau(50, oben + 7), 128);   // no bottom dot there
-  EXPECT_GT(grau(75, oben), 128);       // the band ends after one inch (72 pixels)
+  EXPECT_LT(grau(x0 + 10, oben + 7), 128);   // the bottom dot of the first half
+  EXPECT_GT(grau(x0 + 10, oben + 4), 128);   // nothing between
+  EXPECT_LT(grau(x0 + 50, oben), 128);       // the top dot of the second half
+  EXPECT_GT(grau(x0 + 50, oben + 7), 128);   // no bottom dot there
+  EXPECT_GT(grau(x0 + 75, oben), 128);       // the band ends after one inch (72 pixels)
+  EXPECT_GT(grau(x0 - 2, oben), 128);        // nothing before column 0
 }
 
 TEST(PdfDrucker, UnterstrichenUndSeitenlaengeDesTreibers) {
@@ -135,41 +175,71 @@ TEST(PdfDrucker, UnterstrichenUndSeitenlaengeDesTreibers) {
     for (int x = x0; x < x1; ++x) n += static_cast<unsigned char>(pgm[static_cast<size_t>(kopf + y * breite + x)]) < 128;
     return n;
   };
-  // the base line of line 1 lies 1/6 inch down (12 points); the underline just below it
+  // the base line of line 1 lies 20/180 inch below the top of form (1/3
+  // inch); the underline just below it, from the margin of 10 columns on
+  int x0 = static_cast<int>(druckbereich_von(drucksprache::ibm).links / 10) + 72;
+  int grund = static_cast<int>(druckbereich_von(drucksprache::ibm).oben / 10) + 8;
   int linie = 0;
-  for (int y = 12; y <= 15; ++y) linie = std::max(linie, dunkel(74, 72 + 13 * 7, y));
+  for (int y = grund; y <= grund + 3; ++y) linie = std::max(linie, dunkel(x0 + 2, x0 + 13 * 7, y));
   EXPECT_GT(linie, 80) << "the underline";
-  EXPECT_EQ(dunkel(0, 70, 13), 0) << "nothing before the margin";
+  EXPECT_EQ(dunkel(0, x0 - 2, grund + 1), 0) << "nothing before the margin";
 }
 
 TEST(PdfDrucker, EinOrdnerBekommtEineDateiJeAuftrag) {
   plattform_bereit();
   std::string v = neues_verzeichnis("pdf_ordner");
   ASSERT_TRUE(uhr_datum_setzen({2027, 3, 14, 0}));
-  ASSERT_EQ(drucker_einstellen("pdf:" + v), 1);
-  for (int i = 0; i < 2; ++i) {
-    senden("Auftrag " + std::to_string(i) + "\r\n\f");
-    drucker_ende();
-  }
-  std::vector<std::string> namen;
-  for (const auto& e : fs::directory_iterator(v)) namen.push_back(e.path().filename().string());
-  std::sort(namen.begin(), namen.end());
+  std::vector<std::string> namen = zwei_auftraege(v, v);
   ASSERT_EQ(namen.size(), 2u);  // the second job of the same second gets "-2"
   EXPECT_EQ(namen[1].substr(0, 11), "2027-03-14_");
   EXPECT_EQ(namen[1].size(), std::string("2027-03-14_HH-MM-SS.pdf").size());
   EXPECT_EQ(namen[0], namen[1].substr(0, 19) + "-2.pdf");
 }
 
-TEST(PdfDrucker, EineNichtSchreibbarePdfMeldetDerDruckerAlsFehler) {
+TEST(PdfDrucker, EineNichtSchreibbarePdfWirdGemeldetWennSieEntsteht) {
+  // the failure is told when the job is written, not at the next print
   plattform_bereit();
   std::string v = neues_verzeichnis("pdf_fehler");
   ASSERT_EQ(drucker_einstellen("pdf:" + v + "/fehlt/druck.pdf"), 1);
-  EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT);
+  char text[128];
+  EXPECT_EQ(drucker_meldung(text, sizeof text), 0);
   senden("Text\r\n\f");
-  drucker_ende();
+  delay(1000);
+  EXPECT_EQ(drucker_meldung(text, sizeof text), 0);  // the job is not over yet
+  delay(1200);                                       // two quiet seconds: it is written, and fails
+  ASSERT_EQ(drucker_meldung(text, sizeof text), 1);
+  EXPECT_STREQ(text, "PDF druck.pdf nicht geschrieben: Ordner fehlt");
+  EXPECT_EQ(drucker_meldung(text, sizeof text), 0);  // told once
   EXPECT_FALSE(fs::exists(v + "/fehlt"));
-  EXPECT_EQ(drucker_status() & DRUCKER_EA_FEHLER, DRUCKER_EA_FEHLER);  // told once
-  EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT);
+  EXPECT_EQ(drucker_status(), DRUCKER_FREI | DRUCKER_GEWAEHLT);  // the next print is not refused for it
+  drucker_ende();
+}
+
+TEST(PdfDrucker, DateinamenImmerMitEndung) {
+  plattform_bereit();
+  std::string v = neues_verzeichnis("pdf_namen");
+  ASSERT_TRUE(uhr_datum_setzen({2027, 3, 14, 0}));
+  struct Fall {
+    std::string angabe;
+    std::vector<std::string> dateien;  // what two jobs leave in v, sorted
+  } faelle[] = {
+      {"bericht", {"bericht-2.pdf", "bericht.pdf"}},
+      {"bericht.PDF", {"bericht-2.PDF", "bericht.PDF"}},
+      {"tabelle.txt", {"tabelle.txt-2.pdf", "tabelle.txt.pdf"}},
+      {"neu/", {"neu"}},  // a folder, made
+  };
+  for (const Fall& f : faelle) {
+    fs::remove_all(v);
+    fs::create_directories(v);
+    EXPECT_EQ(zwei_auftraege(v + "/" + f.angabe, v), f.dateien) << f.angabe;
+  }
+  // in the folder made: the jobs by date and time
+  std::vector<std::string> im_ordner = namen_in(v + "/neu");
+  ASSERT_EQ(im_ordner.size(), 2u);
+  for (const std::string& n : im_ordner) {
+    EXPECT_EQ(n.substr(0, 11), "2027-03-14_");
+    EXPECT_EQ(n.substr(n.size() - 4), ".pdf");
+  }
 }
 
 TEST(PdfDrucker, EinGespeicherterAuftragWirdNachtraeglichZurPdf) {

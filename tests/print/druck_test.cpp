@@ -24,6 +24,7 @@
 #include "../../src/print/treiber.h"
 #include "../../src/ui/textschirm.h"
 #include "../liga_bau.h"
+#include "../pdf_text.h"
 #include "../treiberdatei.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
@@ -260,15 +261,10 @@ TEST_F(Druck, DerEmulatorLiestJedenGeliefertenTreiberZurueck) {
     for (size_t k = 1; k < zeilen.size(); ++k) EXPECT_GT(zeilen[k].first, zeilen[k - 1].first) << name;
     EXPECT_LE(zeilen.back().first, a4_hoehe) << name;
     // as a PDF: the text comes back with the lines in their columns (read at
-    // the pitch of 10 characters an inch, 7.2 points)
+    // the pitch of 10 characters an inch, 7.2 points, from the printer's column 0)
     std::string pdf = c + "/spieltag.pdf";
     ASSERT_EQ(pdf_schreiben(a, pdf), 1) << name;
-    std::string gelesen;
-    if (FILE* p = ::popen(("pdftotext -layout -fixed 7.2 '" + pdf + "' -").c_str(), "r")) {
-      char puffer[4096];
-      for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) gelesen.append(puffer, n);
-      ::pclose(p);
-    }
+    std::string gelesen = pdf_spalten_text(pdf, druckbereich_von(sprache_des_treibers(name, 1)).links / 10.0, 7.2);
     for (const std::string& z : soll) EXPECT_NE(gelesen.find(z), std::string::npos) << name << ": " << z << "\n" << gelesen;
     EXPECT_NE(gelesen.find("Pl  Mannschaft         Sp S  U  N   Tore    Punkte"), std::string::npos) << name;
   }
@@ -334,22 +330,18 @@ TEST_F(Druck, UnterDerTabelleDieGruendeDesProfilsUndDieEntscheidungen) {
   }
 }
 
-TEST_F(Druck, OhneTreiberSendetJederSteuercodeSechsNullbytes) {
-  // Until a driver is loaded every cell is 0: each slot sends six zero
-  // bytes, the margin and page-length slots their numbers as bytes after them.
+TEST_F(Druck, OhneTreiberWirdNichtsGedrucktUndDasGesagt) {
+  // Until a driver is loaded every cell is 0: a print would send six zero
+  // bytes for each control code. It is refused instead, with the way out.
   for (auto& z : drck_st_zchn) z = 0;
-  laenge_endl = 72;  // the page geometry the program starts with
-  maxdrckzl_endl = 63;
+  treiber_geladen = 0;
   liga(4, zwei_tage, 0);
   skript("taste F3\n");
-  drck_sptg();
+  std::vector<std::string> texte = meldungsfolge([] { drck_sptg(); });
+  EXPECT_EQ(texte, std::vector<std::string>{" Kein Druckertreiber geladen: bitte mit R einen Treiber wählen"});
+  EXPECT_EQ(SPOOL_ST, 0);
   ausdrucken();
-  std::string d = gedruckt();
-  std::string null6(6, '\0');
-  // 10 per inch, 6 lines per inch, margins (three slots, each with l or r
-  // after it), page length, graphics characters, CR
-  std::string soll = null6 + null6 + null6 + '\x01' + null6 + '\x82' + null6 + '\x01' + '\x82' + null6 + '\x48' + null6 + "\r";
-  EXPECT_EQ(d.substr(0, soll.size()), soll);
+  EXPECT_EQ(gedruckt(), "");
 }
 
 TEST_F(Druck, DerDialogBrichtMitEscabUndPrueftDenBuchstaben) {

@@ -193,12 +193,14 @@ class Grafikdruck : public ::testing::Test {
   std::string verzeichnis, aus;
   int druck_nr = 0;
   int16_t zellen_vorher[anz_st_bytes];
-  int typ_vorher = 0;
+  int typ_vorher = 0, geladen_vorher = 0;
   void SetUp() override {
     programm_bereit();
     frisch();
     std::memcpy(zellen_vorher, drck_st_zchn, sizeof zellen_vorher);
     typ_vorher = drucker_typ;
+    geladen_vorher = treiber_geladen;
+    treiber_geladen = 1;  // the cells each test sets stand for a driver taken from its file
     verzeichnis = neues_verzeichnis("grafikdruck");
     neuer_druck();
   }
@@ -207,6 +209,7 @@ class Grafikdruck : public ::testing::Test {
     drucker_sim_zustand("bereit");
     std::memcpy(drck_st_zchn, zellen_vorher, sizeof zellen_vorher);
     drucker_typ = typ_vorher;
+    treiber_geladen = geladen_vorher;
   }
   // A fresh file behind the simulated printer, ready.
   void neuer_druck() {

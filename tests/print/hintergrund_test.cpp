@@ -94,6 +94,28 @@ TEST_F(Tick, KeinPapierMeldetSichEinmalUndDruckDanachWeiter) {
   EXPECT_EQ(datei_lesen(aus), "abc");
 }
 
+TEST_F(Tick, EineMeldungDesDruckersStehtAlleinUndDieZeileKommtWieder) {
+  // the message row shows a help line (a submenu's): the printer's message
+  // stands alone in the cleared row, and the help line comes back after it
+  struct Fall {
+    const char* zustand;
+    const char* meldung;
+  } faelle[] = {{"offline", "Druck abgebrochen"}, {"papier", "Drucker hat kein Papier mehr"}};
+  for (const Fall& f : faelle) {
+    del_scr(29, 29, 0, 79, color15);
+    wr_str(29, 1, 78, color0, "Alle eingegebene Spieltage drucken und noch mehr Hilfetext");
+    std::string hilfe = schirmzeile(29);
+    mldg_flag = 0;
+    auftrag("abcdef");
+    drucker_sim_zustand(f.zustand);
+    std::string z = meldungszeile([] { newfunc_1c(); });
+    EXPECT_EQ(z, " " + std::string(f.meldung) + std::string(79 - std::string(f.meldung).size(), ' ')) << f.zustand;
+    EXPECT_EQ(schirmzeile(29), hilfe) << f.zustand;
+    SPOOL_ST = 0;
+    drucker_sim_zustand("bereit");
+  }
+}
+
 TEST_F(Tick, BelegterDruckerWirdZehnmalGefragt) {
   auftrag("ab");
   drucker_sim_zustand("belegt 11");  // the first read and ten polls: still busy

@@ -14,6 +14,7 @@
 #include "../../src/platform/grafik.h"
 #include "../../src/platform/pdfdrucker.h"
 #include "../../src/print/grafikdruck.h"
+#include "../fuzz/druckeremulator_blatt.h"
 #include "../mit_drucker.h"
 
 namespace {
@@ -41,6 +42,8 @@ TEST_F(PdfGrafik, JederDruckertypPunktFuerPunkt) {
     e.bytes(reinterpret_cast<const uint8_t*>(strom.data()), strom.size());
     druckauftrag a = e.ende();
     ASSERT_EQ(a.seiten.size(), 1u) << f.treiber;
+    EXPECT_EQ(blatt_verletzt(a), "") << f.treiber << ": on the sheet, 5 mm clear of its edges";
+    EXPECT_EQ(a.ausserhalb, 0) << f.treiber << ": no dot lost";
     ASSERT_FALSE(a.seiten[0].bilder.empty()) << f.treiber;
     const punktbild& b0 = a.seiten[0].bilder[0];
     std::string pdf = c + "/grafik.pdf", bild = c + "/grafik";

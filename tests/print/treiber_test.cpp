@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -13,11 +14,18 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "../../src/platform/dos.h"
+#include "../../src/platform/uhr.h"
 #include "../../src/print/spool.h"
 #include "../../src/print/steuercodes.h"
 #include "../../src/print/treibereditor.h"
 #include "../../src/print/treiberliste.h"
+#include "../../src/print/treiberorte.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
@@ -76,6 +84,19 @@ class Treiber : public MitProgramm {
       else arbeitsdateien.insert(n);
     }
     SPOOL_ST = 0;
+    // the folders looked in after C: hold no driver here: the user's folder
+    // is gone and the installed drivers' folder is an empty one
+    std::filesystem::remove_all(benutzer());
+    installiert = neues_verzeichnis("treiber_installiert");
+    ASSERT_TRUE(dos_datenverzeichnis_setzen(installiert));
+    treiber_unlesbar[0] = 0;
+    treiber_geladen = 0;
+  }
+  std::string installiert;  // host folder of the installed drivers
+  static std::string benutzer() { return std::string(std::getenv("XDG_DATA_HOME")) + "/tabelle"; }
+  void TearDown() override {
+    dos_datenverzeichnis_setzen(TABELLE_DATEN);
+    MitProgramm::TearDown();
   }
   // A driver ALT in C: with these cells, named by druck.cnf and loaded.
   void alt_laden(const std::map<int, int>& zellen = {{0, 27}, {1, 64}, {6, 18}}) {
@@ -94,6 +115,12 @@ class Treiber : public MitProgramm {
     return d;
   }
   std::set<std::string> arbeitsdateien;  // what C: held apart from drivers when the test began
+  // The lines of a screen a script's "schirm C/NAME" wrote; the file then goes.
+  std::vector<std::string> schirm_von(const std::string& name) {
+    std::vector<std::string> z = textzeilen(datei_lesen(c + "/" + name));
+    std::filesystem::remove(c + "/" + name);
+    return z;
+  }
   // The bytes an emitter appends.
   static std::string gesendet(void (*emitter)()) {
     spool_start();
@@ -366,6 +393,223 @@ TEST_F(Treiber, JederSenderSeinSlot) {
     if (f.zwoelf) soll = std::string(6, static_cast<char>(f.slot + 1)) + std::string(2, static_cast<char>(f.slot + 2));
     EXPECT_EQ(gesendet(f.sender), soll) << "Slot " << f.slot;
   }
+}
+
+// ---- the driver folders ---------------------------------------------------------
+
+// druck.cnf and the drivers in the current directory first, then the open
+// league's folder, the user's own folder and the installed drivers: the first
+// folder that has a file is where it is read from.
+TEST_F(Treiber, DieTreiberordnerDerReiheNach) {
+  const std::string liga_dir = c + "/LIGEN";
+  auto cnf = [](const std::string& name) { return (name + std::string(9, '\0')).substr(0, 9); };
+  struct Fall {
+    const char* was;
+    std::map<std::string, std::string> dateien;  // host path below: C/, LIGEN/, EIGEN/, INST/
+    const char* pfad;                            // where the driver was read from
+    const char* info;
+  } faelle[] = {
+      {"nur im Staffelordner", {{"LIGEN/druck.cnf", cnf("LIGA")}, {"LIGEN/LIGA.PRN", prn("Liga", {})}}, "C:\\LIGEN\\LIGA.PRN", "Liga"},
+      {"der aktuelle Ordner zuerst",
+       {{"C/druck.cnf", cnf("HIER")}, {"C/HIER.PRN", prn("Hier", {})}, {"LIGEN/druck.cnf", cnf("LIGA")},
+        {"LIGEN/LIGA.PRN", prn("Liga", {})}},
+       "C:\\HIER.PRN", "Hier"},
+      {"nur im eigenen Ordner", {{"EIGEN/druck.cnf", cnf("EIGEN")}, {"EIGEN/EIGEN.PRN", prn("Eigen", {})}}, "&:\\EIGEN.PRN", "Eigen"},
+      {"nur mitgeliefert", {{"INST/druck.cnf", cnf("INST")}, {"INST/INST.PRN", prn("Inst", {})}}, "%:\\INST.PRN", "Inst"},
+      {"druck.cnf hier, der Treiber mitgeliefert",
+       {{"C/druck.cnf", cnf("INST")}, {"INST/INST.PRN", prn("Inst", {})}, {"INST/druck.cnf", cnf("ANDERS")}},
+       "%:\\INST.PRN", "Inst"},
+      {"der eigene vor dem mitgelieferten",
+       {{"INST/druck.cnf", cnf("IBM")}, {"INST/IBM.PRN", prn("Inst", {})}, {"EIGEN/IBM.PRN", prn("Eigen", {})}},
+       "&:\\IBM.PRN", "Eigen"},
+  };
+  for (const Fall& f : faelle) {
+    SetUp();
+    std::filesystem::remove_all(liga_dir);
+    std::filesystem::create_directories(liga_dir);
+    liga_offen("C:\\LIGEN\\LIGA.STL", 2);
+    for (auto& [wo, inhalt] : f.dateien) {
+      std::string ordner = wo.substr(0, wo.find('/')), name = wo.substr(wo.find('/') + 1);
+      std::string host = ordner == "C" ? c : ordner == "LIGEN" ? liga_dir : ordner == "EIGEN" ? benutzer() : installiert;
+      datei_schreiben(host + "/" + name, inhalt);
+    }
+    EXPECT_EQ(load_anf_treiber(), 1) << f.was;
+    EXPECT_STREQ(treiber_pfad, f.pfad) << f.was;
+    EXPECT_STREQ(trb_info_txt, f.info) << f.was;
+    stfl_flag = 0;
+  }
+  std::filesystem::remove_all(liga_dir);
+}
+
+// F6 on an installed driver: it is saved into the user's own folder (made
+// for it), with druck.cnf, and the installed one stays as it was; from then
+// on the user's one is the one taken.
+TEST_F(Treiber, EinMitgelieferterTreiberWirdImEigenenOrdnerGespeichert) {
+  std::string inst = prn("Mitgeliefert", {{0, 27}, {1, 64}});
+  datei_schreiben(installiert + "/druck.cnf", std::string("INST\0\0\0\0\0", 9));
+  datei_schreiben(installiert + "/INST.PRN", inst);
+  ASSERT_EQ(load_anf_treiber(), 1);
+  ASSERT_FALSE(std::filesystem::exists(benutzer()));
+  // slot 0's first cell 28 instead of 27, printer type B, the description kept
+  skript("taste BS 2\ntext 28\ntaste F3\ntext b\ntaste F3\n");
+  steuer_zchn(1);
+  EXPECT_EQ(datei_lesen(installiert + "/INST.PRN"), inst);
+  EXPECT_EQ(datei_lesen(benutzer() + "/INST.PRN"), prn("Mitgeliefert", {{0, 28}, {1, 64}}, {72, 66, 70, 64}, 2));
+  EXPECT_EQ(datei_lesen(benutzer() + "/DRUCK.CNF"), std::string("INST\0\0\0\0\0", 9));
+  EXPECT_FALSE(std::filesystem::exists(c + "/INST.PRN"));
+  EXPECT_FALSE(std::filesystem::exists(c + "/druck.cnf"));
+  EXPECT_STREQ(treiber_pfad, "&:\\INST.PRN");
+  ASSERT_EQ(load_anf_treiber(), 1);
+  EXPECT_STREQ(treiber_pfad, "&:\\INST.PRN");
+  EXPECT_EQ(drck_st_zchn[0], 28);
+}
+
+// A driver whose read failed at start-up (the read itself, or opening the
+// file that is there) is not written over by F6 + F3: the screen says why
+// and asks whether to read it again; once read whole it may be edited.
+TEST_F(Treiber, EinUnlesbarerTreiberWirdNichtUeberschrieben) {
+  struct Fall {
+    const char* was;
+    int art;  // the fault: the second read (druck.cnf is the first) or the second open
+    const char* meldung;
+  } faelle[] = {
+      {"Lesefehler", DOS_STOER_LESEN, " Fehler beim Laden der Daten"},
+      {"nicht zu öffnen", DOS_STOER_OEFFNEN, " IBM.PRN nicht lesbar: Datei nicht gefunden"},
+  };
+  for (const Fall& f : faelle) {
+    SetUp();
+    std::string alt = prn("IBM Proprinter", {{0, 27}, {1, 64}, {6, 18}});  // named as the default the program starts with
+    datei_schreiben(c + "/IBM.PRN", alt);
+    datei_schreiben(c + "/druck.cnf", std::string("IBM\0\0\0\0\0\0", 9));
+    dos_stoerung_setzen(f.art, 2, 0);
+    std::string z = meldungszeile([] { EXPECT_EQ(load_anf_treiber(), 0); });
+    EXPECT_EQ(z.substr(0, std::strlen(f.meldung)), f.meldung) << f.was;
+    EXPECT_EQ(treiber_geladen, 0) << f.was;
+    // the keys that wrote a blank driver over it: F6, an F3 and the type, F3;
+    // the question comes first and N leaves the editor unopened
+    skript("warte 1\nschirm " + c + "/frage.txt\ntext n\ntaste F3\ntext a\ntaste F3\n");
+    std::vector<std::string> texte = meldungsfolge([] { steuer_zchn(1); });
+    EXPECT_EQ(datei_lesen(c + "/IBM.PRN"), alt) << f.was;
+    EXPECT_EQ(texte, std::vector<std::string>{" IBM.PRN nicht gelesen: Änderungen können nicht gespeichert werden"})
+        << f.was;
+    std::vector<std::string> frage = schirm_von("frage.txt");
+    ASSERT_EQ(frage.size(), 30u) << f.was;
+    EXPECT_EQ(frage[29].substr(0, 30), " Treiber erneut lesen ? (J/N) ") << f.was;
+    // J reads it again: then the editor opens on it, and saving writes what it holds
+    skript("text j\ntaste F3\ntext a\ntaste F3\n");
+    steuer_zchn(1);
+    EXPECT_EQ(treiber_geladen, 1) << f.was;
+    EXPECT_EQ(datei_lesen(c + "/IBM.PRN"), alt) << f.was;
+  }
+}
+
+// A "druck.cnf" that could not be read is not replaced by a choice from the
+// list until it reads whole again.
+TEST_F(Treiber, EineUnlesbareDruckCnfWirdNichtErsetzt) {
+  alt_laden();
+  std::string cnf = datei_lesen(c + "/druck.cnf");
+  dos_stoerung_setzen(DOS_STOER_LESEN, 1, 0);
+  std::string z = meldungszeile([] { EXPECT_EQ(load_anf_treiber(), 0); });
+  EXPECT_EQ(z.substr(0, 35), " DRUCK.CNF nicht lesbar: DOS-Fehler");
+  // still unreadable when the choice is to be kept: not replaced
+  std::memcpy(treiber_file, "NEU\0", 4);
+  dos_stoerung_setzen(DOS_STOER_LESEN, 1, 1);
+  std::vector<std::string> texte = meldungsfolge([] { EXPECT_EQ(conf_schreiben(), 0); });
+  dos_stoerungen_aus();
+  EXPECT_EQ(datei_lesen(c + "/druck.cnf"), cnf);
+  ASSERT_FALSE(texte.empty());
+  EXPECT_EQ(texte.back(), " DRUCK.CNF nicht ersetzt: der Treiber gilt nur bis zum Programmende");
+  // read whole again: replaced
+  EXPECT_EQ(conf_schreiben(), 1);
+  EXPECT_EQ(datei_lesen(c + "/druck.cnf"), std::string("NEU\0\0\0\0\0\0", 9));
+}
+
+// A driver of the list that cannot be read when it is chosen: said so, and
+// the driver in use stays (nothing chosen silently).
+TEST_F(Treiber, EinGewaehlterUnlesbarerTreiberWirdGemeldet) {
+  alt_laden();
+  datei_schreiben(c + "/BAD.PRN", prn("Schlecht", {}));
+  static std::string bad;
+  static bool verbogen;
+  bad = c + "/BAD.PRN";
+  verbogen = false;
+  // once the list is shown the file turns into a link to itself: it is
+  // there, but no open reaches it
+  static tick_handler vorher;
+  vorher = tick_vektor_lesen();
+  tick_vektor_setzen([] {
+    if (!verbogen) {
+      std::filesystem::remove(bad);
+      std::filesystem::create_symlink("BAD.PRN", bad);
+      verbogen = true;
+    }
+    if (vorher) vorher();
+  });
+  skript("taste Down\nwarte 100\ntaste Enter\n");  // ALT.PRN, BAD.PRN: the second
+  std::vector<std::string> texte = meldungsfolge([] { EXPECT_EQ(load_ausw_treiber(), 0); });
+  tick_vektor_setzen(vorher);
+  std::filesystem::remove(bad);
+  ASSERT_FALSE(texte.empty());
+  EXPECT_EQ(texte.back(), " BAD.PRN nicht lesbar: Pfad nicht gefunden");  // what the host said of the link
+  EXPECT_STREQ(treiber_file, "ALT");
+  EXPECT_STREQ(trb_info_txt, "Alter Drucker");
+  EXPECT_EQ(datei_lesen(c + "/druck.cnf"), std::string("ALT\0\0\0\0\0\0", 9));
+}
+
+// The list holds the drivers of every folder, a name once (the first folder's).
+TEST_F(Treiber, DieListeAusAllenTreiberordnern) {
+  datei_schreiben(c + "/HIER.PRN", prn("Hier", {}));
+  datei_schreiben(c + "/IBM.PRN", prn("IBM hier", {}));
+  datei_schreiben(benutzer() + "/EIGEN.PRN", prn("Eigen", {}));
+  datei_schreiben(installiert + "/IBM.PRN", prn("IBM mitgeliefert", {}));
+  datei_schreiben(installiert + "/INST.PRN", prn("Inst", {}));
+  char pfad[datlgth_treiber];
+  // sorted: EIGEN, HIER, IBM, INST; the fourth is chosen
+  skript("schirm " + c + "/liste.txt\ntaste Down 2\nschirm " + c + "/ibm.txt\ntaste Down\ntaste Enter\n");
+  EXPECT_EQ(treiber_d_ausw(pfad), 1);
+  EXPECT_STREQ(pfad, "%:\\INST.PRN");
+  std::vector<std::string> liste = schirm_von("liste.txt"), ibm = schirm_von("ibm.txt");
+  ASSERT_EQ(liste.size(), 30u);
+  ASSERT_EQ(ibm.size(), 30u);
+  EXPECT_EQ(zeichen_ab(liste[7], 6, 9), "EIGEN.PRN");
+  EXPECT_EQ(zeichen_ab(liste[8], 6, 8), "HIER.PRN");
+  EXPECT_EQ(zeichen_ab(liste[9], 6, 7), "IBM.PRN");
+  EXPECT_EQ(zeichen_ab(liste[10], 6, 8), "INST.PRN");
+  EXPECT_EQ(zeichen_ab(liste[11], 6, 8), "        ");
+  EXPECT_EQ(zeichen_ab(ibm[13], 6, 9), "IBM hier ");  // the current folder's
+}
+
+// What a kill left of a save of druck.cnf or of a driver (a new one too)
+// is removed at the next start; nothing else beside them is.
+TEST_F(Treiber, ResteEinesAbgebrochenenSpeichernsGehenBeimStart) {
+  alt_laden();
+  int reste_gesehen = 0;
+  for (int n = 1; n < 40; ++n) {
+    std::fflush(nullptr);
+    pid_t kind = ::fork();
+    if (kind == 0) {
+      dos_stoerung_setzen(DOS_STOER_ABBRUCH, n, 0);
+      int gut = conf_schreiben() && dos_ganz_ersetzen("C:\\NEU.PRN", "x", 1);
+      ::_exit(gut ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    auto reste = [&] {
+      int r = 0;
+      for (auto& e : std::filesystem::directory_iterator(c)) r += e.path().filename().string().find(".neu-") != std::string::npos;
+      return r;
+    };
+    reste_gesehen += reste();
+    datei_schreiben(c + "/brief.txt.neu-abcdef", "fremd");  // not a file of the drivers
+    datei_schreiben(c + "/ALT.PRN.neu-zulang1", "fremd");  // not a name the save makes
+    ASSERT_EQ(load_anf_treiber(), 1) << n;
+    EXPECT_EQ(reste(), 2) << n;
+    std::filesystem::remove(c + "/brief.txt.neu-abcdef");
+    std::filesystem::remove(c + "/ALT.PRN.neu-zulang1");
+    std::filesystem::remove(c + "/NEU.PRN");
+    if (WIFEXITED(status)) break;
+  }
+  EXPECT_GT(reste_gesehen, 1);  // the kills did leave some: of druck.cnf and of NEU.PRN
 }
 
 }  // namespace

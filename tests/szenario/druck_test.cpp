@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "../pdf_text.h"
 #include "lauf.h"
 
 namespace {
@@ -122,18 +123,163 @@ TEST(Drucken, EinTreiberAusDerListe) {
   // driver menu, F5: the list of the four; down to EPSON9 (sorted: EPSON24,
   // EPSON9, IBM, LASERJET), Enter
   auto l = programm_laufen("taste Enter\ntext r\n" + zeige(1) + "taste F5\n" + zeige(2) + "taste Down\n" + zeige(3) +
-                               "taste Enter\n" + zeige(4) + "taste Esc\n",
+                               "taste Enter\ntext r\n" + zeige(4) + "taste Esc\n",
                            demo_ordner(), mit_liga);
   EXPECT_EQ(l.e.status, 0) << l.e.fehler;
-  EXPECT_EQ(l.text(1, 9, 22, 7), "IBM.PRN");
+  EXPECT_EQ(l.text(1, 10, 26, 7), "IBM.PRN");
   EXPECT_EQ(l.text(2, 5, 6, 21), "Druckertreiber wählen");
   EXPECT_EQ(l.text(2, 7, 6, 11), "EPSON24.PRN");
   EXPECT_EQ(l.text(2, 13, 6, 24), "Epson 24-Nadel (ESC/P 2)");
   EXPECT_EQ(l.text(3, 13, 6, 21), "Epson 9-Nadel (ESC/P)");
-  EXPECT_EQ(l.text(4, 9, 22, 10), "EPSON9.PRN");  // the menu again, with the driver now in use
+  EXPECT_EQ(l.text(4, 10, 26, 10), "EPSON9.PRN");  // the menu opened again: the driver now in use
   EXPECT_EQ(l.datei("druck.cnf"), std::string("EPSON9\0\0\0", 9));
   for (const char* f : {"N_SPPL1", "N_SPPL2", "N_SPPL3"})  // the list's scratch files are gone
     EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/" + f)) << f;
+}
+
+// The keys that print the first match day of the sample league from the
+// overview, and the time its job takes.
+const std::string spieltag_drucken = "taste Enter\ntext s\ntaste Down 4\ntaste Enter\ntaste F3\ntaste F3\n";
+
+TEST(Drucken, WasDerDruckerNichtSchreibenKannSagtErSobaldEsGeschieht) {
+  // a file printer on a full disk, a PDF in a folder that is not there: the
+  // message row says what failed while the program goes on, not at the next
+  // print; and nothing stands in the file
+  struct Fall {
+    std::string drucker, meldung;
+  } faelle[] = {
+      {"datei:/dev/full", " Druck nicht in full geschrieben: Datenträger voll"},
+      {"pdf:fehlt/spieltag.pdf", " PDF spieltag.pdf nicht geschrieben: Ordner fehlt"},
+  };
+  for (const Fall& f : faelle) {
+    auto l = programm_laufen(spieltag_drucken + "warte 10000\n" + zeige(1) + "warte 2000\n" + zeige(2), demo_ordner(),
+                             {"--drucker", f.drucker, "BEISPIEL.STL"});
+    EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+    std::string z = l.zeile(1, 29);
+    EXPECT_EQ(z.substr(0, f.meldung.size()), f.meldung) << f.drucker;
+    EXPECT_EQ(z.find_first_not_of(' ', f.meldung.size()), std::string::npos) << z;  // nothing else in the row
+    EXPECT_EQ(l.zeile(2, 29).find("geschrieben"), std::string::npos) << f.drucker;  // told once
+    EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/fehlt"));
+  }
+}
+
+TEST(Drucken, EinOrdnerOhneSchreibrechtWirdGemeldet) {
+  // the default printer file LPT1.OUT in a folder the program may not write
+  std::string dir = neues_verzeichnis("nur_lesen_druck"), aus = neues_verzeichnis("nur_lesen_druck_aus");
+  for (auto& [name, inhalt] : demo_ordner()) datei_schreiben(dir + "/" + name, inhalt);
+  lauf_ergebnis e = schreibgeschuetzt_laufen(spieltag_drucken + "warte 10000\nschirm " + aus + "/s1.txt\n", dir, aus,
+                                             {"BEISPIEL.STL"});
+  EXPECT_EQ(e.status, 0) << e.fehler;
+  std::vector<std::string> s1 = textzeilen(datei_lesen(aus + "/s1.txt"));
+  ASSERT_EQ(s1.size(), 30u);
+  EXPECT_EQ(s1[29].substr(0, 58), " Druck nicht in LPT1.OUT geschrieben: keine Schreibrechte ");
+  EXPECT_FALSE(std::filesystem::exists(dir + "/LPT1.OUT"));
+}
+
+TEST(Drucken, EineMeldungDesDruckersUeberDerHilfezeileStehtAllein) {
+  // the print menu's help line stands in the message row; the printer goes
+  // off line in the middle of the job: "Druck abgebrochen" alone in the
+  // row, then the help line as it was
+  auto l = programm_laufen("taste Enter\ntext d\n" + zeige(1) + "drucker offline nach 200\ntaste Enter\ntaste F3\n"
+                           "warte 3000\n" + zeige(2) + "warte 3000\n" + zeige(3),
+                           demo_ordner(), {"--drucker", "sim:LPT1.OUT", "BEISPIEL.STL"});
+  EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+  EXPECT_NE(l.zeile(1, 29).find("drucken"), std::string::npos) << l.zeile(1, 29);  // the help line
+  EXPECT_EQ(l.zeile(2, 29), " Druck abgebrochen" + std::string(62, ' '));
+  EXPECT_EQ(l.zeile(3, 29), l.zeile(1, 29));
+  EXPECT_EQ(l.datei("LPT1.OUT").size(), 200u);
+}
+
+TEST(Drucken, VomDesktopGeoeffnetFindetDerDruckSeinenTreiber) {
+  // started in a folder without drivers (as the desktop entry starts it in
+  // the home folder), the league in a folder of its own: the match day goes
+  // out with the codes of a driver, never with zero bytes: the league
+  // folder's own driver first, else the installed one
+  std::map<std::string, std::string> liga;
+  for (auto& [name, inhalt] : demo_ordner())
+    if (name.rfind("BEISPIEL.", 0) == 0) liga["liga/" + name] = inhalt;
+  std::map<std::string, std::string> mit_treiber = liga;
+  mit_treiber["liga/EPSON9.PRN"] = daten("EPSON9.PRN");
+  mit_treiber["liga/druck.cnf"] = std::string("EPSON9\0\0\0", 9);
+  struct Fall {
+    const char* was;
+    std::map<std::string, std::string> dateien;
+    std::string anfang;  // the driver's 10 characters an inch
+  } faelle[] = {{"der mitgelieferte", liga, "\x12\x1B"}, {"der des Staffelordners", mit_treiber, "\x1BP"}};
+  for (const Fall& f : faelle) {
+    auto l = programm_laufen(spieltag_drucken + "warte 10000\n", f.dateien,
+                             {"--drucker", "datei:LPT1.OUT", "liga/BEISPIEL.STL"});
+    EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+    std::string d = l.datei("LPT1.OUT");
+    EXPECT_EQ(d.substr(0, f.anfang.size()), f.anfang) << f.was;
+    EXPECT_NE(d.find("\r1. Spieltag"), std::string::npos) << f.was;
+  }
+}
+
+TEST(Drucken, EinGeaenderterMitgelieferterTreiberKommtInDenEigenenOrdner) {
+  // F6 on the installed IBM driver, F3, printer type A, F3: saved into the
+  // user's own folder; the installed file and the folder started in stay as they were
+  laufwerk_c();  // the tests' temp folder, and with it their own XDG_DATA_HOME
+  std::string eigen = std::string(std::getenv("XDG_DATA_HOME")) + "/tabelle";
+  std::filesystem::remove_all(eigen);
+  std::string installiert = daten("IBM.PRN");
+  auto l = programm_laufen("taste Enter\ntext r\ntaste F6\ntaste F3\ntext a\ntaste F3\ntext r\n" + zeige(1) + "taste Esc\n");
+  EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+  EXPECT_EQ(daten("IBM.PRN"), installiert);
+  EXPECT_EQ(datei_lesen(eigen + "/IBM.PRN"), installiert);  // nothing changed in it but where it lies
+  EXPECT_EQ(datei_lesen(eigen + "/DRUCK.CNF"), std::string("IBM\0\0\0\0\0\0", 9));
+  EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/IBM.PRN"));
+  EXPECT_EQ(l.text(1, 10, 26, 7), "IBM.PRN");
+  std::filesystem::remove_all(eigen);
+}
+
+TEST(Drucken, AlsPdfBleibtJedeSeiteFuenfMillimeterVomRand) {
+  // the match day and all match days through each delivered driver as PDFs:
+  // rendered at 72 dpi, the strip of 5 mm (14.2 pixels) along every edge is
+  // white on every page, and the text starts where the printer's column 0 is
+  struct Fall {
+    const char* treiber;
+    double spalte0;  // points from the left edge
+  } faelle[] = {{"IBM", 18}, {"EPSON9", 18}, {"EPSON24", 18}, {"LASERJET", 17.04}};
+  for (const Fall& f : faelle) {
+    auto dateien = demo_ordner();
+    dateien["druck.cnf"] = (std::string(f.treiber) + std::string(9, '\0')).substr(0, 9);
+    dateien["pdf/.leer"] = "";  // the folder there already
+    auto l = programm_laufen(spieltag_drucken + "warte 10000\ntaste Esc\ntext j\ntext z\ntext d\ntaste Enter\ntaste F3\nwarte 60000\n",
+                             dateien, {"--drucker", "pdf:pdf/", "BEISPIEL.STL"});
+    EXPECT_EQ(l.e.status, 0) << l.e.fehler;
+    std::vector<std::string> pdfs;
+    for (auto& e : std::filesystem::directory_iterator(l.e.verzeichnis + "/pdf"))
+      if (e.path().extension() == ".pdf") pdfs.push_back(e.path().string());
+    ASSERT_EQ(pdfs.size(), 2u) << f.treiber;
+    for (const std::string& pdf : pdfs) {
+      std::string bild = pdf.substr(0, pdf.size() - 4);
+      ASSERT_EQ(std::system(("pdftoppm -r 72 -gray '" + pdf + "' '" + bild + "'").c_str()), 0);
+      int seiten = 0;
+      for (auto& e : std::filesystem::directory_iterator(l.e.verzeichnis + "/pdf")) {
+        std::string n = e.path().string();
+        if (n.rfind(bild + "-", 0) != 0 || n.substr(n.size() - 4) != ".pgm") continue;
+        ++seiten;
+        std::string pgm = datei_lesen(n);
+        int breite = 0, hoehe = 0, kopf = 0;
+        ASSERT_EQ(std::sscanf(pgm.c_str(), "P5\n%d %d\n255\n%n", &breite, &hoehe, &kopf), 2);
+        int am_rand = 0, innen = 0;
+        for (int y = 0; y < hoehe; ++y)
+          for (int x = 0; x < breite; ++x) {
+            bool dunkel = static_cast<unsigned char>(pgm[static_cast<size_t>(kopf + y * breite + x)]) < 250;
+            bool rand = x < 15 || y < 15 || x >= breite - 15 || y >= hoehe - 15;
+            (rand ? am_rand : innen) += dunkel;
+          }
+        EXPECT_EQ(am_rand, 0) << f.treiber << " " << n;
+        EXPECT_GT(innen, 1000) << f.treiber << " " << n;
+      }
+      EXPECT_GT(seiten, 0) << pdf;
+      double links = 1000;
+      for (const pdf_wort& w : pdf_woerter(pdf)) links = std::min(links, w.x0);
+      EXPECT_NEAR(links, f.spalte0, 7.3) << f.treiber << ": no column before the printer's first";
+      EXPECT_GE(links, f.spalte0 - 0.01) << f.treiber;
+    }
+  }
 }
 
 }  // namespace

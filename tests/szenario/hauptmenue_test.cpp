@@ -23,10 +23,11 @@ lauf laufen(const std::string& skript, const std::vector<std::string>& argumente
 const std::string nicht_geladen = " Keine Staffeldatei im Speicher";
 
 TEST(Hauptmenue, DerStartschirmWartetAufEineTaste) {
-  // The folder has no druck.cnf: that message stands first, then the start window.
+  // The folder has no druck.cnf: the installed one names the installed IBM
+  // driver, taken without a word; then the start window.
   auto l = laufen("schirm s1.txt\nwarte 1\nschirm s2.txt\ntaste Enter\nschirm s3.txt\n");
   EXPECT_EQ(l.e.status, 0);
-  EXPECT_EQ(l.zeile(1, 29), " DRUCK.CNF, Datei nicht gefunden" + std::string(48, ' '));
+  EXPECT_EQ(l.zeile(1, 29), std::string(80, ' '));
   EXPECT_EQ(zeichen_ab(l.zeile(2, 6), 24, 29), "S O R V A N T E L M A K R I S");
   EXPECT_EQ(zeichen_ab(l.zeile(2, 16), 25, 27), "Weiter mit beliebiger Taste");
   EXPECT_EQ(zeichen_ab(l.zeile(3, 16), 22, 24), "-                      :");  // the panel again after the key
@@ -180,11 +181,40 @@ TEST(Hauptmenue, DruckertreiberMenueSchliesstNurMitSeinenTasten) {
                   "schirm s3.txt\ntaste Esc\nschirm s4.txt\n");
   EXPECT_EQ(zeichen_ab(l.zeile(2, 3), 22, 14), "Druckertreiber");
   EXPECT_EQ(zeichen_ab(l.zeile(2, 5), 26, 13), "Treiber laden");
-  EXPECT_EQ(zeichen_ab(l.zeile(2, 6), 26, 14), "Treiber ändern");
-  EXPECT_EQ(zeichen_ab(l.zeile(2, 7), 26, 13), "Neuer Treiber");
-  EXPECT_EQ(zeichen_ab(l.zeile(2, 9), 22, 20), "kein Treiber geladen");  // no druck.cnf in its folder
+  EXPECT_EQ(zeichen_ab(l.zeile(2, 7), 26, 14), "Treiber ändern");
+  EXPECT_EQ(zeichen_ab(l.zeile(2, 9), 26, 13), "Neuer Treiber");
+  EXPECT_EQ(zeichen_ab(l.zeile(2, 10), 26, 7), "IBM.PRN");  // none in its folder: the installed one
   EXPECT_EQ(l.schirme[3], l.schirme[2]);  // characters, Enter, F1: still open
   EXPECT_EQ(l.schirme[4], l.schirme[1]);
+}
+
+TEST(Hauptmenue, DruckertreiberMenueSchliesstNachJederSeinerTasten) {
+  // F5 (the list, left with Esc), F6 and F7 (the editor, ended with F3, the
+  // printer type A and Esc at the name of a new one) and Esc: afterwards the
+  // main screen, not the menu again
+  struct Fall {
+    const char* name;
+    std::string tasten;
+  } faelle[] = {
+      {"F5", "taste F5\ntaste Esc\n"},
+      {"F6", "taste F6\ntaste F3\ntext a\ntaste F3\n"},
+      {"F7", "taste F7\ntaste F3\ntext a\ntaste Esc\n"},
+      {"Esc", "taste Esc\n"},
+  };
+  for (const Fall& f : faelle) {
+    auto l = programm_laufen("taste Enter\nschirm s1.txt\ntext r\nbild menue.png\n" + f.tasten + "schirm s2.txt\n",
+                             {{"IBM.PRN", datei_lesen(TABELLE_DATEN "/IBM.PRN")}, {"druck.cnf", std::string("IBM\0\0\0\0\0\0", 9)}});
+    ASSERT_EQ(l.schirme[2].size(), 30u) << f.name;
+    for (int zl = 0; zl < 29; ++zl) EXPECT_EQ(l.zeile(2, zl), l.zeile(1, zl)) << f.name << ", Zeile " << zl;
+  }
+  // the buttons' bottom edges at y 96, 128 and 160, beside the rows of their texts
+  auto l = programm_laufen("taste Enter\ntext r\nbild menue.png\ntaste Esc\n");
+  auto px = png_lesen(l.e.verzeichnis + "/menue.png");
+  ASSERT_EQ(px.size(), 640u * 480u);
+  std::vector<int> unten;
+  for (int y = 49; y < 192; ++y)
+    if (px[static_cast<size_t>(y) * 640 + 196] == 0 && px[static_cast<size_t>(y - 1) * 640 + 196] == 7) unten.push_back(y);
+  EXPECT_EQ(unten, (std::vector<int>{96, 128, 160}));
 }
 
 TEST(Hauptmenue, TastaturUndAsciiZeigenIhreHilfetexte) {
