@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../src/league/unlesbar.h"
 #include "../src/platform/anzeige.h"
 #include "../src/platform/cp437.h"
 #include "../src/platform/dos.h"
@@ -128,6 +129,7 @@ void programm_bereit() {
 void frisch() {
   dos_stoerungen_aus();
   dos_staende_vergessen();
+  unlesbare_vergessen();
   skript_laden_text("");
   cleardevice();
   for (int& s : actfnr_v) s = -1;

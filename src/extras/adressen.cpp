@@ -100,7 +100,7 @@ int bereinigen(int t) {
   return falsch;
 }
 
-int neu_lesen();
+int neu_lesen(const char*);
 
 // A file that is there but could not be read: never replaced until it reads
 // whole again, for it may hold every address the tables lack now.
@@ -109,7 +109,7 @@ void nicht_lesbar(const char* name) {
   unlesbar_merken(name, "Adressdatei", neu_lesen);
 }
 
-int neu_lesen() {
+int neu_lesen(const char*) {
   load_adressen();
   char name[82];
   adressdatei(name);

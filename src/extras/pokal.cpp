@@ -96,8 +96,8 @@ struct befund {
   int ungueltig = 0;  // characters no field can hold (they are shown blank)
 };
 
-int neu_lesen_pokal();
-int neu_lesen_freundschaft();
+int neu_lesen_pokal(const char*);
+int neu_lesen_freundschaft(const char*);
 
 // A form file that is there but could not be read: never replaced until it
 // reads whole again.
@@ -176,8 +176,8 @@ int neu_lesen(int flag) {
   befund_melden(flag, b);
   return !b.dos;
 }
-int neu_lesen_pokal() { return neu_lesen(1); }
-int neu_lesen_freundschaft() { return neu_lesen(2); }
+int neu_lesen_pokal(const char*) { return neu_lesen(1); }
+int neu_lesen_freundschaft(const char*) { return neu_lesen(2); }
 
 // ---- 3. drawing
 

@@ -70,7 +70,7 @@ int datei_anlegen() {
 
 int zuletzt_mannr = 0;  // the team whose list was asked for last: reading again reads it
 
-int neu_lesen() { return l_splr_dat(zuletzt_mannr); }
+int neu_lesen(const char*) { return l_splr_dat(zuletzt_mannr); }
 
 // The player file is there but could not be read: it holds every team's
 // names, and nothing may replace it until it reads again.

@@ -15,7 +15,8 @@ namespace {
 struct unlesbare_datei {
   std::string pfad;   // as its reader and its save name it, in upper case
   std::string name;   // how the screen names it
-  int (*lesen)();     // reads it again, or nullptr
+  std::string wie;    // the path as it was given (its reader gets it back)
+  int (*lesen)(const char*);  // reads it again, or nullptr
 };
 
 // Few at a time: the side files of one league and a printer driver.
@@ -36,10 +37,10 @@ unlesbare_datei* finden(const char* pfad) {
 
 }  // namespace
 
-void unlesbar_merken(const char* pfad, const char* name, int (*lesen)()) {
+void unlesbar_merken(const char* pfad, const char* name, int (*lesen)(const char*)) {
   unlesbare_datei* d = finden(pfad);
   if (!d) {
-    unlesbare.push_back({gross(pfad), "", nullptr});
+    unlesbare.push_back({gross(pfad), "", pfad, nullptr});
     d = &unlesbare.back();
   }
   d->name = name;
@@ -56,6 +57,8 @@ void ganz_gelesen(const char* pfad) {
 }
 
 int ist_unlesbar(const char* pfad) { return finden(pfad) != nullptr; }
+
+void unlesbare_vergessen() { unlesbare.clear(); }
 
 const char* unlesbar_hinweis(const char* pfad) {
   static char text[100];
@@ -82,9 +85,10 @@ int ersetzen_erlaubt(const char* pfad, const char* was) {
 int ersetzen_oder_lesen(const char* pfad, const char* was) {
   if (ersetzen_erlaubt(pfad, was)) return 1;
   const unlesbare_datei* d = finden(pfad);
-  int (*lesen)() = d->lesen;
+  int (*lesen)(const char*) = d->lesen;
   if (!lesen) return 0;
+  const std::string wie = d->wie;  // the entry goes when the read clears it
   std::string frage = d->name + " erneut lesen ? (J/N)";
   if (!frage_jn(frage.c_str())) return 0;
-  return lesen() && !ist_unlesbar(pfad);
+  return lesen(wie.c_str()) && !ist_unlesbar(pfad);
 }

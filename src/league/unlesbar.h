@@ -12,9 +12,10 @@
 #pragma once
 
 // The file at `pfad` could not be read: `name` is how the screen names it
-// ("Adressdatei", "Druckertreiber IBM.PRN"); `lesen` reads it again and gives
-// 1 when it was read whole (having called ganz_gelesen), or is nullptr.
-void unlesbar_merken(const char* pfad, const char* name, int (*lesen)());
+// ("Adressdatei", "Druckertreiber IBM.PRN"); `lesen` reads the file at the
+// path it is given again and gives 1 when it was read whole (having called
+// ganz_gelesen), or is nullptr.
+void unlesbar_merken(const char* pfad, const char* name, int (*lesen)(const char* pfad));
 // The file was read whole, or is certainly not there: it may be replaced again.
 void ganz_gelesen(const char* pfad);
 // 1 while the file's last read failed.
@@ -22,6 +23,8 @@ int ist_unlesbar(const char* pfad);
 // "NAME nicht lesbar: Änderungen werden nicht gespeichert", the line a screen
 // that edits such a file shows; "" while the file reads.
 const char* unlesbar_hinweis(const char* pfad);
+// Every mark gone (a test that begins afresh).
+void unlesbare_vergessen();
 // Asked before every save that replaces the file: 1 when it may be replaced;
 // else 0 after a message in the message row, "WAS: NAME nicht lesbar" (`was`
 // what is refused, "Adressen nicht gespeichert"), or the line above when

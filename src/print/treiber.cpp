@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../league/dateien.h"
 #include "../league/satz.h"
+#include "../league/unlesbar.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../platform/drucker.h"
@@ -31,7 +33,6 @@ const char conf_name[10] = "druck.cnf";
 int treiber_geladen = 0;
 char treiber_pfad[82] = "";
 char conf_pfad[82] = "";
-char treiber_unlesbar[82] = "";
 
 namespace {
 
@@ -64,8 +65,6 @@ void geometrie_anwenden() {
 }
 
 
-int conf_unlesbar = 0;  // the "druck.cnf" at conf_pfad was found but not read whole
-
 // The last part of a DOS path.
 const char* dateiname(const char* pfad) {
   const char* s = std::strrchr(pfad, '\\');
@@ -75,17 +74,26 @@ const char* dateiname(const char* pfad) {
 // "<NAME> nicht lesbar: <the DOS error text>" in the message row.
 void nicht_lesbar(const char* pfad, int fehler) {
   char text[96];
-  std::snprintf(text, sizeof text, "%s nicht lesbar: %s", dateiname(pfad), meldung[fehler < 0 || fehler > max_mldgnr ? max_mldgnr : fehler]);
+  std::snprintf(text, sizeof text, "%s nicht lesbar: %s", dateiname(pfad), fehlertext(fehler));
   pr_message(text);
 }
 
-// After a failed open: 1 when the file is certainly not there (it may then
-// be made anew), 0 when it is there or the host could not tell.
-int gewiss_fehlt(const char* pfad) {
-  int fehler = dos_fehler, da = 1;
-  int weg = dos_vorhanden(pfad, &da) && !da;
+int treiber_neu_lesen(const char* pfad);
+int conf_neu_lesen(const char* pfad);
+
+// A driver file or "druck.cnf" whose read failed is kept from being written
+// over until it has been read whole again (league/unlesbar); one that is
+// certainly gone may be made anew. After a failed open, with its dos_fehler.
+void nach_fehlschlag(const char* pfad, int (*lesen)(const char*), bool geoeffnet) {
+  int fehler = dos_fehler;
+  if (!geoeffnet && sicher_fehlend(pfad)) {
+    ganz_gelesen(pfad);
+  } else {
+    char name[40];
+    std::snprintf(name, sizeof name, "Druckertreiber %s", dateiname(pfad));
+    unlesbar_merken(pfad, lesen == conf_neu_lesen ? "DRUCK.CNF" : name, lesen);
+  }
   dos_fehler = fehler;
-  return weg;
 }
 
 // Reads a driver file whole and takes it; 1, or 0 after the message, and the
@@ -94,34 +102,35 @@ int treiber_lesen(const char* pfad) {
   uint8_t daten[trb_datei_bytes + 1];
   unsigned n = 0;
   int h;
-  std::snprintf(treiber_unlesbar, sizeof treiber_unlesbar, "%s", pfad);
   if (!dos_oeffnen(pfad, DOS_LESEN, &h)) {
+    nach_fehlschlag(pfad, treiber_neu_lesen, false);
     nicht_lesbar(pfad, dos_fehler);
-    if (gewiss_fehlt(pfad)) treiber_unlesbar[0] = 0;
     return 0;
   }
   // one byte more than a driver holds tells a file that is too long
   int gut = dos_lesen(h, daten, trb_datei_bytes + 1, &n);
   dos_schliessen(h);
   if (!gut) {
+    nach_fehlschlag(pfad, treiber_neu_lesen, true);
     pr_message("Fehler beim Laden der Daten");
     return 0;
   }
-  treiber_unlesbar[0] = 0;  // read whole: only a read that failed keeps a file from being written
+  ganz_gelesen(pfad);  // read whole: only a read that failed keeps a file from being written
   if (!treiber_uebernehmen(daten, n)) return 0;  // damaged: refused with its message
   std::snprintf(treiber_pfad, sizeof treiber_pfad, "%s", pfad);
   treiber_aktiv(dateiname(pfad));
   return 1;
 }
 
+int treiber_neu_lesen(const char* pfad) { return treiber_lesen(pfad); }
+
 // Reads the base name that "druck.cnf" at `pfad` holds; 0 after the message
 // (a file that could not be read is marked as such).
 int conf_lesen_von(const char* pfad, char* name) {
   int h;
-  conf_unlesbar = 1;
   if (!dos_oeffnen(pfad, DOS_LESEN, &h)) {
+    nach_fehlschlag(pfad, conf_neu_lesen, false);
     nicht_lesbar("DRUCK.CNF", dos_fehler);
-    if (gewiss_fehlt(pfad)) conf_unlesbar = 0;
     return 0;
   }
   char puffer[9] = {};
@@ -129,10 +138,11 @@ int conf_lesen_von(const char* pfad, char* name) {
   int gut = dos_lesen(h, puffer, 9, &n);
   dos_schliessen(h);
   if (!gut) {
+    nach_fehlschlag(pfad, conf_neu_lesen, true);
     nicht_lesbar("DRUCK.CNF", dos_fehler);
     return 0;
   }
-  conf_unlesbar = 0;
+  ganz_gelesen(pfad);
   puffer[8] = 0;
   if (!treiber_name_gueltig(puffer)) {
     pr_message("DRUCK.CNF nennt keinen Druckertreiber");
@@ -140,6 +150,12 @@ int conf_lesen_von(const char* pfad, char* name) {
   }
   std::memcpy(name, puffer, 9);
   return 1;
+}
+
+int conf_neu_lesen(const char* pfad) {
+  char name[9];
+  conf_lesen_von(pfad, name);
+  return !ist_unlesbar(pfad);
 }
 
 // Finds "druck.cnf" in the driver folders and reads the name it holds.
@@ -150,7 +166,8 @@ int conf_lesen(char* name) {
       pr_message("DRUCK.CNF, Datei nicht gefunden");
       return 0;
     }
-    conf_unlesbar = 1;
+    dos_fehler = fehler;
+    nach_fehlschlag(conf_pfad, conf_neu_lesen, true);
     nicht_lesbar("DRUCK.CNF", fehler);
     return 0;
   }
@@ -251,7 +268,8 @@ int load_anf_treiber() {
       pr_message("Druckertreiber nicht gefunden");
       return 0;
     }
-    std::snprintf(treiber_unlesbar, sizeof treiber_unlesbar, "%s", pfad);
+    dos_fehler = fehler;
+    nach_fehlschlag(pfad, treiber_neu_lesen, true);
     nicht_lesbar(pfad, fehler);
     return 0;
   }
@@ -272,13 +290,10 @@ int load_ausw_treiber() {
 }
 
 int conf_schreiben() {
-  if (conf_unlesbar) {
+  if (ist_unlesbar(conf_pfad) && !conf_neu_lesen(conf_pfad)) {
     // found but not read: replaced only once it has been read whole again
-    char name[9];
-    if (!conf_lesen_von(conf_pfad, name)) {
-      pr_message("DRUCK.CNF nicht ersetzt: der Treiber gilt nur bis zum Programmende");
-      return 0;
-    }
+    pr_message("DRUCK.CNF nicht ersetzt: der Treiber gilt nur bis zum Programmende");
+    return 0;
   }
   char inhalt[9] = {}, pfad[82];
   std::memcpy(inhalt, treiber_file, 8);
@@ -292,13 +307,14 @@ int conf_schreiben() {
 
 int treiber_aenderbar() {
   if (treiber_geladen) return 1;
-  // none taken: the file whose read failed, else the one the editor would write
+  // none taken: the file the editor would write
   char datei[16], pfad[82], text[96];
   std::snprintf(datei, sizeof datei, "%s.PRN", treiber_file);
   int fehler = 0;
-  if (treiber_unlesbar[0]) std::snprintf(pfad, sizeof pfad, "%s", treiber_unlesbar);
-  else if (!treiber_suchen(datei, pfad, &fehler) && !fehler) return 1;  // no folder has it: it is made anew
-  std::snprintf(text, sizeof text, "%s nicht gelesen: \x8enderungen k\x94nnen nicht gespeichert werden", dateiname(pfad));
+  if (!treiber_suchen(datei, pfad, &fehler) && !fehler) return 1;  // no folder has it: it is made anew
+  if (ist_unlesbar(pfad)) return ersetzen_oder_lesen(pfad);
+  // read, but not taken (damaged): it is edited only once it loads
+  std::snprintf(text, sizeof text, "%s nicht geladen: \x8enderungen k\x94nnen nicht gespeichert werden", dateiname(pfad));
   pr_message(text);
   if (!frage_jn("Treiber erneut lesen ? (J/N)")) return 0;
   return treiber_lesen(pfad);

@@ -84,6 +84,3 @@ int conf_schreiben();
 // is, when it was read whole or no folder has it; else the screen says why
 // changes could not be stored and offers to read it again (1 once it was).
 int treiber_aenderbar();
-// The path of a driver file that was found but could not be read whole
-// (start-up or a choice), "" when there is none: it is not written over.
-extern char treiber_unlesbar[82];

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../league/unlesbar.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../platform/grafik.h"
@@ -220,13 +221,7 @@ int save_treiber(int flag) {
     pr_message("Datei konnte nicht angelegt werden");
     return 0;
   }
-  if (treiber_unlesbar[0] && treiber_pfad_gleich(pfad, treiber_unlesbar)) {
-    // a driver that could not be read is not written over
-    char text[96];
-    std::snprintf(text, sizeof text, "%s nicht lesbar: wird nicht \x81""berschrieben", datei);
-    pr_message(text);
-    return 0;
-  }
+  if (!ersetzen_erlaubt(pfad, "Treiber nicht gespeichert")) return 0;  // a driver that could not be read is not written over
   uint8_t daten[trb_datei_bytes];
   bytes_aus_texten(info, daten);
   if (!dos_ganz_ersetzen(pfad, daten, sizeof daten)) {

@@ -54,11 +54,11 @@ int regeldatei_lesen(const char* name, unsigned max, const char* was, const char
 }
 
 // Reading a rule file again that could not be read: 1 when it now was.
-int profil_neu_lesen() {
+int profil_neu_lesen(const char*) {
   ligaprofil_laden();
   return !profil_unlesbar();
 }
-int entscheidungen_neu_lesen() {
+int entscheidungen_neu_lesen(const char*) {
   ligaentscheidungen_laden();
   return !entscheidungen_unlesbar();
 }

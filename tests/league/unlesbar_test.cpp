@@ -16,9 +16,11 @@ namespace {
 
 int lesungen = 0;    // how often the reader below ran
 bool gelingt = false;  // whether it reads the file whole
-int treiber_lesen() {
+std::string gelesen;   // the path it was given
+int treiber_lesen(const char* pfad) {
   ++lesungen;
-  if (gelingt) ganz_gelesen("C:\\IBM.PRN");
+  gelesen = pfad;
+  if (gelingt) ganz_gelesen(pfad);
   return gelingt ? 1 : 0;
 }
 
@@ -57,6 +59,7 @@ TEST_F(Unlesbar, GemerktBisGanzGelesen) {
     EXPECT_EQ(ersetzen_oder_lesen("C:\\IBM.PRN"), f.ergebnis) << f.antwort << f.gelingt;
     EXPECT_EQ(skript_rest(), 0);
     EXPECT_EQ(lesungen, f.lesungen) << f.antwort << f.gelingt;
+    if (f.lesungen) EXPECT_EQ(gelesen, "c:\\ibm.prn");  // the path as the reader marked it
     EXPECT_EQ(ist_unlesbar("C:\\IBM.PRN"), f.danach_unlesbar) << f.antwort << f.gelingt;
   }
   EXPECT_EQ(ersetzen_erlaubt("C:\\IBM.PRN"), 1);

@@ -89,7 +89,6 @@ class Treiber : public MitProgramm {
     std::filesystem::remove_all(benutzer());
     installiert = neues_verzeichnis("treiber_installiert");
     ASSERT_TRUE(dos_datenverzeichnis_setzen(installiert));
-    treiber_unlesbar[0] = 0;
     treiber_geladen = 0;
   }
   std::string installiert;  // host folder of the installed drivers
@@ -490,11 +489,11 @@ TEST_F(Treiber, EinUnlesbarerTreiberWirdNichtUeberschrieben) {
     skript("warte 1\nschirm " + c + "/frage.txt\ntext n\ntaste F3\ntext a\ntaste F3\n");
     std::vector<std::string> texte = meldungsfolge([] { steuer_zchn(1); });
     EXPECT_EQ(datei_lesen(c + "/IBM.PRN"), alt) << f.was;
-    EXPECT_EQ(texte, std::vector<std::string>{" IBM.PRN nicht gelesen: Änderungen können nicht gespeichert werden"})
+    EXPECT_EQ(texte, std::vector<std::string>{" Druckertreiber IBM.PRN nicht lesbar: Änderungen werden nicht gespeichert"})
         << f.was;
     std::vector<std::string> frage = schirm_von("frage.txt");
     ASSERT_EQ(frage.size(), 30u) << f.was;
-    EXPECT_EQ(frage[29].substr(0, 30), " Treiber erneut lesen ? (J/N) ") << f.was;
+    EXPECT_EQ(frage[29].substr(0, 45), " Druckertreiber IBM.PRN erneut lesen ? (J/N) ") << f.was;
     // J reads it again: then the editor opens on it, and saving writes what it holds
     skript("text j\ntaste F3\ntext a\ntaste F3\n");
     steuer_zchn(1);
