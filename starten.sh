@@ -3,9 +3,9 @@
 #   sh starten.sh [VERZEICHNIS] [weitere Angaben fuer tabelle]
 # VERZEICHNIS becomes drive C: (default: the directory demo/ beside this file,
 # made when missing); a folder without a league gets the sample league, which
-# is then opened right after the start window, and a folder without printer
-# drivers gets the delivered ones and druck.cnf (the program looks for them in
-# its folder only).
+# is then opened right after the start window. The printer drivers and
+# druck.cnf come from the build's data folder unless the folder (or the
+# user's own folder of the program) holds its own.
 set -e
 cd "$(dirname "$0")"
 . ./pakete.sh
@@ -22,11 +22,6 @@ mkdir -p "$ordner"
 if ! ls "$ordner" | grep -qi '\.stl$'; then
   echo "Lege die Beispielstaffel BEISPIEL.STL in $ordner ab ..."
   cp build/data/beispiel/BEISPIEL.* "$ordner"/
-fi
-if ! ls "$ordner" | grep -qi -e '\.prn$' -e '^druck\.cnf$'; then
-  echo "Lege die Druckertreiber IBM, EPSON9, EPSON24, LASERJET und druck.cnf in $ordner ab ..."
-  cp build/data/IBM.PRN build/data/EPSON9.PRN build/data/EPSON24.PRN build/data/LASERJET.PRN \
-    build/data/druck.cnf "$ordner"/
 fi
 # The sample league opens at once unless a league file is given, and every
 # print job becomes a PDF in the folder unless another printer is given.
