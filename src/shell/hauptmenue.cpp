@@ -113,7 +113,9 @@ void treibermenue() {
   write_button8(168, 96, "F5", 1);  // beside rows 5, 7 and 9
   write_button8(168, 128, "F6", 1);
   write_button8(168, 160, "F7", 1);
-  wr_str(10, 26, 21, color0, treiber_geladen ? treiber_bs_name : "kein Treiber geladen");
+  // the driver in use, apart from the keys above it so that it is not read as the new one's name
+  wr_str(10, 26, 21, color15, "Aktiv:");
+  wr_str(10, 33, 14, color0, treiber_geladen ? treiber_bs_name : "keiner");
   int c;
   while (InChar(&c) != 0 || (c != K_F5 && c != K_F6 && c != K_F7 && c != K_ESC)) {
   }

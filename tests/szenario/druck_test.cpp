@@ -126,12 +126,12 @@ TEST(Drucken, EinTreiberAusDerListe) {
                                "taste Enter\ntext r\n" + zeige(4) + "taste Esc\n",
                            demo_ordner(), mit_liga);
   EXPECT_EQ(l.e.status, 0) << l.e.fehler;
-  EXPECT_EQ(l.text(1, 10, 26, 7), "IBM.PRN");
+  EXPECT_EQ(l.text(1, 10, 26, 14), "Aktiv: IBM.PRN");
   EXPECT_EQ(l.text(2, 5, 6, 21), "Druckertreiber wählen");
   EXPECT_EQ(l.text(2, 7, 6, 11), "EPSON24.PRN");
   EXPECT_EQ(l.text(2, 13, 6, 24), "Epson 24-Nadel (ESC/P 2)");
   EXPECT_EQ(l.text(3, 13, 6, 21), "Epson 9-Nadel (ESC/P)");
-  EXPECT_EQ(l.text(4, 10, 26, 10), "EPSON9.PRN");  // the menu opened again: the driver now in use
+  EXPECT_EQ(l.text(4, 10, 26, 17), "Aktiv: EPSON9.PRN");  // the menu opened again: the driver now in use
   EXPECT_EQ(l.datei("druck.cnf"), std::string("EPSON9\0\0\0", 9));
   for (const char* f : {"N_SPPL1", "N_SPPL2", "N_SPPL3"})  // the list's scratch files are gone
     EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/" + f)) << f;
@@ -229,7 +229,7 @@ TEST(Drucken, EinGeaenderterMitgelieferterTreiberKommtInDenEigenenOrdner) {
   EXPECT_EQ(datei_lesen(eigen + "/IBM.PRN"), installiert);  // nothing changed in it but where it lies
   EXPECT_EQ(datei_lesen(eigen + "/DRUCK.CNF"), std::string("IBM\0\0\0\0\0\0", 9));
   EXPECT_FALSE(std::filesystem::exists(l.e.verzeichnis + "/IBM.PRN"));
-  EXPECT_EQ(l.text(1, 10, 26, 7), "IBM.PRN");
+  EXPECT_EQ(l.text(1, 10, 26, 14), "Aktiv: IBM.PRN");
   std::filesystem::remove_all(eigen);
 }
 

@@ -183,7 +183,7 @@ TEST(Hauptmenue, DruckertreiberMenueSchliesstNurMitSeinenTasten) {
   EXPECT_EQ(zeichen_ab(l.zeile(2, 5), 26, 13), "Treiber laden");
   EXPECT_EQ(zeichen_ab(l.zeile(2, 7), 26, 14), "Treiber ändern");
   EXPECT_EQ(zeichen_ab(l.zeile(2, 9), 26, 13), "Neuer Treiber");
-  EXPECT_EQ(zeichen_ab(l.zeile(2, 10), 26, 7), "IBM.PRN");  // none in its folder: the installed one
+  EXPECT_EQ(zeichen_ab(l.zeile(2, 10), 26, 14), "Aktiv: IBM.PRN");  // none in its folder: the installed one
   EXPECT_EQ(l.schirme[3], l.schirme[2]);  // characters, Enter, F1: still open
   EXPECT_EQ(l.schirme[4], l.schirme[1]);
 }
