@@ -3,7 +3,7 @@
 # given, the corpus kept between runs, then what it reached.
 #   sh tools/fuzz.sh ZIEL STUNDEN [JOBS]
 # ZIEL is one of: staffel fenstertexte zeichensatz hilfe icons skript treiber
-# handbuch pokal brief adressen druckeremulator profil entscheidungen.
+# handbuch pokal brief adressen druckeremulator profil entscheidungen plan.
 # Everything stays below fuzz-lauf/ZIEL/ beside this repository's build
 # folders: the corpus (korpus/), inputs that crashed or hung (funde/), the log
 # (lauf.log), and at the end the lines of the loaders the corpus covers
@@ -17,7 +17,7 @@ stunden="$2"
 jobs="${3:-$(kerne)}"
 case "$ziel" in
   staffel | fenstertexte | zeichensatz | hilfe | icons | skript | treiber | handbuch | pokal | brief | adressen \
-  | druckeremulator | profil | entscheidungen) ;;
+  | druckeremulator | profil | entscheidungen | plan) ;;
   *) echo "unbekanntes Ziel: $ziel"; exit 2 ;;
 esac
 pakete_sicherstellen $PAKETE_BAU clang-14 libclang-rt-14-dev llvm-14
