@@ -13,31 +13,6 @@
 
 namespace {
 
-// A score text of a goal entry (up to two digits), -1 when empty.
-int spielstand(const char* text, int n) {
-  int wert = -1;
-  for (int i = 0; i < n && text[i]; ++i) {
-    if (text[i] == ' ') continue;
-    if (text[i] < '0' || text[i] > '9') return -1;
-    wert = (wert < 0 ? 0 : wert * 10) + (text[i] - '0');
-  }
-  return wert;
-}
-
-torsch_str tor(const uint8_t* satz, int block, int e) {
-  torsch_str t;
-  std::memcpy(&t, satz + satz_tore_ab + 210 * block + sizeof(torsch_str) * e, sizeof t);
-  t.tor_sch = wort_lesen(satz + satz_tore_ab + 210 * block + sizeof(torsch_str) * e);
-  return t;
-}
-
-verw_str verwarnung(const uint8_t* satz, int block, int e) {
-  verw_str v;
-  std::memcpy(&v, satz + satz_verw_ab + 78 * block + sizeof(verw_str) * e, sizeof v);
-  v.name = wort_lesen(satz + satz_verw_ab + 78 * block + sizeof(verw_str) * e);
-  return v;
-}
-
 std::string zahl(int n) { return std::to_string(n); }
 
 }  // namespace
@@ -91,14 +66,14 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
         melde("Halbzeit " + zahl(m.hzeit_ergb1) + ":" + zahl(m.hzeit_ergb2) + " über dem Endstand " + zahl(m.ergb1) +
               ":" + zahl(m.ergb2));
       for (int seite = 0; seite < 2; ++seite) {
-        int block = 2 * p + seite, t = seite ? m.mannr2 : m.mannr1, tore = seite ? m.ergb2 : m.ergb1;
+        int block = seitenindex(p, seite), t = seite ? m.mannr2 : m.mannr1, tore = seite ? m.ergb2 : m.ergb1;
         const char* wer = seite ? "Gast" : "Heim";
         int eingetragen = 0;
-        for (int e = 0; e < 15; ++e) {
-          torsch_str g = tor(satz, block, e);
+        for (int e = 0; e <= max_torsch_eingnr; ++e) {
+          torsch_str g = tor_lesen(satz + satz_tore_ab, block, e);
           if (g.tor_sch == -1) continue;
           ++eingetragen;
-          int stand = spielstand(seite ? g.ergbzahl2 : g.ergbzahl1, 3);
+          int stand = torstand_wert(seite ? g.ergbzahl2 : g.ergbzahl1, sizeof g.ergbzahl1);
           if (stand >= 0 && stand != eingetragen)
             melde(std::string(wer) + ": der Spielstand nach dem " + zahl(eingetragen) + ". Tor zeigt " + zahl(stand));
           if (!spieler.empty() && (g.tor_sch < 0 || g.tor_sch >= spieler[static_cast<size_t>(t)]))
@@ -107,8 +82,8 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
         if (eingetragen > 0 && eingetragen != tore)
           melde(std::string(wer) + ": " + zahl(eingetragen) + " Torschützen für " + zahl(tore) + " Tore");
         std::map<int, bool> vom_platz;
-        for (int e = 0; e < 13; ++e) {
-          verw_str v = verwarnung(satz, block, e);
+        for (int e = 0; e <= max_verw_eingnr; ++e) {
+          verw_str v = verwarnung_lesen(satz + satz_verw_ab, block, e);
           if (v.name == -1) continue;
           if (vom_platz[v.name]) melde(std::string(wer) + ": Spieler Nr. " + zahl(v.name + 1) + " nach seinem Platzverweis verwarnt");
           if (v.rot == 1 || v.g_rot == 1) vom_platz[v.name] = true;

@@ -52,17 +52,6 @@ namespace {
 
 std::string text(const char* feld, size_t n) { return feldtext(feld, n); }
 
-// A running-score field (up to two digits, blanks around them): -1 when empty or not a number.
-int spielstand(const char* feld, size_t n) {
-  int wert = -1;
-  for (size_t i = 0; i < n && feld[i]; ++i) {
-    if (feld[i] == ' ') continue;
-    if (feld[i] < '0' || feld[i] > '9') return -1;
-    wert = (wert < 0 ? 0 : wert * 10) + (feld[i] - '0');
-  }
-  return wert;
-}
-
 // The name a goal or caution shows for index i of a team's list, as the scorer lists name it.
 std::string spielername_von(const ex_mannschaft& m, int i) {
   if (i < 0 || i >= 40) return "Unbekannter Spieler";
@@ -73,19 +62,15 @@ std::string spielername_von(const ex_mannschaft& m, int i) {
 
 std::vector<ex_tor> tore_von(const uint8_t* satz, int block, const ex_mannschaft& m) {
   std::vector<ex_tor> aus;
-  for (int e = 0; e < 15; ++e) {
-    const uint8_t* p = satz + satz_tore_ab + 210 * block + sizeof(torsch_str) * e;
-    torsch_str t;
-    std::memcpy(&t, p, sizeof t);
-    t.tor_sch = wort_lesen(p + offsetof(torsch_str, tor_sch));
-    t.torart = wort_lesen(p + offsetof(torsch_str, torart));
+  for (int e = 0; e <= max_torsch_eingnr; ++e) {
+    torsch_str t = tor_lesen(satz + satz_tore_ab, block, e);
     if (t.tor_sch == -1) continue;  // every other entry counts, also after a gap
     ex_tor g;
     g.spieler = t.tor_sch;
     g.name = spielername_von(m, t.tor_sch);
     g.minute = text(t.in_minute, sizeof t.in_minute);
-    g.stand_heim = spielstand(t.ergbzahl1, sizeof t.ergbzahl1);
-    g.stand_gast = spielstand(t.ergbzahl2, sizeof t.ergbzahl2);
+    g.stand_heim = torstand_wert(t.ergbzahl1, sizeof t.ergbzahl1);
+    g.stand_gast = torstand_wert(t.ergbzahl2, sizeof t.ergbzahl2);
     g.art = t.torart >= 0 && t.torart < 5 ? t.torart : -1;
     if (g.art >= 0) g.art_text = text(torart_v[g.art], sizeof torart_v[g.art]);
     aus.push_back(g);
@@ -95,11 +80,8 @@ std::vector<ex_tor> tore_von(const uint8_t* satz, int block, const ex_mannschaft
 
 std::vector<ex_karte> karten_von(const uint8_t* satz, int block, const ex_mannschaft& m) {
   std::vector<ex_karte> aus;
-  for (int e = 0; e < 13; ++e) {
-    const uint8_t* p = satz + satz_verw_ab + 78 * block + sizeof(verw_str) * e;
-    verw_str v;
-    std::memcpy(&v, p, sizeof v);
-    v.name = wort_lesen(p);
+  for (int e = 0; e <= max_verw_eingnr; ++e) {
+    verw_str v = verwarnung_lesen(satz + satz_verw_ab, block, e);
     if (v.name == -1) continue;
     aus.push_back({v.name, spielername_von(m, v.name), v.gelb == 1, v.min == 1, v.g_rot == 1, v.rot == 1});
   }
