@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "../league/dateien.h"
+#include "../league/satz.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../platform/cp437.h"
@@ -128,7 +129,7 @@ int tabellen_speichern() {
 void slot_entfernen(int s) {
   for (int i = s; i < max_paar; ++i) sptginh[i] = sptginh[i + 1];
   std::memset(&sptginh[max_paar], 0xFF, sizeof sptginh[max_paar]);
-  constexpr unsigned tor_paar = 2 * torsch_bytes / 18, verw_paar = 2 * verw_bytes / 18;
+  constexpr unsigned tor_paar = 2 * torblock_bytes, verw_paar = 2 * verwblock_bytes;  // a slot's two sides
   std::memmove(torsch_sppl_ptr + tor_paar * s, torsch_sppl_ptr + tor_paar * (s + 1), tor_paar * (max_paar - s));
   std::memmove(verw_sppl_ptr + verw_paar * s, verw_sppl_ptr + verw_paar * (s + 1), verw_paar * (max_paar - s));
   for (int k : {16, 17}) {

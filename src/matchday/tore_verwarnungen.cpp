@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../league/satz.h"
 #include "../league/spieler.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
@@ -461,8 +462,7 @@ int torart_ausw(int ausw_tvzl, int ausw_tvsp, int16_t* ausw_ptr, const char* tke
 }
 
 int torsch_inp(int man_nr, int v_index) {
-  unsigned char* block = torsch_sppl_ptr + v_index * sizeof torsch_inh;
-  std::memcpy(torsch_inh, block, sizeof torsch_inh);
+  torblock_lesen(torsch_sppl_ptr, v_index, torsch_inh);
   manergb& p = sptginh[v_index / 2];
   liste_laden(man_nr);
   paarung_zeigen(v_index);
@@ -485,7 +485,7 @@ int torsch_inp(int man_nr, int v_index) {
       p.hzeit_ergb1 = hzeit_wert(hzeit_v1);
       p.hzeit_ergb2 = hzeit_wert(hzeit_v2);
       torarten_fenster_zu();
-      std::memcpy(block, torsch_inh, sizeof torsch_inh);
+      torblock_schreiben(torsch_sppl_ptr, v_index, torsch_inh);
       return k;
     }
     if (v_index2 < 0) halbzeit_taste(k);
@@ -494,8 +494,7 @@ int torsch_inp(int man_nr, int v_index) {
 }
 
 int verw_inp(int man_nr, int v_index) {
-  unsigned char* block = verw_sppl_ptr + v_index * sizeof verw_inh;
-  std::memcpy(verw_inh, block, sizeof verw_inh);
+  verwblock_lesen(verw_sppl_ptr, v_index, verw_inh);
   for (verw_str& v : verw_inh) ohne_spieler_keine_marken(v);  // an older file's marks of nobody
   liste_laden(man_nr);
   paarung_zeigen(v_index);
@@ -553,7 +552,7 @@ int verw_inp(int man_nr, int v_index) {
       case K_ALT_Z:
       case K_ESC:
       case K_F4:
-        std::memcpy(block, verw_inh, sizeof verw_inh);
+        verwblock_schreiben(verw_sppl_ptr, v_index, verw_inh);
         return k;
       default:
         break;
