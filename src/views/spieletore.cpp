@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "../league/satz.h"
 #include "../league/spieler.h"
 #include "../platform/cp437.h"
 #include "../league/staffel.h"
@@ -112,7 +113,7 @@ int ansicht(int fenster, int text, const tastenzeile& tasten, const char* zeile,
 void wr_torsch(int paar, int pos) {
   int block = paarung_zeigen(paar, pos);
   ergebnisse_zeigen(sptginh[paar]);
-  std::memcpy(torsch_inh, torsch_sppl_ptr + block * sizeof torsch_inh, sizeof torsch_inh);
+  torblock_lesen(torsch_sppl_ptr, block, torsch_inh);
   for (int n = 0; n < 15; ++n) {
     const torsch_str& t = torsch_inh[n];
     int zl = torsch_anfzl + n;
@@ -134,7 +135,7 @@ void wr_torsch(int paar, int pos) {
 
 void wr_verwrng(int paar, int pos) {
   int block = paarung_zeigen(paar, pos);
-  std::memcpy(verw_inh, verw_sppl_ptr + block * sizeof verw_inh, sizeof verw_inh);
+  verwblock_lesen(verw_sppl_ptr, block, verw_inh);
   for (int n = 0; n < 13; ++n) {
     const verw_str& v = verw_inh[n];
     int zl = verw_anfzl + n;

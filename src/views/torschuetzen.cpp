@@ -83,10 +83,6 @@ void spieltag_leeren() {
   for (int b = 0; b < 18; ++b) torblock_leeren(b);
 }
 
-const uint8_t* torbyte(int block, int e) {
-  return torsch_sppl_ptr + 210 * block + static_cast<int>(sizeof(torsch_str)) * e;
-}
-
 }  // namespace
 
 int liste_sptg_oeffnen() {
@@ -184,26 +180,19 @@ int load_liste_sptg(int k) {
     return 0;
   }
   kopf_uebernehmen(kopf);
-  std::memcpy(bem_v1, satz + satz_bem1_ab, bem_lgth[0]);
-  std::memcpy(bem_v2, satz + satz_bem2_ab, bem_lgth[1]);
-  bem_v1[bem_lgth[0]] = 0;
-  bem_v2[bem_lgth[1]] = 0;
+  bemerkungen_lesen(satz, bem_v1, bem_v2);
   std::memcpy(torsch_sppl_ptr, satz + satz_tore_ab, torsch_bytes);
   return static_cast<int>(torsch_bytes);
 }
 
 int tor_spieler(int block, int e) {
   if (block < 0 || block >= 18 || e < 0 || e > max_torsch_eingnr) return -1;
-  return wort_lesen(torbyte(block, e));
+  return tor_lesen(torsch_sppl_ptr, block, e).tor_sch;
 }
 
 int tor_minute(int block, int e) {
   if (block < 0 || block >= 18 || e < 0 || e > max_torsch_eingnr) return 0;
-  const uint8_t* m = torbyte(block, e) + offsetof(torsch_str, in_minute);
-  int i = 0, wert = 0;
-  while (i < 4 && m[i] == ' ') ++i;
-  for (; i < 4 && m[i] >= '0' && m[i] <= '9'; ++i) wert = wert * 10 + (m[i] - '0');
-  return wert;
+  return torminute_wert(tor_lesen(torsch_sppl_ptr, block, e));
 }
 
 namespace {
