@@ -47,14 +47,6 @@ int satz_lesen(int nr, uint8_t* satz, unsigned* gelesen, unsigned bis = 0, unsig
   return gut;
 }
 
-// Remarks as stored: 37 and 48 bytes, then the terminating zero we keep.
-void bemerkungen_uebernehmen(const uint8_t* satz, char* b1, char* b2) {
-  std::memcpy(b1, satz + satz_bem1_ab, bem_lgth[0]);
-  b1[bem_lgth[0]] = 0;
-  std::memcpy(b2, satz + satz_bem2_ab, bem_lgth[1]);
-  b2[bem_lgth[1]] = 0;
-}
-
 // The whole match-day records the file holds, into *ganze; 1, or 0 after the
 // message. Only a file that is certainly not there counts as empty: one that
 // is there but cannot be opened or measured fails, for a league loaded
@@ -408,7 +400,7 @@ int vortag_laden(int nr) {
     anz_alt_paar = k.anz_paar;
     std::memcpy(altspinh, k.paare, sizeof altspinh);
   }
-  if (gelesen >= satz_tore_ab) bemerkungen_uebernehmen(satz, alt_bem_v1, alt_bem_v2);
+  if (gelesen >= satz_tore_ab) bemerkungen_lesen(satz, alt_bem_v1, alt_bem_v2);
   if (tabelle_da) {
     for (int t = 0; t < anzman; ++t) {
       int16_t platz = alttab[t].pltz;
@@ -453,7 +445,7 @@ int load_ausw_sptg(int sptgnr) {
   }
   if (ganz) {  // a record cut short leaves the reset values
     kopf_uebernehmen(k);
-    bemerkungen_uebernehmen(satz, bem_v1, bem_v2);
+    bemerkungen_lesen(satz, bem_v1, bem_v2);
     std::memcpy(torsch_sppl_ptr, satz + satz_tore_ab, torsch_bytes);
     std::memcpy(verw_sppl_ptr, satz + satz_verw_ab, verw_bytes);
     for (int t = 0; t < anzman; ++t) {
@@ -516,7 +508,7 @@ int spieltagkopf_lesen(int nr, spieltag_kopf* k) {
 }
 
 int spieltagtabelle_lesen(int nr, tabstr* tab, int* rang) {
-  uint8_t teil[20 * 18];
+  uint8_t teil[satz_max - satz_spieltagteil];
   unsigned gelesen = 0;
   if (nr < 0 || nr >= anzsptg || !satz_lesen(nr, teil, &gelesen, bytes_pr_tab, bytes_pr_sptg)) return 0;
   if (gelesen < bytes_pr_tab || !tabelle_lesen(teil, anzman, tab, rang)) {
@@ -546,7 +538,7 @@ int load_drsp(int sptgnr) {
       return 0;
     }
     kopf_uebernehmen(k);
-    bemerkungen_uebernehmen(satz, bem_v1, bem_v2);
+    bemerkungen_lesen(satz, bem_v1, bem_v2);
   }
   return 1;
 }
