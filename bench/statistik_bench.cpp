@@ -25,6 +25,7 @@
 #include "../src/league/pfade.h"
 #include "../src/league/satz.h"
 #include "../src/league/staffel.h"
+#include "../src/matchday/saisonwerte.h"
 #include "../src/platform/dos.h"
 #include "../src/platform/skript.h"
 #include "../src/platform/uhr.h"
@@ -82,10 +83,10 @@ void nur_lesen() {
 
 // The 40 match days read as the lists read them, in one series.
 void spieltage_lesen() {
-  if (!liste_sptg_oeffnen()) aufgeben("die Spieltagdatei öffnet nicht");
-  for (int k = 0; k < anzsptg; ++k)
-    if (load_liste_sptg(k) <= 0) aufgeben("ein Spieltag ist nicht lesbar");
-  liste_sptg_schliessen();
+  std::vector<spieltagstore> tage;
+  if (!saisontore_lesen(&tage)) aufgeben("die Spieltagdatei öffnet nicht");
+  for (const spieltagstore& t : tage)
+    if (!t.gelesen) aufgeben("ein Spieltag ist nicht lesbar");
 }
 
 uhr_t::time_point gezeigt;  // the time of a run's first tick

@@ -3,7 +3,7 @@
 //
 // Its divisions, in this order:
 //   1. totals and bar heights
-//   2. reading the season
+//   2. the season's totals
 //   3. drawing: the frame, the bars, the date and the average
 //   4. the heading and the print
 //   5. the three charts
@@ -15,13 +15,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "../league/dateien.h"
-#include "../league/pfade.h"
-#include "../league/satz.h"
 #include "../league/staffel.h"
+#include "../matchday/saisonwerte.h"
+#include "../matchday/torzahlen.h"
 #include "../platform/cp437.h"
-#include "../platform/dos.h"
 #include "../platform/grafik.h"
 #include "../platform/uhr.h"
 #include "../print/druckerstatus.h"
@@ -34,7 +34,6 @@
 #include "../ui/textschirm.h"
 #include "../ui/zeileneingabe.h"
 #include "mannschaftswahl.h"
-#include "torschuetzen.h"
 
 const char* const min_interv[18] = {
     " 1 - 5  Minute", " 6 - 10 Minute", "11 - 15 Minute", "16 - 20 Minute", "21 - 25 Minute", "26 - 30 Minute",
@@ -71,70 +70,34 @@ long summe(int n) {
   return s;
 }
 
-// ---- 2. reading the season
+// ---- 2. the season's totals
 
-// The goal entries of team `team` by minute: every entry with a player and a
-// minute above 0, in the home and the away block alike; a minute above 90
-// counts in the last interval. 0 when the match-day file could not be opened.
+// The totals of the first n categories into anz_eintr_v.
+template <class C>
+void summen_uebernehmen(const C& summen, int n) {
+  for (int i = 0; i < n && i < static_cast<int>(summen.size()); ++i) anz_eintr_v[i] = summen[static_cast<size_t>(i)];
+}
+
+// The goal entries of team `team` by minute; 0 when the match-day file could
+// not be opened.
 int minuten_zaehlen(int team) {
-  if (!liste_sptg_oeffnen()) return 0;
-  for (int k = 0; k < anzsptg; ++k) {
-    if (load_liste_sptg(k) <= 0) continue;  // not readable or damaged: it was named
-    for (int p = 0; p < anz_paar; ++p)
-      for (int gast = 0; gast < 2; ++gast) {
-        if ((gast ? sptginh[p].mannr2 : sptginh[p].mannr1) != team) continue;
-        for (int e = 0; e <= max_torsch_eingnr; ++e) {
-          int m = tor_minute(seitenindex(p, gast), e);
-          if (tor_spieler(seitenindex(p, gast), e) != -1 && m > 0) ++anz_eintr_v[std::min((m - 1) / 5, 17)];
-        }
-      }
-  }
-  liste_sptg_schliessen();
+  std::vector<spieltagstore> tage;
+  if (!saisontore_lesen(&tage)) return 0;
+  summen_uebernehmen(tore_nach_minuten(tage, team), anz_intervalle);
   return 1;
 }
 
-// The head of every stored match day (name, pairings) into the current
-// match day, each then counted by `zaehlen`; 0 after the message, and then
-// no chart: a total without one of the match days would look like a true one.
-int koepfe_lesen(void (*zaehlen)(int k)) {
-  nebendatei(sptgname, ".SPT");
-  int h;
-  if (!dos_oeffnen(sptgname, DOS_LESEN, &h)) {
-    pr_message("Datei nicht gefunden");
-    return 0;
-  }
-  const long groesse = static_cast<long>(bytes_pr_sptg + bytes_pr_tab);
-  for (int k = 0; k < anzsptg; ++k) {
-    uint8_t satz[satz_bem1_ab];
-    unsigned n = 0;
-    if (!dos_positionieren(h, k * groesse, DOS_VOM_ANFANG, nullptr) || !dos_lesen(h, satz, sizeof satz, &n) ||
-        n < sizeof satz) {
-      pr_message("Fehler beim Laden der Daten");
-      dos_schliessen(h);
-      return 0;
-    }
-    spieltag_kopf kopf;
-    if (!kopf_lesen(satz, anzman, &kopf)) {  // team numbers and results index the totals
-      satz_beschaedigt(k);
-      dos_schliessen(h);
-      return 0;
-    }
-    kopf_uebernehmen(kopf);
-    zaehlen(k);
-  }
-  dos_schliessen(h);
+// The heads of every stored match day counted by the chart's totals; 0 after
+// the message, and then no chart: a total without one of the match days
+// would look like a true one.
+int koepfe_zaehlen(bool je_mannschaft) {
+  std::vector<spieltag_kopf> tage;
+  if (!grafikkoepfe_lesen(&tage)) return 0;
+  if (je_mannschaft)
+    summen_uebernehmen(tore_je_mannschaft(tage, anzman), anzman);
+  else
+    summen_uebernehmen(tore_je_spieltag(tage), anzsptg);
   return 1;
-}
-
-void tore_der_mannschaften(int) {
-  for (int p = 0; p < anz_paar; ++p) {
-    anz_eintr_v[sptginh[p].mannr1] += sptginh[p].ergb1;
-    anz_eintr_v[sptginh[p].mannr2] += sptginh[p].ergb2;
-  }
-}
-
-void tore_des_spieltags(int k) {
-  for (int p = 0; p < anz_paar; ++p) anz_eintr_v[k] += sptginh[p].ergb1 + sptginh[p].ergb2;
 }
 
 // ---- 3. drawing
@@ -291,7 +254,7 @@ void tore_pr_man() {
   if (!spieltage_da()) return;
   summen_leeren();
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
-  if (!koepfe_lesen(tore_der_mannschaften)) {
+  if (!koepfe_zaehlen(true)) {
     wr_char(mldg_zl, 0, 219, color15, 80);
     return;
   }
@@ -320,7 +283,7 @@ void tore_pr_sptg() {
   if (!spieltage_da()) return;
   summen_leeren();
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
-  if (!koepfe_lesen(tore_des_spieltags)) {
+  if (!koepfe_zaehlen(false)) {
     wr_char(mldg_zl, 0, 219, color15, 80);
     return;
   }

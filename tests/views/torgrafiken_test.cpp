@@ -15,6 +15,7 @@
 
 #include "../../src/league/dateien.h"
 #include "../../src/league/staffel.h"
+#include "../../src/matchday/saisonwerte.h"
 #include "../../src/platform/drucker.h"
 #include "../../src/platform/grafik.h"
 #include "../../src/platform/skript.h"
@@ -24,7 +25,6 @@
 #include "../../src/print/treiber.h"
 #include "../../src/ui/textschirm.h"
 #include "../../src/views/torgrafiken.h"
-#include "../../src/views/torschuetzen.h"
 #include "../liga_bau.h"
 #include "../mit_drucker.h"
 #include "../mit_programm.h"
@@ -149,19 +149,20 @@ TEST_F(Torgrafiken, DieMinuteEinesTorsUndIhrIntervall) {
     if (e != 3) stellen.push_back({0, 0, e});
   for (int e = 1; e <= 6; ++e) stellen.push_back({1, 1, e});
   ASSERT_EQ(stellen.size(), minuten.size());
+  std::vector<spieltagstore> tage;
+  ASSERT_EQ(saisontore_lesen(&tage), 1);
+  ASSERT_EQ(tage.size(), 2u);  // nothing beyond the stored match days
+  for (const spieltagstore& t : tage) ASSERT_TRUE(t.gelesen);
   for (size_t i = 0; i < minuten.size(); ++i) {
     const stelle& s = stellen[i];
-    ASSERT_EQ(load_liste_sptg(s.tag), static_cast<int>(torsch_bytes));
-    EXPECT_EQ(tor_minute(s.block, s.e), minuten[i].minute) << "Eintrag " << i;
-    EXPECT_EQ(tor_spieler(s.block, s.e), static_cast<int>(i)) << "Eintrag " << i;
+    const torsch_str& t = tage[static_cast<size_t>(s.tag)].tore[s.block][s.e];
+    EXPECT_EQ(torminute_wert(t), minuten[i].minute) << "Eintrag " << i;
+    EXPECT_EQ(t.tor_sch, static_cast<int>(i)) << "Eintrag " << i;
   }
-  ASSERT_EQ(load_liste_sptg(0), static_cast<int>(torsch_bytes));
-  EXPECT_EQ(tor_spieler(0, 3), -1);
-  EXPECT_EQ(tor_minute(0, 3), 30);
-  EXPECT_EQ(tor_spieler(17, 0), -1);  // an unused side's block is empty
-  ASSERT_EQ(load_liste_sptg(1), static_cast<int>(torsch_bytes));
-  EXPECT_EQ(tor_spieler(1, 0), -1);
-  EXPECT_EQ(load_liste_sptg(2), 0);  // beyond the stored match days
+  EXPECT_EQ(tage[0].tore[0][3].tor_sch, -1);
+  EXPECT_EQ(torminute_wert(tage[0].tore[0][3]), 30);
+  EXPECT_EQ(tage[0].tore[17][0].tor_sch, -1);  // an unused side's block is empty
+  EXPECT_EQ(tage[1].tore[1][0].tor_sch, -1);
 
   // the chart of A and of B: each interval's total from the table
   std::vector<long> summe_a(18, 0), summe_b(18, 0);

@@ -1,0 +1,46 @@
+// Old module: TAB_STAT (the reading of the season for the statistics).
+// The stored season as the statistics take it: the heads (name, pairings),
+// the stored rankings, the goal entries of every match day, as plain values,
+// read from the match-day file for the screens (each reader with the messages
+// its screens have always given) or taken from a season image for the
+// export. Nothing here touches the working match day; the statistics
+// (bilanzen, verlauf, torzahlen) compute from these values alone.
+#pragma once
+#include <vector>
+
+#include "../league/satz.h"
+
+struct saisonbild;
+
+// One stored match day's head and goal entries.
+struct spieltagstore {
+  bool gelesen = false;   // false: it could not be read or is damaged (and was named); it counts nothing
+  spieltag_kopf kopf{};   // name and pairings; no pairing when not read
+  torsch_str tore[18][max_torsch_eingnr + 1]{};  // the entries by side (seitenindex), as stored
+};
+
+// ---- from the match-day file of the open league, match day 0 to anzsptg - 1
+
+// The heads of every stored match day into *aus. 0 at the first that cannot
+// be read or is damaged, after the loader's message (spieltagkopf_lesen).
+int saisonkoepfe_lesen(std::vector<spieltag_kopf>* aus);
+// The same with the messages of the goal charts: "Datei nicht gefunden" when
+// the file cannot be opened, "Fehler beim Laden der Daten" when a read fails
+// or the file ends inside a head, a damaged head named.
+int grafikkoepfe_lesen(std::vector<spieltag_kopf>* aus);
+// The stored ranking of every match day (per match day, the team on each of
+// the anzman ranks) into *aus; 0 as saisonkoepfe_lesen.
+int saisonraenge_lesen(std::vector<std::vector<int>>* aus);
+// The head and the goals of every stored match day into *aus (anzsptg
+// entries), read in a few large reads. A match day that cannot be read (its
+// DOS error shown) or is damaged (named) stays unread, and the others are
+// read on. 0, after the DOS error text, only when the file cannot be opened.
+int saisontore_lesen(std::vector<spieltagstore>* aus);
+
+// ---- from a season image (read and checked whole: saison_lesen) of a league of n teams
+
+// The heads, the rankings and the goals of its records; 0 for a damaged
+// record (nothing said: the image's reader has checked it).
+int koepfe_im_bild(const saisonbild& b, int n, std::vector<spieltag_kopf>* aus);
+int raenge_im_bild(const saisonbild& b, int n, std::vector<std::vector<int>>* aus);
+int tore_im_bild(const saisonbild& b, int n, std::vector<spieltagstore>* aus);
