@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../league/dateien.h"
-#include "../league/satz.h"
 #include "../league/staffel.h"
+#include "../matchday/saisonwerte.h"
+#include "../matchday/verlauf.h"
 #include "../platform/cp437.h"
 #include "../print/grafikdruck.h"
 #include "../ui/fenster.h"
@@ -19,17 +21,16 @@ namespace {
 constexpr int kopf_zl = 2, erste_zl = 4;  // the column letters, the first team's row
 constexpr int namen_sp = 3;               // first column of the cells: a row starts with its letter
 
-// Every stored pairing's result by home and away team; a pairing met again later shows its last result.
+// Every stored pairing's result as a cell text, by home and away team.
 int ergebnisse_lesen(std::string (&zellen)[18][18], int breite) {
-  spieltagdatei_offen datei;
-  for (int k = 0; k < anzsptg; ++k) {
-    spieltag_kopf kopf;
-    if (!spieltagkopf_lesen(k, &kopf)) return 0;
-    for (int p = 0; p < kopf.anz_paar; ++p) {
-      const manergb& m = kopf.paare[p];
-      if (m.ergb1 >= 0 && m.ergb2 >= 0) zellen[m.mannr1][m.mannr2] = kreuz_zelle(m.ergb1, m.ergb2, breite);
+  std::vector<spieltag_kopf> tage;
+  if (!saisonkoepfe_lesen(&tage)) return 0;
+  ergebnisraster raster = ergebnisse_der_saison(tage, anzman);
+  for (int h = 0; h < anzman; ++h)
+    for (int g = 0; g < anzman; ++g) {
+      const paarungsergebnis& e = raster[static_cast<size_t>(h)][static_cast<size_t>(g)];
+      if (e.heim >= 0 && e.gast >= 0) zellen[h][g] = kreuz_zelle(e.heim, e.gast, breite);
     }
-  }
   return 1;
 }
 

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../league/dateien.h"
-#include "../league/satz.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
+#include "../matchday/saisonwerte.h"
+#include "../matchday/verlauf.h"
 #include "../platform/cp437.h"
 #include "../platform/grafik.h"
 #include "../print/grafikdruck.h"
@@ -32,19 +34,13 @@ constexpr int pltznr_anfzl2 = 20, pltznr_sp2 = 3;          // its place axis, fr
 
 int plaetze_lesen() {
   if (!spieltage_da()) return 0;
-  del_sptg_tab();
+  del_sptg_tab();  // the panel's match-day fields empty, as every statistics screen of the season leaves them
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
-  spieltagdatei_offen datei;
-  for (int k = 0; k < anzsptg; ++k) {
-    tabstr tab[18];
-    int rang[18];
-    if (!spieltagtabelle_lesen(k, tab, rang)) return 0;
-    for (int i = 0; i < anzman; ++i) {
-      alttab[i] = tab[i];
-      alt_teamnr[i] = rang[i];
-      pltznr_v[rang[i]][k] = i + 1;
-    }
-  }
+  std::vector<std::vector<int>> raenge;
+  if (!saisonraenge_lesen(&raenge)) return 0;
+  std::vector<std::vector<int>> plaetze = plaetze_der_saison(raenge, anzman);
+  for (int t = 0; t < anzman; ++t)
+    for (size_t k = 0; k < raenge.size(); ++k) pltznr_v[t][k] = plaetze[static_cast<size_t>(t)][k];
   return 1;
 }
 
@@ -52,19 +48,11 @@ int form_lesen() {
   if (!spieltage_da()) return 0;
   del_sptg_tab();
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte ...");
-  spieltagdatei_offen datei;
-  for (int k = 0; k < anzsptg; ++k) {
-    spieltag_kopf kopf;
-    if (!spieltagkopf_lesen(k, &kopf)) return 0;
-    kopf_uebernehmen(kopf);
-    for (int t = 0; t < anzman; ++t) pltznr_v[t][k] = '-';
-    for (int i = 0; i < anz_paar; ++i) {
-      const manergb& m = sptginh[i];
-      bool heimsieg = m.ergb1 > m.ergb2, auswaertssieg = m.ergb1 < m.ergb2;
-      pltznr_v[m.mannr1][k] = heimsieg ? 's' : auswaertssieg ? 'n' : 'u';
-      pltznr_v[m.mannr2][k] = heimsieg ? 'N' : auswaertssieg ? 'S' : 'U';
-    }
-  }
+  std::vector<spieltag_kopf> tage;
+  if (!saisonkoepfe_lesen(&tage)) return 0;
+  std::vector<std::string> form = form_der_saison(tage, anzman);
+  for (int t = 0; t < anzman; ++t)
+    for (size_t k = 0; k < tage.size(); ++k) pltznr_v[t][k] = static_cast<unsigned char>(form[static_cast<size_t>(t)][k]);
   return 1;
 }
 
