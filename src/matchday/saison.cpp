@@ -50,7 +50,7 @@ int tabellen_im_bild(saisonbild& b, int ab) {
       alt_teamnr[t] = teamnr[t];
     }
   }
-  for (int r = 0; r < 18; ++r) alt_tabptr[r] = &alttab[alt_teamnr[r]];
+  rangzeiger_setzen();
   return 1;
 }
 
@@ -120,11 +120,7 @@ class arbeitsstand_halten {
     je(alttab_, alttab);
     je(rang_, teamnr);
     je(altrang_, alt_teamnr);
-    if (!sichern)
-      for (int r = 0; r < 18; ++r) {
-        tabptr[r] = &sptgtab[teamnr[r]];
-        alt_tabptr[r] = &alttab[alt_teamnr[r]];
-      }
+    if (!sichern) rangzeiger_setzen();
   }
 };
 

@@ -79,10 +79,8 @@ void tabelle_mit_spielen(const std::vector<wertungsspiel>& spiele) {
 }
 
 void vortagsrang_uebernehmen() {
-  for (int r = 0; r < 18; ++r) {
-    teamnr[r] = alt_teamnr[r];
-    tabptr[r] = &sptgtab[teamnr[r]];
-  }
+  for (int r = 0; r < 18; ++r) teamnr[r] = alt_teamnr[r];
+  rangzeiger_setzen();
 }
 
 void maketab() {

@@ -204,10 +204,8 @@ int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus) {
 void nach_profil_ordnen(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele, int nr) {
   std::vector<int> vorher(alt_teamnr, alt_teamnr + anzman);
   wertungsergebnis e = rangfolge(anzman, spiele, vorher, p, abzuege_bis(anzman, nr, entscheidungen_der_liga));
-  for (int r = 0; r < anzman; ++r) {
-    teamnr[r] = e.reihenfolge[static_cast<size_t>(r)];
-    tabptr[r] = &sptgtab[teamnr[r]];
-  }
+  for (int r = 0; r < anzman; ++r) teamnr[r] = e.reihenfolge[static_cast<size_t>(r)];
+  rangzeiger_setzen();
 }
 
 std::vector<std::string> profilgruende(bool vortag) {

@@ -114,10 +114,9 @@ TEST_F(Tabelle, MinuspunkteUndPlatzSpielenKeineRolle) {
   alttab[3] = {5, 0, 0, 0, 0, 0, 0, 0, 0};
   spieltag({});
   for (int variante = 0; variante < 2; ++variante) {
-    for (int r = 0; r < 4; ++r) {  // starting order: 1 before 0, then 0 before 1
-      teamnr[r] = variante == 0 ? (r == 0 ? 1 : r == 1 ? 0 : r) : r;
-      tabptr[r] = &sptgtab[teamnr[r]];
-    }
+    // starting order: 1 before 0, then 0 before 1
+    for (int r = 0; r < 4; ++r) teamnr[r] = variante == 0 ? (r == 0 ? 1 : r == 1 ? 0 : r) : r;
+    rangzeiger_setzen();
     maketab();
     EXPECT_EQ(rangfolge()[0], variante == 0 ? 1 : 0);
     EXPECT_EQ(sptgtab[3].pltz, 0);  // the place is carried, not computed
