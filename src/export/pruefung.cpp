@@ -9,6 +9,7 @@
 #include "../league/satz.h"
 #include "../league/staffel.h"
 #include "../matchday/saison.h"
+#include "../rules/ligaregel.h"
 #include "saisondaten.h"
 
 namespace {
@@ -30,12 +31,10 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
   std::map<std::pair<int, int>, int> getroffen;  // (home, away) -> the match day it was first met
   std::vector<std::string> namen;                // the stored name of each match day read
   // the tables computed again from the results, as the program computes them
-  // (its computation works on the league's team count)
   saisonbild neu = b;
-  int anzman_vorher = anzman;
-  anzman = n;
-  bool tabellen_pruefbar = tabellen_im_bild(neu, 0) != 0;
-  anzman = anzman_vorher;
+  tabellenregeln regeln = regeln_der_liga();
+  regeln.teams = n;
+  bool tabellen_pruefbar = tabellen_im_bild(neu, 0, regeln) != 0;
   for (int k = 0; k < b.anz; ++k) {
     const uint8_t* satz = b.daten.data() + static_cast<size_t>(k) * b.groesse;
     spieltag_kopf kopf;

@@ -378,10 +378,8 @@ int vortag_laden(int nr) {
   std::memset(alt_sptgb_v, 0, sizeof alt_sptgb_v);
   std::memset(alt_bem_v1, ' ', bem_lgth[0]);
   std::memset(alt_bem_v2, ' ', bem_lgth[1]);
-  for (int r = 0; r < 18; ++r) {  // before the first match day: team-number order
-    alt_teamnr[r] = r;
-    alt_tabptr[r] = &alttab[r];
-  }
+  for (int r = 0; r < 18; ++r) alt_teamnr[r] = r;  // before the first match day: team-number order
+  rangzeiger_setzen();
   if (nr <= 0 || nr > anzsptg) return 1;
   uint8_t satz[satz_max];
   unsigned gelesen = 0;
@@ -409,7 +407,7 @@ int vortag_laden(int nr) {
       alt_teamnr[t] = tab_rang[t];
     }
   }
-  for (int r = 0; r < 18; ++r) alt_tabptr[r] = &alttab[alt_teamnr[r]];
+  rangzeiger_setzen();
   return 1;
 }
 
@@ -457,7 +455,7 @@ int load_ausw_sptg(int sptgnr) {
   } else {
     anz_paar = 0;
   }
-  for (int r = 0; r < 18; ++r) tabptr[r] = &sptgtab[teamnr[r]];
+  rangzeiger_setzen();
   spieltag_zeigen();
   return 1;
 }

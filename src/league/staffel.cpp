@@ -101,6 +101,13 @@ void tabelle_nullen(tabstr* t) {
   }
 }
 
+void rangzeiger_setzen() {
+  for (int r = 0; r < 18; ++r) {
+    tabptr[r] = &sptgtab[teamnr[r]];
+    alt_tabptr[r] = &alttab[alt_teamnr[r]];
+  }
+}
+
 void paare_leeren(manergb* slots) { std::memset(slots, 0xFF, sizeof sptginh); }
 
 static_assert(sizeof torsch_inh * 18 == torsch_bytes && sizeof verw_inh * 18 == verw_bytes,
@@ -115,11 +122,8 @@ void staffel_leeren() {
   tabelle_nullen(sptgtab);
   tabelle_nullen(alttab);
   tore_und_verwarnungen_leeren();
-  for (int r = 0; r < 18; ++r) {
-    teamnr[r] = alt_teamnr[r] = r;
-    tabptr[r] = &sptgtab[r];
-    alt_tabptr[r] = &alttab[r];
-  }
+  for (int r = 0; r < 18; ++r) teamnr[r] = alt_teamnr[r] = r;
+  rangzeiger_setzen();
   std::memset(sptgb_v, 0, sizeof sptgb_v);
   std::memset(alt_sptgb_v, 0, sizeof alt_sptgb_v);
   bemerkungen_leeren();

@@ -142,6 +142,9 @@ inline int seitenindex(int slot, int gast) { return 2 * slot + (gast ? 1 : 0); }
 
 // Every field of the 18 rows but the place set to 0.
 void tabelle_nullen(tabstr* t);
+// tabptr and alt_tabptr pointed again at the rows teamnr and alt_teamnr name,
+// on all 18 ranks: what every change of a ranking ends with.
+void rangzeiger_setzen();
 // All six fields of the 9 slots set to -1.
 void paare_leeren(manergb* slots);
 // Block k (side 2 x slot + field) of the goal or the caution buffer emptied:

@@ -2,6 +2,7 @@
 #include "saison.h"
 
 #include <cstring>
+#include <optional>
 
 #include "../league/dateien.h"
 #include "../league/satz.h"
@@ -12,46 +13,55 @@
 #include "../ui/fenster.h"
 #include "tabelle.h"
 
-int tabellen_im_bild(saisonbild& b, int ab) {
-  tabelle_nullen(alttab);
-  for (int t = 0; t < 18; ++t) alt_teamnr[t] = t;
-  tabstr tab[18];
-  int rang[18];
+int tabellen_im_bild(saisonbild& b, int ab, const tabellenregeln& r, std::optional<tabellenstand>* zuletzt) {
+  const int n = r.teams;
+  tabellenstand stand = leerer_stand();
   if (ab > 0 && ab <= b.anz) {
-    if (!tabelle_lesen(b.satz(ab - 1) + satz_spieltagteil, anzman, tab, rang)) {
+    tabellenstand vortag = leerer_stand();
+    if (!tabelle_lesen(b.satz(ab - 1) + satz_spieltagteil, n, vortag.tab, vortag.rang)) {
       satz_beschaedigt(ab - 1);
       return 0;
     }
-    for (int t = 0; t < anzman; ++t) {
-      alttab[t] = tab[t];
-      alt_teamnr[t] = rang[t];
+    for (int t = 0; t < n; ++t) {
+      stand.tab[t] = vortag.tab[t];
+      stand.rang[t] = vortag.rang[t];
     }
   }
   // the season's counted games before the record computed: a rule profile ranks by them
   std::vector<wertungsspiel> spiele;
-  for (int nr = ligaprofil() ? 0 : ab; nr < b.anz; ++nr) {
+  for (int nr = r.profil ? 0 : ab; nr < b.anz; ++nr) {
     uint8_t* satz = b.satz(nr);
     spieltag_kopf k;
-    if (!kopf_lesen(satz, anzman, &k)) {
+    if (!kopf_lesen(satz, n, &k)) {
       satz_beschaedigt(nr);
       return 0;
     }
     if (nr < ab) {
-      spiele_anhaengen(k.paare, k.anz_paar, nr, &spiele);
+      spiele_zaehlen(r, k.paare, k.anz_paar, nr, &spiele);
       continue;
     }
-    kopf_uebernehmen(k);
-    for (int t = 0; t < anzman; ++t) sptgtab[t].pltz = wort_lesen(satz + satz_spieltagteil + 18 * t);
-    vortagsrang_uebernehmen();  // each record starts from the ranking stored before it
-    tabelle_des_spieltags(nr, &spiele);
-    tabelle_schreiben(satz + satz_spieltagteil, anzman, sptgtab, teamnr);
-    for (int t = 0; t < anzman; ++t) {
-      alttab[t] = sptgtab[t];
-      alt_teamnr[t] = teamnr[t];
-    }
+    // each record starts from the table and ranking stored before it; its place fields stay as stored
+    stand = tabelle_rechnen(stand, k.paare, k.anz_paar, nr, r, &spiele);
+    for (int t = 0; t < n; ++t) stand.tab[t].pltz = wort_lesen(satz + satz_spieltagteil + 18 * t);
+    tabelle_schreiben(satz + satz_spieltagteil, n, stand.tab, stand.rang);
+    if (zuletzt) *zuletzt = stand;
   }
-  for (int r = 0; r < 18; ++r) alt_tabptr[r] = &alttab[alt_teamnr[r]];
   return 1;
+}
+
+int tabellen_im_bild(saisonbild& b, int ab) {
+  std::optional<tabellenstand> zuletzt;
+  int gut = tabellen_im_bild(b, ab, regeln_der_liga(), &zuletzt);
+  // The working table and ranking become those of the last match day
+  // computed, as a rewrite of the season has always left them: the home and
+  // away tables shown next start from that order, and a match day entered
+  // next carries its place fields.
+  if (zuletzt) {
+    for (int t = 0; t < anzman; ++t) sptgtab[t] = zuletzt->tab[t];
+    std::memcpy(teamnr, zuletzt->rang, sizeof teamnr);
+    rangzeiger_setzen();
+  }
+  return gut;
 }
 
 int tabellen_nachrechnen(int ab) {
@@ -90,54 +100,13 @@ int saison_mit_entscheidungen_schreiben(const saisonbild& b, const std::vector<e
   return saison_schreiben(b, &datei);
 }
 
-namespace {
-
-// The working variables tabellen_im_bild uses on its way, kept and put back.
-class arbeitsstand_halten {
- public:
-  arbeitsstand_halten() { kopieren(true); }
-  ~arbeitsstand_halten() { kopieren(false); }
-  arbeitsstand_halten(const arbeitsstand_halten&) = delete;
-  arbeitsstand_halten& operator=(const arbeitsstand_halten&) = delete;
-
- private:
-  char name_[sizeof sptgb_v];
-  int anz_paar_;
-  manergb paare_[9];
-  tabstr tab_[18], alttab_[18];
-  int rang_[18], altrang_[18];
-  void kopieren(bool sichern) {
-    auto je = [sichern](auto& gesichert, auto& global) {
-      if (sichern)
-        std::memcpy(&gesichert, &global, sizeof global);
-      else
-        std::memcpy(&global, &gesichert, sizeof global);
-    };
-    je(name_, sptgb_v);
-    je(anz_paar_, anz_paar);
-    je(paare_, sptginh);
-    je(tab_, sptgtab);
-    je(alttab_, alttab);
-    je(rang_, teamnr);
-    je(altrang_, alt_teamnr);
-    if (!sichern)
-      for (int r = 0; r < 18; ++r) {
-        tabptr[r] = &sptgtab[teamnr[r]];
-        alt_tabptr[r] = &alttab[alt_teamnr[r]];
-      }
-  }
-};
-
-}  // namespace
-
 void regeln_laden_und_pruefen() {
   ligaregeln_laden();
   if ((!ligaprofil() && ligaentscheidungen().empty()) || plattform_nur_pruefen() || plattform_nur_export()) return;
   if (profil_unlesbar() || entscheidungen_unlesbar()) return;  // rules not all known: nothing to compute by
-  arbeitsstand_halten halten;
   saisonbild b;
   if (!saison_lesen(&b)) return;
   const std::vector<uint8_t> gespeichert = b.daten;
-  if (!tabellen_im_bild(b, 0) || b.daten == gespeichert) return;
+  if (!tabellen_im_bild(b, 0, regeln_der_liga()) || b.daten == gespeichert) return;
   if (frage_jn("Die Tabellen folgen nicht den Regeln der Staffel: neu berechnen ? (J/N)")) saison_schreiben(b);
 }

@@ -3,16 +3,22 @@
 // match-day file (league/saisonbild), from the changed record on.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "../league/saisonbild.h"
 #include "../rules/entscheidungen.h"
+#include "tabelle.h"
 
-// The tables of records ab to the last computed again, each from the table
-// and ranking stored in the record before it (all zero and team-number order
-// before the first); a stored place field stays as it is. The working
-// match-day variables are used on the way. 0 after the message for a
-// damaged record.
+// The tables of records ab to the last of a league under the rules r
+// computed again, each from the table and ranking stored in the record
+// before it (all zero and team-number order before the first); a stored
+// place field stays as it is. Only the image changes; *zuletzt (when given)
+// is the table of the last record computed, none when no record was. 0
+// after the message for a damaged record.
+int tabellen_im_bild(saisonbild& b, int ab, const tabellenregeln& r, std::optional<tabellenstand>* zuletzt = nullptr);
+// The same under the open league's rules, for a change of its season: the
+// working table and ranking are then the last computed record's.
 int tabellen_im_bild(saisonbild& b, int ab);
 
 // After a change to match day `ab` (0-based), the tables of it and every

@@ -177,18 +177,32 @@ std::string profildatei_text(const wertungsprofil& p) {
   return "# Wertungsprofil der Staffel\r\n" + profil_text(p);
 }
 
-void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus, std::vector<int>* slots) {
+tabellenregeln regeln_der_liga() {
+  tabellenregeln r;
+  r.teams = anzman;
+  std::memcpy(r.marken, wertungs_v, sizeof r.marken);
+  r.profil = profil_der_liga;
+  r.entscheidungen = entscheidungen_der_liga;
+  return r;
+}
+
+void spiele_zaehlen(const tabellenregeln& r, const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus,
+                    std::vector<int>* slots) {
+  auto gezaehlt = [&r](int t) { return t >= 0 && t < r.teams && r.marken[t] != '*'; };
   for (int i = 0; i < anz && i <= max_paar; ++i) {
     const manergb& m = paare[i];
-    if (m.mannr1 < 0 || m.mannr1 >= anzman || m.mannr2 < 0 || m.mannr2 >= anzman) continue;
-    if (wertungs_v[m.mannr1] == '*' || wertungs_v[m.mannr2] == '*') continue;
+    if (!gezaehlt(m.mannr1) || !gezaehlt(m.mannr2)) continue;
     std::vector<wertungsspiel> gewertet = {{m.mannr1, m.mannr2, m.ergb1, m.ergb2}};
     // each game on its own, so that the slot of what the decisions leave is known
-    if (!entscheidungen_der_liga.empty()) gewertet = gewertete_spiele(gewertet, {i}, nr, entscheidungen_der_liga);
+    if (!r.entscheidungen.empty()) gewertet = gewertete_spiele(gewertet, {i}, nr, r.entscheidungen);
     if (gewertet.empty()) continue;  // struck
     aus->push_back(gewertet[0]);
     if (slots) slots->push_back(i);
   }
+}
+
+void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus, std::vector<int>* slots) {
+  spiele_zaehlen(regeln_der_liga(), paare, anz, nr, aus, slots);
 }
 
 int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus) {
@@ -201,13 +215,11 @@ int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus) {
   return 1;
 }
 
-void nach_profil_ordnen(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele, int nr) {
-  std::vector<int> vorher(alt_teamnr, alt_teamnr + anzman);
-  wertungsergebnis e = rangfolge(anzman, spiele, vorher, p, abzuege_bis(anzman, nr, entscheidungen_der_liga));
-  for (int r = 0; r < anzman; ++r) {
-    teamnr[r] = e.reihenfolge[static_cast<size_t>(r)];
-    tabptr[r] = &sptgtab[teamnr[r]];
-  }
+std::vector<int> nach_profil_geordnet(const tabellenregeln& r, const std::vector<wertungsspiel>& spiele,
+                                      const int* vorher, int nr) {
+  return rangfolge(r.teams, spiele, std::vector<int>(vorher, vorher + r.teams), *r.profil,
+                   abzuege_bis(r.teams, nr, r.entscheidungen))
+      .reihenfolge;
 }
 
 std::vector<std::string> profilgruende(bool vortag) {

@@ -5,6 +5,7 @@
 // put in the profile's order; the reasons of the ties it gives. A league
 // without the files ranks by the program's own rule and its results as played.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,21 +52,36 @@ int regeldateien_gelesen(const char* was, int anbieten);
 // The text of the profile file as it would be written for p.
 std::string profildatei_text(const wertungsprofil& p);
 
-// The counted games of `anz` pairings of match day nr (0-based) appended to
-// *aus: a pairing of a team the league keeps but does not count is left out,
-// as the table does, and the league's decisions apply; with `slots` each
-// appended game's pairing slot is appended there too.
+// What a league's rules give its tables, as values: the tables are computed
+// from these and the results alone, never from the working match day.
+struct tabellenregeln {
+  int teams = 0;                              // teams in the league, 1 to 18
+  char marken[18] = {};                       // per team: '*' kept, but its games not counted
+  std::optional<wertungsprofil> profil;       // none: the program's own rule
+  std::vector<entscheidung> entscheidungen;   // none: the results as played
+};
+// The open league's: anzman, wertungs_v, its profile and its decisions.
+tabellenregeln regeln_der_liga();
+
+// The counted games of `anz` pairings of match day nr (0-based) under the
+// rules r appended to *aus: a pairing of a team the league keeps but does
+// not count is left out, as the table does, and the decisions apply; with
+// `slots` each appended game's pairing slot is appended there too.
+void spiele_zaehlen(const tabellenregeln& r, const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus,
+                    std::vector<int>* slots = nullptr);
+// The same under the open league's rules.
 void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus,
                       std::vector<int>* slots = nullptr);
 // The counted games of the stored match days 0 .. bis - 1 appended to *aus;
 // 0 after the message for a damaged record.
 int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus);
 
-// The table in sptgtab of match day nr ranked by p (teamnr and tabptr):
-// `spiele` are the season's counted games up to and including it; teams
-// level on every criterion keep the ranking of the match day before
-// (alt_teamnr); the points deducted up to it count.
-void nach_profil_ordnen(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele, int nr);
+// The ranking of match day nr's table under the rules' profile (which they
+// have): `spiele` are the season's counted games up to and including it;
+// teams level on every criterion keep their order in `vorher`, the ranking
+// of the match day before; the points deducted up to it count.
+std::vector<int> nach_profil_geordnet(const tabellenregeln& r, const std::vector<wertungsspiel>& spiele,
+                                      const int* vorher, int nr);
 
 // The reasons of the ties of match day nr's table stored in the ranking
 // `rang` (anzman teams) after `spiele`, the season's counted games up to it,

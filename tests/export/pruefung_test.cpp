@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../../src/league/satz.h"
+#include "../../src/league/staffel.h"
+#include "../arbeitsstand.h"
 #include "../liga_bau.h"
 #include "../testhilfe.h"
 
@@ -101,6 +104,31 @@ TEST(Pruefung, JedeGepflanzteUnstimmigkeitEinmal) {
     EXPECT_EQ(b[0].paarung, f.paarung) << f.was;
     EXPECT_EQ(b[0].text.substr(0, f.text.size()), f.text) << f.was << ": " << b[0].text;
   }
+}
+
+// The check computes the tables again over values: the working match day,
+// here another league's of six teams, is neither read nor written, and a
+// result the stored tables do not follow is found in its match day's table
+// and in every later one.
+TEST(Pruefung, DieTabellenOhneDenArbeitsspieltag) {
+  programm_bereit();
+  std::string d = spieltagdatei(4, "    ", tage);
+  setzen(d, 1, satz_paare_ab + 12 * 1 + 4, wort(1));  // the 3:0 of match day 2 now 1:0, the tables as they were
+  anzman = 6;
+  std::memset(wertungs_v, ' ', sizeof wertungs_v);
+  std::strcpy(sptgb_v, "Arbeitstag");
+  anz_paar = 1;
+  sptginh[0] = {4, 5, 2, 2, 1, 1};
+  for (int t = 0; t < 18; ++t) sptgtab[t] = alttab[t] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (int r = 0; r < 18; ++r) teamnr[r] = alt_teamnr[r] = 17 - r;
+  rangzeiger_setzen();
+  const std::string vorher = arbeitsstand();
+  std::vector<befund> b = saison_pruefen(bild(d), 4, {});
+  EXPECT_TRUE(arbeitsstand() == vorher);
+  std::vector<std::string> zeilen;
+  for (const befund& f : b) zeilen.push_back(befund_zeile(f));
+  const std::string weicht_ab = ": die gespeicherte Tabelle weicht von der aus den Ergebnissen berechneten ab";
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"2. Spieltag" + weicht_ab, "3. Spieltag" + weicht_ab}));
 }
 
 TEST(Pruefung, DieBeispielstaffelIstStimmig) {

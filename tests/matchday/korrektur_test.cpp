@@ -267,6 +267,34 @@ TEST_F(Korrektur, EinfuegenUndLoeschen) {
   EXPECT_EQ(datei("LIGA.STL").substr(37, 2), wort(0));
 }
 
+// After an insertion or a deletion the working table and ranking are the
+// last match day's, as a rewrite of the season has always left them: the
+// home and away tables shown next start from that order.
+TEST_F(Korrektur, NachDemUmschreibenDieTabelleDesLetztenSpieltags) {
+  const saison_t grund{6, saison(6, 5), "", ""};
+  const std::vector<spiel> neu = {{0, 5, 3, 0}, {1, 4, 1, 1}, {2, 3, 0, 2}};
+  struct fall {
+    const char* was;
+    bool einfuegen;
+    std::string tasten;
+    std::vector<spieltag> danach;
+  } faelle[] = {
+      {"vor Spieltag 1 eingefügt", true, "taste F1\n" + paarungen_tippen(neu) + "taste F4\ntext j\ntaste F4 2\n",
+       {spieltag{"", "", "", neu}, grund.tage[0], grund.tage[1], grund.tage[2], grund.tage[3], grund.tage[4]}},
+      {"Spieltag 2 von 5 gelöscht", false, "taste PgDn 1\ntaste F1\ntext j\n",
+       {grund.tage[0], grund.tage[2], grund.tage[3], grund.tage[4]}},
+  };
+  for (const fall& f : faelle) {
+    ablegen(grund);
+    skript(f.tasten);
+    meldungsfolge([&] { f.einfuegen ? insert_sptg() : delete_sptg(); });
+    ASSERT_EQ(anzsptg, static_cast<int>(f.danach.size())) << f.was;
+    tabelle letzte = tabellen(6, "      ", f.danach).back();
+    EXPECT_EQ(std::vector<int>(teamnr, teamnr + 6), letzte.second) << f.was;
+    for (int r = 0; r < 18; ++r) EXPECT_EQ(tabptr[r], &sptgtab[teamnr[r]]) << f.was;
+  }
+}
+
 // A season of 18 teams, 39 match days and 40 after the insertion, worked on
 // through the screens in every way, ends as the files of the same season
 // entered in its final form.

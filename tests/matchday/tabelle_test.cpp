@@ -14,6 +14,9 @@
 #include "../../src/league/staffel.h"
 #include "../../src/league/tafel.h"
 #include "../../src/platform/dos.h"
+#include "../../src/rules/entscheidungen.h"
+#include "../../src/rules/ligaregel.h"
+#include "../arbeitsstand.h"
 #include "../liga_bau.h"
 #include "../testhilfe.h"
 
@@ -114,10 +117,9 @@ TEST_F(Tabelle, MinuspunkteUndPlatzSpielenKeineRolle) {
   alttab[3] = {5, 0, 0, 0, 0, 0, 0, 0, 0};
   spieltag({});
   for (int variante = 0; variante < 2; ++variante) {
-    for (int r = 0; r < 4; ++r) {  // starting order: 1 before 0, then 0 before 1
-      teamnr[r] = variante == 0 ? (r == 0 ? 1 : r == 1 ? 0 : r) : r;
-      tabptr[r] = &sptgtab[teamnr[r]];
-    }
+    // starting order: 1 before 0, then 0 before 1
+    for (int r = 0; r < 4; ++r) teamnr[r] = variante == 0 ? (r == 0 ? 1 : r == 1 ? 0 : r) : r;
+    rangzeiger_setzen();
     maketab();
     EXPECT_EQ(rangfolge()[0], variante == 0 ? 1 : 0);
     EXPECT_EQ(sptgtab[3].pltz, 0);  // the place is carried, not computed
@@ -185,6 +187,77 @@ TEST_F(Tabelle, VierzigSpieltageWieNachgerechnet) {
     maketab();
     ASSERT_TRUE(gleich(soll[k])) << "Spieltag " << k + 1;
     weiter();
+  }
+}
+
+// The table rule over values: a season of random results stepped through
+// tabelle_rechnen from the empty table gives the tables of the rule written
+// by the tests (teams not counted and the decisions' awarded games and
+// withdrawals included), ranks after the league's stay as they were, and
+// the working match day, set to something else entirely, is not read or
+// written on the way.
+TEST_F(Tabelle, UeberWerteWieNachgerechnetOhneArbeitsspieltag) {
+  struct fall {
+    const char* was;
+    int n, tage;
+    std::string marken, ent;
+    std::vector<liga_bau::spielwertung> wertungen;
+    std::vector<liga_bau::rueckzug_von> rueckzuege;
+  } faelle[] = {
+      {"18 Mannschaften, 40 Spieltage", 18, 40, std::string(18, ' '), "", {}, {}},
+      {"eine nicht gewertet", 11, 30, "    *      ", "", {}, {}},
+      {"Spielwertung und Rückzug", 10, 25, std::string(10, ' '),
+       "wertung: datum=01.05.2026; spieltag=3; paarung=2; ergebnis=0:2\r\n"
+       "rueckzug: datum=01.05.2026; mannschaft=4; ab=12; ergebnis=2:0\r\n",
+       {{2, 1, 0, 2}}, {{3, 11, 2, 0}}},
+      {"alle Ergebnisse einer Mannschaft gestrichen", 7, 12, std::string(7, ' '),
+       "rueckzug: datum=01.05.2026; mannschaft=2; ab=0\r\n", {}, {{1, -1}}},
+  };
+  unsigned saat = 5;
+  for (const fall& f : faelle) {
+    tabellenregeln r;
+    r.teams = f.n;
+    std::memcpy(r.marken, f.marken.data(), f.marken.size());
+    ASSERT_EQ(entscheidungen_lesen(f.ent, f.n, &r.entscheidungen), "") << f.was;
+    auto tage = saison(f.n, f.tage, ++saat);
+    std::vector<liga_bau::spieltag> gezaehlt = als_spieltage(tage);
+    for (size_t k = 0; k < gezaehlt.size(); ++k) {
+      std::vector<liga_bau::spiel> bleiben;
+      for (size_t i = 0; i < tage[k].size(); ++i) {
+        liga_bau::spiel g;
+        if (liga_bau::nach_urteilen(gezaehlt[k].spiele[i], static_cast<int>(k), static_cast<int>(i), f.wertungen,
+                                    f.rueckzuege, &g))
+          bleiben.push_back(g);
+      }
+      gezaehlt[k].spiele = bleiben;
+    }
+    auto soll = liga_bau::tabellen(f.n, f.marken, gezaehlt);
+    liga(3, "***");  // a working league that has nothing to do with it
+    for (int t = 0; t < 18; ++t) sptgtab[t] = alttab[t] = {7, 9, 9, 9, 9, 9, 9, 9, 9};
+    for (int r18 = 0; r18 < 18; ++r18) teamnr[r18] = alt_teamnr[r18] = 17 - r18;
+    rangzeiger_setzen();
+    spieltag({{0, 1, 5, 0}});
+    const std::string arbeit = arbeitsstand();
+    tabellenstand stand = leerer_stand();
+    for (size_t k = 0; k < tage.size(); ++k) {
+      manergb paare[9];
+      std::memset(paare, 0xFF, sizeof paare);
+      for (size_t i = 0; i < tage[k].size(); ++i)
+        paare[i] = {static_cast<int16_t>(tage[k][i].heim), static_cast<int16_t>(tage[k][i].gast),
+                    static_cast<int16_t>(tage[k][i].t1), static_cast<int16_t>(tage[k][i].t2), -1, -1};
+      stand = tabelle_rechnen(stand, paare, static_cast<int>(tage[k].size()), static_cast<int>(k), r);
+      std::vector<int> rang(stand.rang, stand.rang + f.n);
+      ASSERT_EQ(rang, soll[k].second) << f.was << ", Spieltag " << k + 1;
+      for (int t = 0; t < f.n; ++t) {
+        const tabstr& a = stand.tab[t];
+        const liga_bau::zeile& z = soll[k].first[static_cast<size_t>(t)];
+        ASSERT_EQ(std::vector<int>({a.pltz, a.plpoint, a.ngpoint, a.plgoal, a.nggoal, a.win, a.lost, a.unent, a.games}),
+                  std::vector<int>({0, z.plpoint, z.ngpoint, z.plgoal, z.nggoal, z.win, z.lost, z.unent, z.games}))
+            << f.was << ", Spieltag " << k + 1 << ", Mannschaft " << t;
+      }
+      for (int r18 = f.n; r18 < 18; ++r18) ASSERT_EQ(stand.rang[r18], r18) << f.was;
+    }
+    EXPECT_TRUE(arbeitsstand() == arbeit) << f.was;
   }
 }
 
