@@ -1,10 +1,8 @@
 // The season of the loaded league gathered as plain values.
 #include "saisondaten.h"
 
-#include <algorithm>
 #include <cstring>
-#include <map>
-#include <utility>
+#include <vector>
 
 #include "../league/dateien.h"
 #include "../league/saisonbild.h"
@@ -12,14 +10,16 @@
 #include "../league/pfade.h"
 #include "../league/spieler.h"
 #include "../league/staffel.h"
+#include "../matchday/bilanzen.h"
+#include "../matchday/saisonwerte.h"
 #include "../matchday/tore_verwarnungen.h"
+#include "../matchday/torzahlen.h"
+#include "../matchday/verlauf.h"
 #include "../platform/cp437.h"
 #include "../ui/meldungen.h"
 #include "../league/gleichstand.h"
 #include "../rules/entscheidungen.h"
 #include "../rules/ligaregel.h"
-#include "../views/heimbilanz.h"
-#include "../views/platzierung.h"
 
 std::string feldtext(const char* feld, size_t n) {
   std::string s(feld, strnlen(feld, n));
@@ -100,9 +100,9 @@ void gruende_setzen(std::vector<ex_zeile>& tabelle) {
   for (size_t r = 0; r < tabelle.size(); ++r) tabelle[r].grund = gruende[r];
 }
 
-std::vector<ex_zeile> rangliste(tabstr* const* zeiger, const int* rang) {
+std::vector<ex_zeile> rangliste(const tabellenstand& s) {
   std::vector<ex_zeile> aus;
-  for (int r = 0; r < anzman; ++r) aus.push_back(zeile_von(*zeiger[r], rang[r], r + 1));
+  for (int r = 0; r < anzman; ++r) aus.push_back(zeile_von(s.tab[s.rang[r]], s.rang[r], r + 1));
   gruende_setzen(aus);
   return aus;
 }
@@ -169,31 +169,17 @@ std::optional<std::string> name_von(const saison_export& s, int nr) {
   return s.spieltage[static_cast<size_t>(nr) - 1].name;
 }
 
-// The league's scorer list from the goals gathered, counted as the scorer
-// lists count them: every goal entry of a game whose result stands (not one
-// a decision replaces or strikes), by team and player index, an index
-// outside the lists as "Unbekannter Spieler" (40); most goals first, equal
-// counts in team order, then by index. No file is read again for it: a read
-// that fails here could not be told from a player who scored nothing.
-void torschuetzen_zaehlen(saison_export* aus) {
-  constexpr int unbekannt = 40;
-  std::map<std::pair<int, int>, int> tore;  // (team, index) -> goals
-  const std::vector<entscheidung>& entscheidungen = ligaentscheidungen();
-  for (size_t k = 0; k < aus->spieltage.size(); ++k)
-    for (size_t p = 0; p < aus->spieltage[k].spiele.size(); ++p) {
-      const ex_spiel& g = aus->spieltage[k].spiele[p];
-      if (!entscheidungen.empty() &&
-          ergebnis_ersetzt(static_cast<int>(k), static_cast<int>(p), g.heim, g.gast, entscheidungen))
-        continue;
-      for (int seite = 0; seite < 2; ++seite)
-        for (const ex_tor& t : seite ? g.tore_gast_liste : g.tore_heim_liste)
-          ++tore[{seite ? g.gast : g.heim, t.spieler >= 0 && t.spieler <= splr_maxnr ? t.spieler : unbekannt}];
-    }
-  for (const auto& [wer, zahl] : tore)
+// The league's scorer list, counted as the scorer lists count it
+// (torschuetzen_zaehlen) over the goals of the image: no file is read again
+// for it, for a read that fails here could not be told from a player who
+// scored nothing.
+int torschuetzen_sammeln(const saisonbild& b, saison_export* aus) {
+  std::vector<spieltagstore> tage;
+  if (!tore_im_bild(b, anzman, &tage)) return 0;
+  for (const torschuetzenzahl& z : torschuetzen_zaehlen(tage, anzman, -1, ligaentscheidungen()))
     aus->torschuetzen.push_back(
-        {wer.first, wer.second, spielername_von(aus->mannschaften[static_cast<size_t>(wer.first)], wer.second), zahl});
-  std::stable_sort(aus->torschuetzen.begin(), aus->torschuetzen.end(),
-                   [](const ex_torschuetze& a, const ex_torschuetze& b) { return a.tore > b.tore; });
+        {z.team, z.spieler, spielername_von(aus->mannschaften[static_cast<size_t>(z.team)], z.spieler), z.tore});
+  return 1;
 }
 
 // After the match days: the names of those the decisions name are known then.
@@ -242,29 +228,23 @@ int saison_sammeln(const saisonbild& b, saison_export* aus) {
     if (!spieltag_sammeln(b.daten.data() + static_cast<size_t>(k) * b.groesse, k, &stand, aus)) return 0;
   entscheidungen_sammeln(aus);
   if (b.anz == 0) return 1;
-  // What the statistics compute, by the program's own computations: each
-  // starts from the ranking the league was loaded with, as the views do.
-  int rang_geladen[18];
-  std::memcpy(rang_geladen, teamnr, sizeof rang_geladen);
-  for (bool heim : {true, false}) {
-    std::memcpy(teamnr, rang_geladen, sizeof teamnr);
-    if (!bilanz_rechnen(heim)) return 0;
-    (heim ? aus->heimtabelle : aus->auswaertstabelle) = rangliste(tabptr, teamnr);
-  }
+  // What the statistics compute, by the program's own computations over the
+  // season's heads (each record was checked above): the home and away tables
+  // start from the ranking the league was loaded with, as the views do.
+  std::vector<spieltag_kopf> koepfe;
+  if (!koepfe_im_bild(b, anzman, &koepfe)) return 0;
+  for (bool heim : {true, false})
+    (heim ? aus->heimtabelle : aus->auswaertstabelle) = rangliste(bilanz_der_saison(koepfe, anzman, teamnr, heim));
+  const tabellenregeln regeln = regeln_der_liga();
   for (bool erste : {true, false}) {
     int tage = 0;
-    if (!runde_rechnen(erste, &tage)) return 0;
+    tabellenstand s = halbserie_der_saison(koepfe, regeln, erste, &tage);
     if (!erste && tage == 0) break;  // no two teams have met a second time
-    (erste ? aus->hinrunde : aus->rueckrunde) = rangliste(tabptr, teamnr);
+    (erste ? aus->hinrunde : aus->rueckrunde) = rangliste(s);
   }
-  if (!plaetze_lesen()) return 0;
-  aus->plaetze.assign(static_cast<size_t>(anzman), {});
-  for (int t = 0; t < anzman; ++t)
-    for (int k = 0; k < b.anz; ++k) aus->plaetze[static_cast<size_t>(t)].push_back(pltznr_v[t][k]);
-  if (!form_lesen()) return 0;
-  aus->form.assign(static_cast<size_t>(anzman), "");
-  for (int t = 0; t < anzman; ++t)
-    for (int k = 0; k < b.anz; ++k) aus->form[static_cast<size_t>(t)] += static_cast<char>(pltznr_v[t][k]);
-  torschuetzen_zaehlen(aus);
-  return 1;
+  std::vector<std::vector<int>> raenge;
+  if (!raenge_im_bild(b, anzman, &raenge)) return 0;
+  aus->plaetze = plaetze_der_saison(raenge, anzman);
+  aus->form = form_der_saison(koepfe, anzman);
+  return torschuetzen_sammeln(b, aus);
 }

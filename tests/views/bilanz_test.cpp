@@ -12,6 +12,8 @@
 
 #include "../../src/league/dateien.h"
 #include "../../src/league/staffel.h"
+#include "../../src/matchday/bilanzen.h"
+#include "../../src/matchday/saisonwerte.h"
 #include "../../src/platform/drucker.h"
 #include "../../src/platform/grafik.h"
 #include "../../src/print/grafikdruck.h"
@@ -110,6 +112,13 @@ class Bilanz : public MitProgramm {
     ASSERT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1);
   }
   std::vector<int> rangfolge() { return std::vector<int>(teamnr, teamnr + anzman); }
+  // The home (or away) table as the program computes it from the stored
+  // season, from the working ranking's order as the view takes it.
+  tabellenstand bilanz_gerechnet(bool heim) {
+    std::vector<spieltag_kopf> koepfe;
+    EXPECT_EQ(saisonkoepfe_lesen(&koepfe), 1);
+    return bilanz_der_saison(koepfe, anzman, teamnr, heim);
+  }
 };
 
 TEST_F(Bilanz, HeimUndAuswaertsDerBeispielstaffel) {
@@ -120,11 +129,12 @@ TEST_F(Bilanz, HeimUndAuswaertsDerBeispielstaffel) {
     std::vector<int> vorher = rangfolge();
     skript("taste Esc\n");
     ASSERT_EQ(heim ? heim_blnz() : ausw_blnz(), 1);
+    tabellenstand b = bilanz_gerechnet(heim);
     auto [tab, ordnung] = bilanz_soll(g, anzman, heim, vorher);
-    EXPECT_EQ(rangfolge(), ordnung) << (heim ? "Heim" : "Auswärts");
+    EXPECT_EQ(std::vector<int>(b.rang, b.rang + anzman), ordnung) << (heim ? "Heim" : "Auswärts");
     for (int t = 0; t < anzman; ++t) {
       const zeile& z = tab[static_cast<size_t>(t)];
-      const tabstr& s = sptgtab[t];
+      const tabstr& s = b.tab[t];
       EXPECT_EQ(std::vector<int>({s.games, s.win, s.unent, s.lost, s.plgoal, s.nggoal, s.plpoint, s.ngpoint}),
                 std::vector<int>({z.games, z.win, z.unent, z.lost, z.plgoal, z.nggoal, z.plpoint, z.ngpoint}))
           << (heim ? "Heim" : "Auswärts") << ", Mannschaft " << t;
@@ -155,14 +165,24 @@ TEST_F(Bilanz, SiegeNiederlagenUndGleichstand) {
   };
   for (const fall& f : faelle) {
     liga(3, f.tage, f.marken);
-    skript("taste Esc\n");
+    std::string schirm = c + "/bilanz.txt";
+    skript("warte 1\nschirm " + schirm + "\ntaste Esc\n");
     ASSERT_EQ(f.heim ? heim_blnz() : ausw_blnz(), 1) << f.was;
+    tabellenstand b = bilanz_gerechnet(f.heim);
+    auto zeilen = textzeilen(datei_lesen(schirm));  // the window's rows show the table computed
+    ASSERT_EQ(zeilen.size(), 30u) << f.was;
+    for (int r = 0; r < 3; ++r) {
+      int t = f.rang[static_cast<size_t>(r)];
+      EXPECT_EQ(zeichen_ab(zeilen[static_cast<size_t>(4 + r)], 7, 6), teams(3)[static_cast<size_t>(t)]) << f.was << r;
+      EXPECT_EQ(zeichen_ab(zeilen[static_cast<size_t>(4 + r)], 26, 2), std::to_string(f.zeilen[static_cast<size_t>(t)][0]) + " ")
+          << f.was << r;
+    }
     for (int t = 0; t < 3; ++t) {
-      const tabstr& s = sptgtab[t];
+      const tabstr& s = b.tab[t];
       EXPECT_EQ(std::vector<int>({s.games, s.plpoint, s.ngpoint, s.plgoal, s.nggoal}), f.zeilen[static_cast<size_t>(t)])
           << f.was << ", Mannschaft " << t;
     }
-    EXPECT_EQ(rangfolge(), f.rang) << f.was;
+    EXPECT_EQ(std::vector<int>(b.rang, b.rang + 3), f.rang) << f.was;
   }
   // without match days: the message, nothing shown
   liga(3, {});

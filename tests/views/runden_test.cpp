@@ -12,9 +12,12 @@
 
 #include "../../src/league/dateien.h"
 #include "../../src/league/staffel.h"
+#include "../../src/matchday/bilanzen.h"
+#include "../../src/matchday/saisonwerte.h"
 #include "../../src/platform/skript.h"
 #include "../../src/rules/ligaregel.h"
 #include "../../src/views/heimbilanz.h"
+#include "../arbeitsstand.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"
 #include "../testhilfe.h"
@@ -48,19 +51,29 @@ class Runden : public MitProgramm {
     skript("text n\n");  // the stored tables as they are: not computed again by the decisions
     ASSERT_EQ(load_stfl_pfad("C:\\L.STL"), 1);
   }
-  // The half computed by the program equals the oracle's, row by row and in its order.
+  // The half as the program computes it from the stored season under the
+  // open league's rules (*tage: the match days of the half).
+  tabellenstand halbserie_gerechnet(bool erste, int* tage) {
+    std::vector<spieltag_kopf> koepfe;
+    EXPECT_EQ(saisonkoepfe_lesen(&koepfe), 1);
+    return halbserie_der_saison(koepfe, regeln_der_liga(), erste, tage);
+  }
+  // The half computed by the program equals the oracle's, row by row and in
+  // its order, and the working match day stays as it was.
   void wie_soll(bool erste, const tabelle& soll, const std::string& was) {
     int tage = -1;
-    ASSERT_EQ(runde_rechnen(erste, &tage), 1) << was;
-    EXPECT_EQ(std::vector<int>(teamnr, teamnr + 4), soll.second) << was;
+    std::string vorher = arbeitsstand();
+    tabellenstand s = halbserie_gerechnet(erste, &tage);
+    EXPECT_EQ(std::vector<int>(s.rang, s.rang + 4), soll.second) << was;
     for (int t = 0; t < 4; ++t) {
-      const tabstr& s = sptgtab[t];
+      const tabstr& r = s.tab[t];
       const zeile& z = soll.first[static_cast<size_t>(t)];
-      EXPECT_EQ(std::vector<int>({s.games, s.win, s.unent, s.lost, s.plgoal, s.nggoal, s.plpoint, s.ngpoint}),
+      EXPECT_EQ(std::vector<int>({r.games, r.win, r.unent, r.lost, r.plgoal, r.nggoal, r.plpoint, r.ngpoint}),
                 std::vector<int>({z.games, z.win, z.unent, z.lost, z.plgoal, z.nggoal, z.plpoint, z.ngpoint}))
           << was << ", Mannschaft " << t;
       EXPECT_EQ(tabptr[t], &sptgtab[teamnr[t]]) << was;
     }
+    EXPECT_EQ(arbeitsstand(), vorher) << was;
   }
   std::vector<std::string> zeigen(int (*ansicht)()) {
     std::string datei = c + "/runde.txt";
@@ -146,9 +159,9 @@ TEST_F(Runden, DieHalbserieNachDemTreffenNichtNachDemSpieltag) {
   });
   EXPECT_EQ(texte, std::vector<std::string>{" Die Rückrunde hat noch keinen Spieltag"});
   int tage = -1;
-  ASSERT_EQ(runde_rechnen(false, &tage), 1);
+  halbserie_gerechnet(false, &tage);
   EXPECT_EQ(tage, 0);
-  ASSERT_EQ(runde_rechnen(true, &tage), 1);
+  halbserie_gerechnet(true, &tage);
   EXPECT_EQ(tage, 4);
 }
 
