@@ -160,6 +160,8 @@ int tabelle_lesen(const uint8_t* teil, int n, tabstr* tab, int* rang) {
   return 1;
 }
 
+int16_t platz_lesen(const uint8_t* teil, int t) { return wort_lesen(teil + tabzeile_bytes * static_cast<unsigned>(t)); }
+
 void aktuellen_satz_schreiben(uint8_t* satz, int n) {
   kopf_schreiben(satz, sptgb_v, anz_paar, sptginh);
   std::memcpy(satz + satz_bem1_ab, bem_v1, bem_lgth[0]);

@@ -94,6 +94,8 @@ void kopf_uebernehmen(const spieltag_kopf& k);
 int kopf_lesen(const uint8_t* satz, int n, spieltag_kopf* k);
 void tabelle_schreiben(uint8_t* teil, int n, const tabstr* tab, const int* rang);
 int tabelle_lesen(const uint8_t* teil, int n, tabstr* tab, int* rang);
+// The place field of team t's row in a table part, as stored (carried, never computed).
+int16_t platz_lesen(const uint8_t* teil, int t);
 
 // The whole record of the current match day (name, pairings, remarks, goals,
 // cautions, table, ranking).

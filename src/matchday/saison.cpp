@@ -42,7 +42,7 @@ int tabellen_im_bild(saisonbild& b, int ab, const tabellenregeln& r, std::option
     }
     // each record starts from the table and ranking stored before it; its place fields stay as stored
     stand = tabelle_rechnen(stand, k.paare, k.anz_paar, nr, r, &spiele);
-    for (int t = 0; t < n; ++t) stand.tab[t].pltz = wort_lesen(satz + satz_spieltagteil + 18 * t);
+    for (int t = 0; t < n; ++t) stand.tab[t].pltz = platz_lesen(satz + satz_spieltagteil, t);
     tabelle_schreiben(satz + satz_spieltagteil, n, stand.tab, stand.rang);
     if (zuletzt) *zuletzt = stand;
   }

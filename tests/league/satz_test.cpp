@@ -116,6 +116,20 @@ TEST(Satz, SpielstandUndMinuteAlsZahl) {
   }
 }
 
+// The place field of each row of a table part: the row's first word, as stored.
+TEST(Satz, DerPlatzEinerTabellenzeile) {
+  std::string teil;
+  for (int t = 0; t < 4; ++t) {
+    teil += wort(t == 2 ? -3 : 0x0100 + t);
+    for (int f = 1; f < 9; ++f) teil += wort(0x7F7F);
+  }
+  for (int r = 0; r < 4; ++r) teil += wort(r);
+  EXPECT_EQ(platz_lesen(bytes(teil), 0), 0x0100);
+  EXPECT_EQ(platz_lesen(bytes(teil), 1), 0x0101);
+  EXPECT_EQ(platz_lesen(bytes(teil), 2), -3);
+  EXPECT_EQ(platz_lesen(bytes(teil), 3), 0x0103);
+}
+
 TEST(Satz, BemerkungenMitIhrerNull) {
   std::string satz(satz_spieltagteil, 'x');
   satz.replace(satz_bem1_ab, 37, gepolstert("Erste Zeile", 37, ' '));
