@@ -96,8 +96,8 @@ extern char bem_v1[38];         // remark line 1 (37 characters stored)
 extern char bem_v2[49];         // remark line 2 (48 characters stored)
 constexpr unsigned torsch_bytes = 3780;  // 18 blocks of 15 goals
 constexpr unsigned verw_bytes = 1404;    // 18 blocks of 13 cautions
-extern unsigned char* torsch_sppl_ptr;   // goals of all sides (block k at 210 * k)
-extern unsigned char* verw_sppl_ptr;     // cautions of all sides (block k at 78 * k)
+extern unsigned char* torsch_sppl_ptr;   // goals of all sides, laid out as a record holds them (league/satz)
+extern unsigned char* verw_sppl_ptr;     // cautions of all sides, likewise
 extern torsch_str torsch_inh[15];        // working copy of one side's goals
 extern verw_str verw_inh[13];            // working copy of one side's cautions
 extern tabstr sptgtab[18];      // the table after this match day; index team number
