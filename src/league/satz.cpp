@@ -10,8 +10,36 @@ void wort_schreiben(uint8_t* p, int wert) {
   p[1] = static_cast<uint8_t>((wert >> 8) & 0xFF);
 }
 
+namespace {
+
+// Where goal entry e of block `block` and caution entry e of `block` lie in their areas.
+unsigned tor_ab(int block, int e) { return torblock_bytes * static_cast<unsigned>(block) + tor_bytes * static_cast<unsigned>(e); }
+unsigned verw_ab(int block, int e) {
+  return verwblock_bytes * static_cast<unsigned>(block) + verw_eintrag_bytes * static_cast<unsigned>(e);
+}
+
+// A minute field (4 characters) as a number: leading blanks skipped, the digits up to the first other character.
+int minute_als_zahl(const char* feld) {
+  const size_t n = sizeof torsch_str::in_minute;
+  size_t i = 0;
+  int wert = 0;
+  while (i < n && feld[i] == ' ') ++i;
+  for (; i < n && feld[i] >= '0' && feld[i] <= '9'; ++i) wert = wert * 10 + (feld[i] - '0');
+  return wert;
+}
+
+}  // namespace
+
+int16_t tor_spieler_lesen(const uint8_t* tore, int block, int e) {
+  return wort_lesen(tore + tor_ab(block, e) + tor_spieler_ab);
+}
+
+int tor_minute_lesen(const uint8_t* tore, int block, int e) {
+  return minute_als_zahl(reinterpret_cast<const char*>(tore + tor_ab(block, e) + tor_minute_ab));
+}
+
 torsch_str tor_lesen(const uint8_t* tore, int block, int e) {
-  const uint8_t* p = tore + torblock_bytes * static_cast<unsigned>(block) + tor_bytes * static_cast<unsigned>(e);
+  const uint8_t* p = tore + tor_ab(block, e);
   torsch_str t;
   t.tor_sch = wort_lesen(p + tor_spieler_ab);
   std::memcpy(t.ergbzahl1, p + tor_stand1_ab, sizeof t.ergbzahl1);
@@ -22,7 +50,7 @@ torsch_str tor_lesen(const uint8_t* tore, int block, int e) {
 }
 
 void tor_schreiben(uint8_t* tore, int block, int e, const torsch_str& t) {
-  uint8_t* p = tore + torblock_bytes * static_cast<unsigned>(block) + tor_bytes * static_cast<unsigned>(e);
+  uint8_t* p = tore + tor_ab(block, e);
   wort_schreiben(p + tor_spieler_ab, t.tor_sch);
   std::memcpy(p + tor_stand1_ab, t.ergbzahl1, sizeof t.ergbzahl1);
   std::memcpy(p + tor_stand2_ab, t.ergbzahl2, sizeof t.ergbzahl2);
@@ -31,12 +59,12 @@ void tor_schreiben(uint8_t* tore, int block, int e, const torsch_str& t) {
 }
 
 verw_str verwarnung_lesen(const uint8_t* verw, int block, int e) {
-  const uint8_t* p = verw + verwblock_bytes * static_cast<unsigned>(block) + verw_eintrag_bytes * static_cast<unsigned>(e);
+  const uint8_t* p = verw + verw_ab(block, e);
   return {wort_lesen(p + verw_spieler_ab), p[verw_gelb_ab], p[verw_zeit_ab], p[verw_gelbrot_ab], p[verw_rot_ab]};
 }
 
 void verwarnung_schreiben(uint8_t* verw, int block, int e, const verw_str& v) {
-  uint8_t* p = verw + verwblock_bytes * static_cast<unsigned>(block) + verw_eintrag_bytes * static_cast<unsigned>(e);
+  uint8_t* p = verw + verw_ab(block, e);
   wort_schreiben(p + verw_spieler_ab, v.name);
   p[verw_gelb_ab] = v.gelb;
   p[verw_zeit_ab] = v.min;
@@ -70,14 +98,7 @@ int torstand_wert(const char* feld, size_t n) {
   return wert;
 }
 
-int torminute_wert(const torsch_str& t) {
-  const size_t n = sizeof t.in_minute;
-  size_t i = 0;
-  int wert = 0;
-  while (i < n && t.in_minute[i] == ' ') ++i;
-  for (; i < n && t.in_minute[i] >= '0' && t.in_minute[i] <= '9'; ++i) wert = wert * 10 + (t.in_minute[i] - '0');
-  return wert;
-}
+int torminute_wert(const torsch_str& t) { return minute_als_zahl(t.in_minute); }
 
 void bemerkungen_lesen(const uint8_t* satz, char* b1, char* b2) {
   std::memcpy(b1, satz + satz_bem1_ab, bem_lgth[0]);

@@ -63,6 +63,10 @@ torsch_str tor_lesen(const uint8_t* tore, int block, int e);
 void tor_schreiben(uint8_t* tore, int block, int e, const torsch_str& t);
 verw_str verwarnung_lesen(const uint8_t* verw, int block, int e);
 void verwarnung_schreiben(uint8_t* verw, int block, int e, const verw_str& v);
+// The scorer's index of goal entry e alone (what the scorer lists count
+// by), and its minute alone as torminute_wert reads it (the minute chart).
+int16_t tor_spieler_lesen(const uint8_t* tore, int block, int e);
+int tor_minute_lesen(const uint8_t* tore, int block, int e);
 // A side's whole block: its 15 goal entries, or its 13 caution entries.
 void torblock_lesen(const uint8_t* tore, int block, torsch_str* aus);
 void torblock_schreiben(uint8_t* tore, int block, const torsch_str* ein);

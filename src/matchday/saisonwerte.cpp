@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "../league/dateien.h"
 #include "../league/pfade.h"
@@ -24,12 +25,12 @@ struct serienblock {
   std::vector<uint8_t> bytes;
   int erster = 0;        // the block's first match day
   unsigned gelesen = 0;  // bytes the read gave
-};
+} block;                 // kept from one series to the next, so that its buffer is made once
 
 // Record k of the open file h from the block, which is read anew from k on
 // when it does not hold k; *satz and the bytes of k the file gave (less than
 // tore_bis for a record the file ends in). 0 after a DOS error.
-int aus_der_serie(int h, serienblock& block, int k, const uint8_t** satz, unsigned* gelesen) {
+int aus_der_serie(int h, int k, const uint8_t** satz, unsigned* gelesen) {
   unsigned satzlaenge = bytes_pr_sptg + bytes_pr_tab;
   auto im_block = [&] {
     return k >= block.erster && static_cast<unsigned long>(k - block.erster) * satzlaenge < block.gelesen;
@@ -52,10 +53,21 @@ int aus_der_serie(int h, serienblock& block, int k, const uint8_t** satz, unsign
   return 1;
 }
 
-// The head and goals of a record of n teams into *t; 0 for a damaged head.
+// A match day that counts nothing: no pairing, every byte of its goals zero.
+void nicht_gelesen(spieltagstore* t) {
+  t->gelesen = false;
+  t->kopf = spieltag_kopf{};
+  std::memset(t->tore, 0, sizeof t->tore);
+}
+
+// The head and goals of a record of n teams into *t; 0 for a damaged head
+// (*t then counts nothing).
 int tore_uebernehmen(const uint8_t* satz, int n, spieltagstore* t) {
-  if (!kopf_lesen(satz, n, &t->kopf)) return 0;
-  for (int b = 0; b < 18; ++b) torblock_lesen(satz + satz_tore_ab, b, t->tore[b]);
+  if (!kopf_lesen(satz, n, &t->kopf)) {
+    nicht_gelesen(t);
+    return 0;
+  }
+  std::memcpy(t->tore, satz + satz_tore_ab, torsch_bytes);
   t->gelesen = true;
   return 1;
 }
@@ -116,7 +128,7 @@ int saisonraenge_lesen(std::vector<std::vector<int>>* aus) {
 }
 
 int saisontore_lesen(std::vector<spieltagstore>* aus) {
-  aus->assign(static_cast<size_t>(anzsptg), spieltagstore{});
+  aus->clear();
   nebendatei(sptgname, ".SPT");
   s_scrinh();
   int h;
@@ -124,19 +136,23 @@ int saisontore_lesen(std::vector<spieltagstore>* aus) {
     check_error();
     return 0;
   }
-  serienblock block;
+  aus->resize(static_cast<size_t>(anzsptg));
+  block.erster = 0;
+  block.gelesen = 0;
   for (int k = 0; k < anzsptg; ++k) {
     const uint8_t* satz = nullptr;
     unsigned gelesen = 0;
-    if (!aus_der_serie(h, block, k, &satz, &gelesen)) {
+    if (!aus_der_serie(h, k, &satz, &gelesen)) {
+      nicht_gelesen(&(*aus)[static_cast<size_t>(k)]);
       s_scrinh();
       check_error();
       continue;
     }
     // Team numbers and the count of pairings index the blocks and the
     // counters: a record that fails the loader's checks gives nothing.
-    if (gelesen < tore_bis || !tore_uebernehmen(satz, anzman, &(*aus)[static_cast<size_t>(k)])) {
-      (*aus)[static_cast<size_t>(k)] = spieltagstore{};
+    spieltagstore& tag = (*aus)[static_cast<size_t>(k)];
+    if (gelesen < tore_bis || !tore_uebernehmen(satz, anzman, &tag)) {
+      nicht_gelesen(&tag);
       s_scrinh();
       satz_beschaedigt(k);
       p_scrinh();
@@ -165,7 +181,8 @@ int raenge_im_bild(const saisonbild& b, int n, std::vector<std::vector<int>>* au
 }
 
 int tore_im_bild(const saisonbild& b, int n, std::vector<spieltagstore>* aus) {
-  aus->assign(static_cast<size_t>(b.anz), spieltagstore{});
+  aus->clear();
+  aus->resize(static_cast<size_t>(b.anz));
   for (int k = 0; k < b.anz; ++k)
     if (!tore_uebernehmen(b.daten.data() + static_cast<size_t>(k) * b.groesse, n, &(*aus)[static_cast<size_t>(k)]))
       return 0;

@@ -6,6 +6,7 @@
 // export. Nothing here touches the working match day; the statistics
 // (bilanzen, verlauf, torzahlen) compute from these values alone.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "../league/satz.h"
@@ -13,10 +14,14 @@
 struct saisonbild;
 
 // One stored match day's head and goal entries.
+// The readers below fill every one they give (a match day not read: no
+// pairing, its goals all zero); one made otherwise starts with its goals
+// unfilled, as a season's worth of them is not cleared only to be overwritten.
 struct spieltagstore {
   bool gelesen = false;   // false: it could not be read or is damaged (and was named); it counts nothing
-  spieltag_kopf kopf{};   // name and pairings; no pairing when not read
-  torsch_str tore[18][max_torsch_eingnr + 1]{};  // the entries by side (seitenindex), as stored
+  spieltag_kopf kopf{};   // name and pairings
+  uint8_t tore[torsch_bytes];  // the goals area as stored: its entries by side through tor_lesen (league/satz)
+  spieltagstore() {}
 };
 
 // ---- from the match-day file of the open league, match day 0 to anzsptg - 1

@@ -28,13 +28,13 @@ spieltagstore tag(const std::vector<manergb>& paare) {
   s.gelesen = true;
   s.kopf.anz_paar = static_cast<int>(paare.size());
   for (int i = 0; i < 9; ++i) s.kopf.paare[i] = i < s.kopf.anz_paar ? paare[static_cast<size_t>(i)] : manergb{-1, -1, -1, -1, -1, -1};
-  for (auto& block : s.tore)
-    for (torsch_str& t : block) t = tor(-1, "");
+  for (int b = 0; b < 18; ++b)
+    for (int e = 0; e <= max_torsch_eingnr; ++e) tor_schreiben(s.tore, b, e, tor(-1, ""));
   return s;
 }
 
 void setzen(spieltagstore& s, int block, const std::vector<torsch_str>& tore) {
-  for (size_t e = 0; e < tore.size(); ++e) s.tore[block][e] = tore[e];
+  for (size_t e = 0; e < tore.size(); ++e) tor_schreiben(s.tore, block, static_cast<int>(e), tore[e]);
 }
 
 std::vector<std::vector<int>> als_zeilen(const std::vector<torschuetzenzahl>& l) {

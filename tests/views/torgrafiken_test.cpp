@@ -155,14 +155,14 @@ TEST_F(Torgrafiken, DieMinuteEinesTorsUndIhrIntervall) {
   for (const spieltagstore& t : tage) ASSERT_TRUE(t.gelesen);
   for (size_t i = 0; i < minuten.size(); ++i) {
     const stelle& s = stellen[i];
-    const torsch_str& t = tage[static_cast<size_t>(s.tag)].tore[s.block][s.e];
+    torsch_str t = tor_lesen(tage[static_cast<size_t>(s.tag)].tore, s.block, s.e);
     EXPECT_EQ(torminute_wert(t), minuten[i].minute) << "Eintrag " << i;
     EXPECT_EQ(t.tor_sch, static_cast<int>(i)) << "Eintrag " << i;
   }
-  EXPECT_EQ(tage[0].tore[0][3].tor_sch, -1);
-  EXPECT_EQ(torminute_wert(tage[0].tore[0][3]), 30);
-  EXPECT_EQ(tage[0].tore[17][0].tor_sch, -1);  // an unused side's block is empty
-  EXPECT_EQ(tage[1].tore[1][0].tor_sch, -1);
+  EXPECT_EQ(tor_lesen(tage[0].tore, 0, 3).tor_sch, -1);
+  EXPECT_EQ(torminute_wert(tor_lesen(tage[0].tore, 0, 3)), 30);
+  EXPECT_EQ(tor_lesen(tage[0].tore, 17, 0).tor_sch, -1);  // an unused side's block is empty
+  EXPECT_EQ(tor_lesen(tage[1].tore, 1, 0).tor_sch, -1);
 
   // the chart of A and of B: each interval's total from the table
   std::vector<long> summe_a(18, 0), summe_b(18, 0);
