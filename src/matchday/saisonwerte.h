@@ -3,8 +3,14 @@
 // the stored rankings, the goal entries of every match day, as plain values,
 // read from the match-day file for the screens (each reader with the messages
 // its screens have always given) or taken from a season image for the
-// export. Nothing here touches the working match day; the statistics
-// (bilanzen, verlauf, torzahlen) compute from these values alone.
+// export. Nothing here touches the working match day.
+//
+// Every statistic of the season has one shape: a function in a module of its
+// own here (bilanzen, verlauf, torzahlen) that takes these values, the
+// league's teams and, where they count, its rules (tabellenregeln), and
+// returns its result as a value; the screen that shows it reads the season
+// through one of the readers below, and the export takes the same values
+// from its image. A statistic reads no file and shows nothing.
 #pragma once
 #include <cstdint>
 #include <vector>
