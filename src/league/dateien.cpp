@@ -516,27 +516,31 @@ int spieltagtabelle_lesen(int nr, tabstr* tab, int* rang) {
   return 1;
 }
 
-int load_drsp(int sptgnr) {
-  paare_leeren(sptginh);
-  tabelle_nullen(sptgtab);
-  std::memset(sptgb_v, ' ', sptgb_lgth);
-  sptgb_v[sptgb_lgth] = 0;
-  std::memset(bem_v1, ' ', bem_lgth[0]);
-  std::memset(bem_v2, ' ', bem_lgth[1]);
-  anz_paar = 0;
+int druckkopf_lesen(int sptgnr, spieltag_kopf* k, char* bem1, char* bem2) {
+  std::memset(k->name, ' ', sptgb_lgth);
+  k->name[sptgb_lgth] = 0;
+  k->anz_paar = 0;
+  paare_leeren(k->paare);
   if (sptgnr < 0 || sptgnr >= anzsptg) return 0;
-  akt_satznr = sptgnr;
-  uint8_t satz[satz_max];
+  uint8_t satz[satz_tore_ab];
   unsigned gelesen = 0;
   if (!satz_lesen(sptgnr, satz, &gelesen, satz_tore_ab)) return 0;  // head and remarks are all it takes
-  spieltag_kopf k;
-  if (gelesen >= satz_tore_ab) {
-    if (!kopf_lesen(satz, anzman, &k)) {
-      satz_beschaedigt(sptgnr);
-      return 0;
-    }
-    kopf_uebernehmen(k);
-    bemerkungen_lesen(satz, bem_v1, bem_v2);
+  if (gelesen < satz_tore_ab) return 1;
+  if (!kopf_lesen(satz, anzman, k)) {
+    satz_beschaedigt(sptgnr);
+    return 0;
   }
+  if (bem1) bemerkungen_lesen(satz, bem1, bem2);
   return 1;
+}
+
+int load_drsp(int sptgnr) {
+  tabelle_nullen(sptgtab);
+  std::memset(bem_v1, ' ', bem_lgth[0]);
+  std::memset(bem_v2, ' ', bem_lgth[1]);
+  if (sptgnr >= 0 && sptgnr < anzsptg) akt_satznr = sptgnr;
+  spieltag_kopf k;
+  int gut = druckkopf_lesen(sptgnr, &k, bem_v1, bem_v2);
+  kopf_uebernehmen(k);
+  return gut;
 }

@@ -116,15 +116,17 @@ int fett(int z, int slot) {
 }
 
 // Block of match day nr (0-based) at the current offsets of the ten lines.
+// A block that cannot be read has its message and stands empty.
 void block_anhaengen(int nr, int lgth1) {
-  load_drsp(nr);
+  spieltag_kopf tag;
+  druckkopf_lesen(nr, &tag);
   int start = drsp_offset[0];
-  an_zeile(0, sptgb_v, sptgb_lgth);
+  an_zeile(0, tag.name, sptgb_lgth);
   drsp_offset[0] = std::min(start + lgth1, drsp_v_lgth);
   for (int k = 0; k < 9; ++k) {
     int z = k + 1, anfang = drsp_offset[z], steuer = 0;
-    if (k < anz_paar) {
-      const manergb& m = sptginh[k];
+    if (k < tag.anz_paar) {
+      const manergb& m = tag.paare[k];
       for (int seite = 0; seite < 2; ++seite) {
         int team = seite ? m.mannr2 : m.mannr1;
         bool hervor = hervorheben() && team == man_nr;
@@ -230,36 +232,6 @@ t_ch drck2[7] = {
     {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
 };
 
-namespace {
-
-// The working match day, which every block read replaces, kept for after the print.
-struct arbeitsspieltag {
-  char name[sizeof sptgb_v];
-  int paare;
-  manergb inhalt[9];
-  char bem1[sizeof bem_v1], bem2[sizeof bem_v2];
-  tabstr tab[18];
-
-  arbeitsspieltag() {
-    std::memcpy(name, sptgb_v, sizeof name);
-    paare = anz_paar;
-    std::memcpy(inhalt, sptginh, sizeof inhalt);
-    std::memcpy(bem1, bem_v1, sizeof bem1);
-    std::memcpy(bem2, bem_v2, sizeof bem2);
-    std::memcpy(tab, sptgtab, sizeof tab);
-  }
-  ~arbeitsspieltag() {
-    std::memcpy(sptgb_v, name, sizeof name);
-    anz_paar = paare;
-    std::memcpy(sptginh, inhalt, sizeof inhalt);
-    std::memcpy(bem_v1, bem1, sizeof bem1);
-    std::memcpy(bem_v2, bem2, sizeof bem2);
-    std::memcpy(sptgtab, tab, sizeof tab);
-  }
-};
-
-}  // namespace
-
 int reihen_pro_seite(int druckzeilen) {
   // the heading (2 lines), then 11 lines a block row, the last needing 10
   int reihen = 1;
@@ -268,7 +240,6 @@ int reihen_pro_seite(int druckzeilen) {
 }
 
 void drck_alle_sptg() {
-  arbeitsspieltag gemerkt;  // every match day read replaces it; given back when the print is done
   spieltagfelder_leeren();
   VWOPEN(fenster_alle_spieltage, text_alle_spieltage);
   write_button8(40, 12 * 16 + 14, "F1", 1);

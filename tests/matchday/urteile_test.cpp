@@ -12,6 +12,7 @@
 
 #include "../../src/league/dateien.h"
 #include "../../src/league/staffel.h"
+#include "../../src/league/tafel.h"
 #include "../../src/matchday/einfuegen.h"
 #include "../../src/matchday/loeschen.h"
 #include "../../src/matchday/tabellenfenster.h"
@@ -272,6 +273,23 @@ TEST_F(Urteile, DieZeileNenntDenSpieltagMitSeinemNamen) {
   EXPECT_EQ(notizen, zeilen);
   EXPECT_EQ(betroffen, (std::vector<bool>{true, true, true, true}));
   ligaentscheidungen_setzen({});
+}
+
+// Saving decisions computes the season again in its image: the match day
+// in hand (here the next one, begun and left) keeps its blank name, and a
+// decision from that match day on is named by its number alone, not by the
+// name of the last stored match day (which the computation once left in
+// the working match day).
+TEST_F(Urteile, EinKommenderSpieltagHeisstNachDemSpeichernNichtWieDerLetzte) {
+  ablegen();
+  ASSERT_EQ(load_l_sptg(), 1);
+  del_sptg_tab();
+  const entscheidung e = abzug(0, 3, 3);
+  const char* zeile = "Team A: 3 Punkte Abzug ab 4. Spieltag (Test)";
+  EXPECT_EQ(entscheidung_zeile(e), zeile);
+  ASSERT_EQ(ligaentscheidungen_uebernehmen({e}), 1);
+  EXPECT_EQ(entscheidung_zeile(e), zeile);
+  EXPECT_EQ(punkte_von(datei("LIGA.SPT"), 2), (std::vector<int>{7, 1, 2, 5}));  // not in force before it
 }
 
 // More decisions than the message row holds: Pg_Down and Pg_Up page through

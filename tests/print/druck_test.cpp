@@ -23,6 +23,7 @@
 #include "../../src/print/spool.h"
 #include "../../src/print/treiber.h"
 #include "../../src/ui/textschirm.h"
+#include "../arbeitsstand.h"
 #include "../liga_bau.h"
 #include "../pdf_text.h"
 #include "../treiberdatei.h"
@@ -672,6 +673,21 @@ TEST_F(AlleSpieltage, DerArbeitsspieltagBleibtWieErWar) {
   EXPECT_EQ(anz_paar, paare);
   EXPECT_EQ(sptginh[0].mannr1, erstes.mannr1);
   EXPECT_EQ(sptginh[0].ergb1, erstes.ergb1);
+}
+
+// Each block is read into values: nothing of the working match day (the
+// current and the previous one, their tables, the match day in hand) is
+// touched by the print, and the blocks are the stored match days.
+TEST_F(AlleSpieltage, NichtsVomArbeitsspieltagWirdBeruehrt) {
+  treiber("IBM");
+  liga(6, saison(6, 5), 2);
+  ASSERT_EQ(vortag_laden(2), 1);
+  const std::string vorher = arbeitsstand();
+  skript("taste F3\n");
+  drck_alle_sptg();
+  EXPECT_TRUE(arbeitsstand() == vorher);
+  ausdrucken();
+  for (const platz& p : namensplaetze(gedruckt(), 5, nullptr)) EXPECT_GE(p.seite, 0);
 }
 
 }  // namespace

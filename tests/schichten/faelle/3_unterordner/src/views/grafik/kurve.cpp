@@ -1,0 +1,3 @@
+#include "kurve.h"
+#include "../../shell/start.h"
+void kurve_zeichnen() { start(); }

@@ -1,0 +1,3 @@
+// The export drawing a screen of its neighbour.
+#include "../views/uebersicht.h"
+void bilanz_schreiben() { uebersicht_zeigen(); }

@@ -1,0 +1,2 @@
+#include "kopf.h"
+int kopf_hoehe() { return 3; }

@@ -1,0 +1,3 @@
+#pragma once
+#include "seite.h"
+int kopf_hoehe();

@@ -1,0 +1,2 @@
+#include "papier.h"
+int papier_breite() { return 80; }

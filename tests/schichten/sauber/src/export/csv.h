@@ -1,0 +1,2 @@
+#pragma once
+int csv_schreiben(const char* pfad);

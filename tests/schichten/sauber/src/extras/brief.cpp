@@ -1,0 +1,3 @@
+#include "brief.h"
+#include "../print/spool.h"
+void brief_drucken() { spool_schreiben("Brief"); }

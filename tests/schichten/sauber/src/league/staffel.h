@@ -1,0 +1,3 @@
+#pragma once
+extern int anzman;
+void staffel_laden(const char* name);

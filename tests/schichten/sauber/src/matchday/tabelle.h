@@ -1,0 +1,2 @@
+#pragma once
+void tabelle_rechnen(int spieltag);

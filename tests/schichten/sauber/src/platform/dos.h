@@ -1,0 +1,2 @@
+#pragma once
+int dos_oeffnen(const char* name);

@@ -1,0 +1,2 @@
+#pragma once
+void spool_schreiben(const char* text);

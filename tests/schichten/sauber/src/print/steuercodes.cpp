@@ -1,0 +1,2 @@
+#include "steuercodes.h"
+int steuercode(int nr) { return nr + 27; }

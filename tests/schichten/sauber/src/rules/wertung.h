@@ -1,0 +1,2 @@
+#pragma once
+int punkte(int tore, int gegentore);

@@ -1,0 +1,2 @@
+#pragma once
+void balken_zeichnen(int hoehe);
