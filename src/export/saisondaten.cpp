@@ -142,8 +142,10 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
     s.karten_gast = karten_von(satz, seitenindex(p, 1), gast);
     tag.spiele.push_back(s);
   }
-  tag.bemerkung1 = text(reinterpret_cast<const char*>(satz + satz_bem1_ab), bem_lgth[0]);
-  tag.bemerkung2 = text(reinterpret_cast<const char*>(satz + satz_bem2_ab), bem_lgth[1]);
+  char bem1[38], bem2[49];
+  bemerkungen_lesen(satz, bem1, bem2);
+  tag.bemerkung1 = text(bem1, bem_lgth[0]);
+  tag.bemerkung2 = text(bem2, bem_lgth[1]);
   for (int r = 0; r < anzman; ++r) tag.tabelle.push_back(zeile_von(tab[rang[r]], rang[r], r + 1));
   gruende_setzen(tag.tabelle);
   if (!ligaentscheidungen().empty()) {
