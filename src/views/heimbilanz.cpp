@@ -61,7 +61,7 @@ void tabelle_anzeigen(const char* titel, tabellenstand s) {
 int bilanz(bool heim) {
   if (!spieltage_da()) return 0;
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
-  del_sptg_tab();  // the panel's match-day fields empty, as every statistics screen of the season leaves them
+  del_sptg_tab();  // the panel's match-day fields empty, as these screens have always left them
   std::vector<spieltag_kopf> tage;
   if (!saisonkoepfe_lesen(&tage)) return 0;
   tabelle_anzeigen(heim ? " Heimbilanz -Tabelle" : " Auswärtsbilanz -Tabelle"_cp,

@@ -34,7 +34,7 @@ constexpr int pltznr_anfzl2 = 20, pltznr_sp2 = 3;          // its place axis, fr
 
 int plaetze_lesen() {
   if (!spieltage_da()) return 0;
-  del_sptg_tab();  // the panel's match-day fields empty, as every statistics screen of the season leaves them
+  del_sptg_tab();  // the panel's match-day fields empty, as these screens have always left them
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
   std::vector<std::vector<int>> raenge;
   if (!saisonraenge_lesen(&raenge)) return 0;
