@@ -387,7 +387,7 @@ int ausw_inp(unsigned char* str_buf, const char* tkey) {
 // ---- 6. the key help and the print
 
 void tasten_hilfe() {
-  VWOPEN(fenster_reserve37, text_reserve37);
+  VWOPEN(fenster_adressen_tasten, text_adressen_tasten);
   struct knopf {
     const char* text;
     int x, zl;
@@ -399,7 +399,7 @@ void tasten_hilfe() {
   };
   for (const knopf& k : knoepfe) write_button8(k.x, k.zl * 16 + 15, k.text, 1);
   taste_abwarten();
-  VWCLOSE(fenster_reserve37);
+  VWCLOSE(fenster_adressen_tasten);
 }
 
 // The current table as plain text: the heading, then every line that is not

@@ -55,9 +55,7 @@ namespace {
 
 // The window texts of the editor, its key window and its font menu.
 constexpr int text_brief = 55, text_brief_tasten = 56, text_schriftart = 57;
-const int& fenster_brief = fenster_steuerzeichen1;      // the whole screen, green, no shadow
-const int& fenster_brief_tasten = fenster_reserve40;
-const int& fenster_schriftart = fenster_reserve38;
+constexpr int fenster_brief = fenster_steuerzeichen1;  // the whole screen, green, no shadow
 
 constexpr int seite_zln = brf_bszeile_max - brf_bszeile_min + 1;  // 18 lines in the window
 

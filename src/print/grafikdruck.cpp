@@ -28,7 +28,6 @@ int hpbytes = 0;
 int platzh_flag = 0;
 int prn_lineinit[prn_kopf_max];
 int prn_linecnt = -1;
-int prn_port = 0;
 int prn_inverse = 0;
 
 const uint8_t pat_mask[8] = {128, 64, 32, 16, 8, 4, 2, 1};

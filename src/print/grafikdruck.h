@@ -28,7 +28,7 @@ extern int hpbytes;                       // data bytes of a raster row: (maxx +
 extern int platzh_flag;                   // 1 when slot 38 holds a parameter cell: raster layout
 extern int prn_lineinit[prn_kopf_max];    // the header sent before each row of graphics data
 extern int prn_linecnt;                   // index of its last byte (-1 when it is empty)
-extern int prn_port;                      // the printer port, 0 = LPT1
+constexpr int prn_port = 0;               // the printer port, LPT1
 extern int prn_inverse;                   // the invert argument; kept, it changes nothing
 extern const uint8_t pat_mask[8];         // 128, 64 ... 1: the bit of dot column i mod 8
 extern const uint8_t muster[16][8];       // the dot pattern of each colour, a byte per pattern row

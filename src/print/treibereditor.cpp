@@ -46,13 +46,13 @@ const char* const geometrie_label[4] = {"Seitenl\x84nge (Endlosp. DIN A4)", "Tex
 struct seite {
   int erster_slot, slots;  // the slots it shows, one row each from row 4
   int geometrie;           // 1 when the four geometry values follow the slots
-  int* fenster;            // the window it is drawn in
+  int fenster;             // the window it is drawn in
 };
 bool neuer_treiber = false;  // flag 2: the name fields stay blank until saved
 
-const seite seiten[3] = {{0, 15, 0, &fenster_steuerzeichen1},
-                         {15, 15, 0, &fenster_steuerzeichen2},
-                         {30, 9, 1, &fenster_steuerzeichen3}};
+const seite seiten[3] = {{0, 15, 0, fenster_steuerzeichen1},
+                         {15, 15, 0, fenster_steuerzeichen2},
+                         {30, 9, 1, fenster_steuerzeichen3}};
 
 void text8(int zl, int sp, int farbe, const char* t) {
   settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
@@ -247,16 +247,16 @@ void steuer_zchn(int flag) {
   if (neuer_treiber)
     for (auto& t : drck_st_v) std::memset(t, 0, sizeof t);
   int nr = 0;
-  VWOPEN(*seiten[0].fenster, 0);
+  VWOPEN(seiten[0].fenster, 0);
   seite_zeichnen(seiten[0]);
   for (;;) {
     int k = seite_bearbeiten(nr);
     if (k == K_PGDN) {
       ++nr;
-      VWOPEN(*seiten[nr].fenster, 0);
+      VWOPEN(seiten[nr].fenster, 0);
       seite_zeichnen(seiten[nr]);
     } else if (k == K_PGUP) {
-      VWCLOSE(*seiten[nr].fenster);
+      VWCLOSE(seiten[nr].fenster);
       --nr;
     } else {  // F3
       auswahl_drtyp();
@@ -266,6 +266,6 @@ void steuer_zchn(int flag) {
       break;
     }
   }
-  for (; nr >= 0; --nr) VWCLOSE(*seiten[nr].fenster);
+  for (; nr >= 0; --nr) VWCLOSE(seiten[nr].fenster);
   neuer_treiber = false;
 }

@@ -35,53 +35,6 @@ unsigned char* bspptr = nullptr;
 unsigned char* scr_v0 = nullptr;
 unsigned char* scr_v = nullptr;
 
-int fenster_hauptschirm, text_hauptschirm = 1;
-int fenster_spieltagdruck, text_spieltagdruck = 2;
-int fenster_einfuegen, text_einfuegen = 4;
-int fenster_neue_staffel, text_neue_staffel = 5;
-int fenster_blaettern_hilfe, text_blaettern_hilfe = 6;
-int fenster_steuerzeichen3, text_steuerzeichen3 = 7;
-int fenster_eingabe_hilfe, text_eingabe_hilfe = 9;
-int fenster_wertungsregeln, text_wertungsregeln = 10;
-int fenster_loeschen, text_loeschen = 11;
-int fenster_tabelle, text_tabelle = 14;
-int fenster_vortag, text_vortag = 15;
-int fenster_alle_spieltage, text_alle_spieltage = 16;
-int fenster_start, text_start = 17;
-int fenster_spieltagmenue, text_spieltagmenue = 19;
-int fenster_druckmenue, text_druckmenue = 20;
-int fenster_statistikmenue, text_statistikmenue = 22;
-int fenster_zeit, text_zeit = 23;
-int fenster_platzierung, text_platzierung = 24;
-int fenster_kalender, text_kalender = 25;
-int fenster_datum, text_datum = 27;
-int fenster_torschuetzen, text_torschuetzen = 28;
-int fenster_verwarnungen, text_verwarnungen = 29;
-int fenster_torarten, text_torarten = 30;
-int fenster_spielernamen, text_spielernamen = 31;
-int fenster_tore_hilfe, text_tore_hilfe = 32;
-int fenster_spielerliste, text_spielerliste = 33;
-int fenster_korrekturmenue, text_korrekturmenue = 34;
-int fenster_staffeltafel, text_staffeltafel = 35;
-int fenster_steuerzeichen1, text_steuerzeichen1 = 36;
-int fenster_reserve37, text_reserve37 = 37;
-int fenster_reserve38, text_reserve38 = 38;
-int fenster_steuerzeichen2, text_steuerzeichen2 = 39;
-int fenster_reserve40, text_reserve40 = 40;
-int fenster_dateiwahl, text_dateiwahl = 43;
-int fenster_druckertyp, text_druckertyp = 45;
-int fenster_treiberliste, text_treiberliste = 46;
-int fenster_beenden, text_beenden = 47;
-int fenster_hauptmenue_hilfe, text_hauptmenue_hilfe = 48;
-int fenster_alle_tasten, text_alle_tasten = 49;
-int fenster_treibermenue, text_treibermenue = 50;
-int fenster_druck_tasten, text_druck_tasten = 51;
-int fenster_urteile, text_urteile = 52;
-int fenster_regeln_hilfe, text_regeln_hilfe = 53;
-int fenster_urteile_hilfe, text_urteile_hilfe = 54;
-int text_reserve41 = 41;
-int text_einfuegen_vor = 12;
-
 namespace {
 
 const char* const kein_speicher = "Nicht mehr genügend Speicherplatz frei"_cp;
@@ -177,51 +130,77 @@ void VMEM() {
   auslagerung_anlegen("winsppl", actfnr_ptr, bs_bytes, 30 * (actfnr_max + 1));
 }
 
+namespace {
+
+// A predefined window: its number and what VGR is given for it.
+struct fenster_mass {
+  int nummer;
+  int ozl, uzl, lsp, rsp, attr1, attr2;
+};
+
+// The predefined windows in their fixed order; the order gives the numbers.
+constexpr fenster_mass festgelegte_fenster[] = {
+    {fenster_hauptschirm, 0, 29, 0, 79, color15, color0},
+    {fenster_spieltagdruck, 1, 23, 2, 51, color3, color0},
+    {fenster_einfuegen, 3, 23, 54, 79, color3, color0},
+    {fenster_neue_staffel, 3, 18, 5, 47, color3, color0},
+    {fenster_blaettern_hilfe, 3, 14, 5, 44, color3, color0},
+    {fenster_steuerzeichen3, 0, 12, 10, 67, color2, color0},
+    {fenster_eingabe_hilfe, 0, 22, 5, 74, color3, color0},
+    {fenster_wertungsregeln, 1, 14, 20, 66, color6, color0},
+    {fenster_loeschen, 3, 21, 54, 79, color2, color0},
+    {fenster_tabelle, 1, 22, 2, 58, color15, color0},
+    {fenster_vortag, 4, 22, 1, 51, color2, color0},
+    {fenster_alle_spieltage, 1, 13, 3, 52, color3, color0},
+    {fenster_start, 4, 18, 5, 71, color3, color0},
+    {fenster_spieltagmenue, 1, 17, 20, 46, color6, color0},
+    {fenster_druckmenue, 1, 9, 20, 50, color6, color0},
+    {fenster_statistikmenue, 1, 21, 20, 44, color6, color0},
+    {fenster_zeit, 2, 16, 47, 72, color3, color0},
+    {fenster_platzierung, 4, 13, 1, 76, color15, color0},
+    {fenster_kalender, 2, 12, 8, 75, color3, color0},
+    {fenster_datum, 6, 17, 25, 67, color6, color0},
+    {fenster_torschuetzen, 1, 22, 0, 53, color2, color0},
+    {fenster_verwarnungen, 1, 19, 0, 45, color2, color0},
+    {fenster_torarten, 6, 19, 55, 79, color3, -1},
+    {fenster_spielernamen, 3, 18, 5, 47, color3, color0},
+    {fenster_tore_hilfe, 0, 22, 20, 61, color3, color0},
+    {fenster_spielerliste, 8, 29, 53, 79, color15, color0},
+    {fenster_korrekturmenue, 1, 11, 20, 49, color6, color0},
+    {fenster_staffeltafel, 9, 28, 1, 76, color3, -1},
+    {fenster_steuerzeichen1, 0, 29, 0, 79, color2, -1},
+    {fenster_adressen_tasten, 1, 19, 20, 61, color6, color0},
+    {fenster_schriftart, 2, 21, 20, 51, color6, color0},
+    {fenster_steuerzeichen2, 0, 29, 0, 79, color15, -1},
+    {fenster_brief_tasten, 1, 14, 10, 69, color2, color0},
+    {fenster_dateiwahl, 2, 21, 4, 68, color3, color0},
+    {fenster_druckertyp, 2, 9, 10, 67, color2, -1},
+    {fenster_treiberliste, 4, 21, 4, 68, color2, color0},
+    {fenster_beenden, 10, 17, 10, 65, color7, color0},
+    {fenster_hauptmenue_hilfe, 1, 14, 10, 69, color2, color0},
+    {fenster_alle_tasten, 2, 9, 10, 67, color2, -1},
+    {fenster_treibermenue, 3, 11, 20, 47, color6, color0},
+    {fenster_druck_tasten, 3, 10, 20, 48, color2, color0},
+    {fenster_urteile, 1, 22, 2, 77, color6, color0},
+    {fenster_regeln_hilfe, 1, 22, 2, 77, color3, color0},
+    {fenster_urteile_hilfe, 2, 19, 2, 77, color3, color0},
+};
+
+// Every window stands at the place its number says, so that VGR hands out
+// to each exactly the number its constant holds.
+constexpr bool in_der_reihe() {
+  int n = 1;
+  for (const fenster_mass& f : festgelegte_fenster)
+    if (f.nummer != n++) return false;
+  return true;
+}
+static_assert(in_der_reihe(), "the window constants and the order of their definitions differ");
+static_assert(sizeof festgelegte_fenster / sizeof festgelegte_fenster[0] <= maxfnr);
+
+}  // namespace
+
 void fenster_festlegen() {
-  fenster_hauptschirm = VGR(0, 29, 0, 79, color15, color0);
-  fenster_spieltagdruck = VGR(1, 23, 2, 51, color3, color0);
-  fenster_einfuegen = VGR(3, 23, 54, 79, color3, color0);
-  fenster_neue_staffel = VGR(3, 18, 5, 47, color3, color0);
-  fenster_blaettern_hilfe = VGR(3, 14, 5, 44, color3, color0);
-  fenster_steuerzeichen3 = VGR(0, 12, 10, 67, color2, color0);
-  fenster_eingabe_hilfe = VGR(0, 22, 5, 74, color3, color0);
-  fenster_wertungsregeln = VGR(1, 14, 20, 66, color6, color0);
-  fenster_loeschen = VGR(3, 21, 54, 79, color2, color0);
-  fenster_tabelle = VGR(1, 22, 2, 58, color15, color0);
-  fenster_vortag = VGR(4, 22, 1, 51, color2, color0);
-  fenster_alle_spieltage = VGR(1, 13, 3, 52, color3, color0);
-  fenster_start = VGR(4, 18, 5, 71, color3, color0);
-  fenster_spieltagmenue = VGR(1, 17, 20, 46, color6, color0);
-  fenster_druckmenue = VGR(1, 9, 20, 50, color6, color0);
-  fenster_statistikmenue = VGR(1, 21, 20, 44, color6, color0);
-  fenster_zeit = VGR(2, 16, 47, 72, color3, color0);
-  fenster_platzierung = VGR(4, 13, 1, 76, color15, color0);
-  fenster_kalender = VGR(2, 12, 8, 75, color3, color0);
-  fenster_datum = VGR(6, 17, 25, 67, color6, color0);
-  fenster_torschuetzen = VGR(1, 22, 0, 53, color2, color0);
-  fenster_verwarnungen = VGR(1, 19, 0, 45, color2, color0);
-  fenster_torarten = VGR(6, 19, 55, 79, color3, -1);
-  fenster_spielernamen = VGR(3, 18, 5, 47, color3, color0);
-  fenster_tore_hilfe = VGR(0, 22, 20, 61, color3, color0);
-  fenster_spielerliste = VGR(8, 29, 53, 79, color15, color0);
-  fenster_korrekturmenue = VGR(1, 11, 20, 49, color6, color0);
-  fenster_staffeltafel = VGR(9, 28, 1, 76, color3, -1);
-  fenster_steuerzeichen1 = VGR(0, 29, 0, 79, color2, -1);
-  fenster_reserve37 = VGR(1, 19, 20, 61, color6, color0);
-  fenster_reserve38 = VGR(2, 21, 20, 51, color6, color0);
-  fenster_steuerzeichen2 = VGR(0, 29, 0, 79, color15, -1);
-  fenster_reserve40 = VGR(1, 14, 10, 69, color2, color0);
-  fenster_dateiwahl = VGR(2, 21, 4, 68, color3, color0);
-  fenster_druckertyp = VGR(2, 9, 10, 67, color2, -1);
-  fenster_treiberliste = VGR(4, 21, 4, 68, color2, color0);
-  fenster_beenden = VGR(10, 17, 10, 65, color7, color0);
-  fenster_hauptmenue_hilfe = VGR(1, 14, 10, 69, color2, color0);
-  fenster_alle_tasten = VGR(2, 9, 10, 67, color2, -1);
-  fenster_treibermenue = VGR(3, 11, 20, 47, color6, color0);
-  fenster_druck_tasten = VGR(3, 10, 20, 48, color2, color0);
-  fenster_urteile = VGR(1, 22, 2, 77, color6, color0);
-  fenster_regeln_hilfe = VGR(1, 22, 2, 77, color3, color0);
-  fenster_urteile_hilfe = VGR(2, 19, 2, 77, color3, color0);
+  for (const fenster_mass& f : festgelegte_fenster) VGR(f.ozl, f.uzl, f.lsp, f.rsp, f.attr1, f.attr2);
 }
 
 namespace {

@@ -10,10 +10,8 @@ int buttons = 0;
 int MAUS_FLAG = 0;
 int mask = 0, bt = 0, mx = 0, my = 0;
 int mxd = 0, myd = 0;
-int xdelta = 6, ydelta = 4;
 int old_mask = 0;
 maus_handler old_handler = nullptr;
-unsigned khead = KBD_KOPF, ktail = KBD_ENDE;
 unsigned kbdptr = 0;
 uint16_t actkey = 0;
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "../platform/maus.h"
+#include "../platform/tastatur.h"
 
 // MAUS_FLAG modes.
 constexpr int MAUS_AUS = 0;          // events are ignored
@@ -20,10 +21,10 @@ extern int buttons;        // number of buttons
 extern int MAUS_FLAG;      // translation mode, 0 at start
 extern int mask, bt, mx, my;  // the last event: event bits, buttons, position
 extern int mxd, myd;       // motion counters read in mode 2
-extern int xdelta, ydelta; // mickeys that make an arrow key: 6 and 4
+constexpr int xdelta = 6, ydelta = 4;  // mickeys that make an arrow key
 extern int old_mask;       // the handler that was installed before ours
 extern maus_handler old_handler;
-extern unsigned khead, ktail;   // offsets of the BIOS keyboard head and tail words
+constexpr unsigned khead = KBD_KOPF, ktail = KBD_ENDE;  // offsets of the BIOS keyboard head and tail words
 extern unsigned kbdptr;         // work value of putkey: the tail before appending
 extern uint16_t actkey;         // work value of putkey: the key being appended
 

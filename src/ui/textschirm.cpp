@@ -13,11 +13,7 @@
 #include "../platform/schirmleser.h"
 #include "../platform/uhr.h"
 
-int mldg_zl = 29;
 unsigned char chset[4096];
-char ssatz_name[12] = "SSATZ17.SFT";
-int color0 = 0, color1 = 1, color2 = 2, color3 = 3, color4 = 4, color5 = 5, color6 = 6, color7 = 7, color8 = 8,
-    color9 = 9, color10 = 10, color14 = 14, color15 = 15;
 unsigned char cursor_v[50];
 
 namespace {

@@ -7,13 +7,14 @@
 // background colour first.
 #pragma once
 
-extern int mldg_zl;                 // the message row, 29
+constexpr int mldg_zl = 29;         // the message row
 extern unsigned char chset[4096];   // glyph table: 256 glyphs of 16 rows, bit 7 leftmost
-extern char ssatz_name[12];         // the glyph file, "SSATZ17.SFT"
+constexpr char ssatz_name[12] = "SSATZ17.SFT";  // the glyph file
 
-// Colour variables: each holds the palette index of its own number.
-extern int color0, color1, color2, color3, color4, color5, color6, color7, color8, color9, color10,
-    color14, color15;
+// The colours: each is the palette index of its own number (the palette is
+// never reprogrammed); there are none for 11 to 13.
+constexpr int color0 = 0, color1 = 1, color2 = 2, color3 = 3, color4 = 4, color5 = 5, color6 = 6, color7 = 7,
+              color8 = 8, color9 = 9, color10 = 10, color14 = 14, color15 = 15;
 
 extern unsigned char cursor_v[50];  // the pixels under the input cursor
 

@@ -116,7 +116,7 @@ TEST_F(Fenster, OhneSchattenBleibenDieSchattendateienUnberuehrt) {
 }
 
 TEST_F(Fenster, SchattenAmSchirmrandWirdAbgeschnitten) {
-  struct { int* fenster; } faelle[] = {{&fenster_einfuegen}, {&fenster_spielerliste}, {&fenster_hauptschirm}, {&fenster_steuerzeichen1}};
+  struct { const int* fenster; } faelle[] = {{&fenster_einfuegen}, {&fenster_spielerliste}, {&fenster_hauptschirm}, {&fenster_steuerzeichen1}};
   for (auto f : faelle) {
     auto vorher = flaeche();
     VWOPEN(*f.fenster, 0);
