@@ -38,7 +38,7 @@ void zeile(std::string& d, std::initializer_list<std::string_view> felder) {
 std::string zahl(int n) { return std::to_string(n); }
 // A value that may not have been entered (-1): an empty cell then.
 std::string eingetragen(int n) { return n == -1 ? "" : zahl(n); }
-std::string ja_nein(bool b) { return b ? "1" : "0"; }
+std::string eins_null(bool b) { return b ? "1" : "0"; }
 
 std::string mannschaft(const saison_export& s, int team) {
   if (team < 0 || team >= static_cast<int>(s.mannschaften.size())) return "(Mannschaft " + zahl(team + 1) + ")";
@@ -82,8 +82,8 @@ ex_datei karten(const saison_export& s) {
       for (int seite = 0; seite < 2; ++seite)
         for (const ex_karte& k : seite ? g.karten_gast : g.karten_heim)
           zeile(d, {zahl(t.nr), zahl(static_cast<int>(p) + 1), mannschaft(s, seite ? g.gast : g.heim),
-                    seite ? "Gast" : "Heim", k.name, ja_nein(k.gelb), ja_nein(k.zeitstrafe), ja_nein(k.gelb_rot),
-                    ja_nein(k.rot)});
+                    seite ? "Gast" : "Heim", k.name, eins_null(k.gelb), eins_null(k.zeitstrafe), eins_null(k.gelb_rot),
+                    eins_null(k.rot)});
     }
   return {"karten.csv", std::move(d)};
 }

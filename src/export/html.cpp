@@ -156,10 +156,10 @@ std::string tabelle(const saison_export& s, const std::vector<ex_zeile>& zeilen)
 
 // ---- a match day's results
 
-std::string ergebnis(int heim, int gast) { return heim < 0 || gast < 0 ? "-:-" : zahl(heim) + ":" + zahl(gast); }
+std::string ergebnis_text(int heim, int gast) { return heim < 0 || gast < 0 ? "-:-" : zahl(heim) + ":" + zahl(gast); }
 
 std::string halbzeit(const ex_spiel& p) {
-  return p.halb_heim < 0 || p.halb_gast < 0 ? "" : "(" + ergebnis(p.halb_heim, p.halb_gast) + ")";
+  return p.halb_heim < 0 || p.halb_gast < 0 ? "" : "(" + ergebnis_text(p.halb_heim, p.halb_gast) + ")";
 }
 
 // "Müller (FC A), 12. Minute, Elfmeter, 1:0" without the parts not entered.
@@ -169,7 +169,7 @@ std::string tor_text(const saison_export& s, int team, const ex_tor& g) {
   while (!minute.empty() && minute.back() == '.') minute.pop_back();
   if (!minute.empty()) text += ", " + minute + ". Minute";
   if (!g.art_text.empty()) text += ", " + g.art_text;
-  if (g.stand_heim >= 0 && g.stand_gast >= 0) text += ", " + ergebnis(g.stand_heim, g.stand_gast);
+  if (g.stand_heim >= 0 && g.stand_gast >= 0) text += ", " + ergebnis_text(g.stand_heim, g.stand_gast);
   return "Tor: " + text;
 }
 
@@ -237,7 +237,7 @@ std::string ergebnisse(const saison_export& s, const ex_spieltag& tag) {
       "<table class=\"ergebnisse\">\n<tr><th>Heim</th><th>Gast</th><th>Endstand</th><th>Halbzeit</th></tr>\n";
   for (const ex_spiel& p : tag.spiele)
     t += "<tr><td>" + html(mannschaft(s, p.heim)) + "</td><td>" + html(mannschaft(s, p.gast)) + "</td><td>" +
-         ergebnis(p.tore_heim, p.tore_gast) + "</td><td>" + halbzeit(p) + "</td></tr>\n" + einzelheiten(s, p);
+         ergebnis_text(p.tore_heim, p.tore_gast) + "</td><td>" + halbzeit(p) + "</td></tr>\n" + einzelheiten(s, p);
   return rollbar(t + "</table>\n");
 }
 

@@ -178,7 +178,7 @@ void spieltag(json_aus& j, const ex_spieltag& t) {
   j.zu();
 }
 
-void entscheidung(json_aus& j, const ex_entscheidung& e) {
+void entscheidung_schreiben(json_aus& j, const ex_entscheidung& e) {
   auto oder_null = [&j](bool da, int n) { da ? j.zahl(n) : j.null(); };
   bool wertung = e.art == "wertung";
   j.auf('{', true);
@@ -239,7 +239,7 @@ void saison(json_aus& j, const saison_export& s) {
     liste(k, p, true, [](json_aus& l, int platz) { l.zahl(platz); });
   });
   liste_von_objekten(j.glied("torschuetzen"), s.torschuetzen, torschuetze);
-  liste_von_objekten(j.glied("entscheidungen"), s.entscheidungen, entscheidung);
+  liste_von_objekten(j.glied("entscheidungen"), s.entscheidungen, entscheidung_schreiben);
   j.zu();
 }
 

@@ -184,7 +184,7 @@ namespace {
 
 unsigned char* tel_ptr = nullptr;        // the table being edited
 const str_pos* tpos = tpos1;             // its fields
-const char* druckkopf = druck_adressen;  // its print heading
+const char* adr_druckkopf = druck_adressen;  // its print heading
 int eintr_nr = 0;                        // the current line, 0 to 47
 unsigned char* dat_ptr = nullptr;        // its start
 int bszeile = bszeile_min;               // its screen row
@@ -193,7 +193,7 @@ int str_spalte = 0;                      // the cursor's position within the fie
 int buf_nr = 0;                          // ... within the line
 int bsspalte = 1;                        // ... on the screen
 int str_spmax = 0;                       // the field's highest position
-int ins_flag = 0;                        // 0 overwrite, 1 insert
+int adr_ins_flag = 0;                        // 0 overwrite, 1 insert
 int act_bsnr = 1;                        // the page shown, 1 or 2
 char act_bscode = '1';                   // its digit
 
@@ -233,7 +233,7 @@ void seite_zeigen(int ab = bszeile_min) {
 
 void einfg_zeigen() {
   set_attr(einfg_zl, einfg_sp, 7, color2);
-  if (ins_flag) wr_str(einfg_zl, einfg_sp, 7, color0, "Einfügen"_cp);
+  if (adr_ins_flag) wr_str(einfg_zl, einfg_sp, 7, color0, "Einfügen"_cp);
 }
 
 void seitennummer() {
@@ -312,7 +312,7 @@ void zeichen_loeschen() {
 
 void zeichen_tippen(unsigned char c) {
   unsigned char* ende = dat_ptr + tpos[act_nr].tvmaxsp - 1;  // the field's last character
-  if (!ins_flag) {
+  if (!adr_ins_flag) {
     set_attr(bszeile, bsspalte, 0, color3);
     wr_char(bszeile, bsspalte, c, color0, 1);
     dat_ptr[buf_nr] = c;
@@ -375,7 +375,7 @@ int ausw_inp(unsigned char* str_buf, const char* tkey) {
         }
         break;
       case K_INS:
-        ins_flag = !ins_flag;
+        adr_ins_flag = !adr_ins_flag;
         einfg_zeigen();
         break;
       default:
@@ -417,7 +417,7 @@ void drck_teldaten() {
     zln8_zoll();
     grfk_zsatz();
     spool_byte(13);
-    spool_text(druckkopf, 80);
+    spool_text(adr_druckkopf, 80);
     spool_text("\n\n\r", 3);
     for (int nr = kl_eintrnr; nr <= gr_eintrnr; ++nr) {
       if (leer(zeile_v(nr))) continue;
@@ -496,10 +496,10 @@ void telnr_inp(int type) {
   fenster_zeigen(type);
   tel_ptr = tabelle(type - 1);
   tpos = felder(type - 1);
-  druckkopf = type == 3 ? druck_termine : druck_adressen;
+  adr_druckkopf = type == 3 ? druck_termine : druck_adressen;
   act_bsnr = 1;
   act_bscode = '1';
-  ins_flag = 0;
+  adr_ins_flag = 0;
   einfg_zeigen();
   beim_oeffnen();
   wr_b_notizen();

@@ -72,7 +72,7 @@ namespace {
 // the spool from its beginning, 10 per inch, 6 lines per inch, the margins,
 // the page length of continuous paper, the graphics character set,
 // underline and bold off; every attribute flag 0.
-void anf_daten() {
+void brf_anf_daten() {
   spool_start();
   zchn10_zoll();
   zln6_zoll();
@@ -126,8 +126,8 @@ void alle_aus() {
 }
 
 // The job of anzzl copies of pages von to bis.
-int auftrag(int von, int bis, bool auch_leer) {
-  anf_daten();
+int brf_auftrag(int von, int bis, bool auch_leer) {
+  brf_anf_daten();
   for (; anzzl > 0; --anzzl) {
     for (int p = von; p <= bis; ++p)
       if (!seite_drucken(p, auch_leer)) return 0;
@@ -166,9 +166,9 @@ int brf_kopien(const char* eingabe) {
   return n < 1 || n > 99 ? 1 : n;
 }
 
-int write_spool1() { return auftrag(0, 1, false); }
-int write_spool2() { return auftrag(0, 0, true); }
-int write_spool3() { return auftrag(1, 1, false); }
+int write_spool1() { return brf_auftrag(0, 1, false); }
+int write_spool2() { return brf_auftrag(0, 0, true); }
+int write_spool3() { return brf_auftrag(1, 1, false); }
 
 void drck_dina4_brf() {
   if (check_drucker() == K_ESC) return;

@@ -32,7 +32,7 @@ namespace {
 
 // ---- 1. the buffers and the line lengths
 
-constexpr int seite = handb_bszeile_max - handb_bszeile_min + 1;  // 25 rows a page
+constexpr int handb_seite = handb_bszeile_max - handb_bszeile_min + 1;  // 25 rows a page
 constexpr int abschnitt_bytes = abschn_str_zln * handb_txtstr_lgth;
 constexpr int stueck = handb_txtstr_lgth + 2;  // the file is read 82 bytes at a time
 
@@ -134,13 +134,13 @@ void neue_zeile(int zl, int l_bssp, int r_bssp) {
 }
 
 // Rows o_bszl + 1 to u_bszl one row up, the new line in row u_bszl.
-void scroll_scr_up(int o_bszl, int u_bszl, int l_bssp, int r_bssp) {
+void handb_scroll_scr_up(int o_bszl, int u_bszl, int l_bssp, int r_bssp) {
   for (int zl = o_bszl + 1; zl <= u_bszl; ++zl) streifen_bewegen(zl, zl - 1, l_bssp, r_bssp);
   neue_zeile(u_bszl, l_bssp, r_bssp);
 }
 
 // Rows o_bszl to u_bszl - 1 one row down, the new line in row o_bszl.
-void scroll_scr_dn(int o_bszl, int u_bszl, int l_bssp, int r_bssp) {
+void handb_scroll_scr_dn(int o_bszl, int u_bszl, int l_bssp, int r_bssp) {
   for (int zl = u_bszl - 1; zl >= o_bszl; --zl) streifen_bewegen(zl, zl + 1, l_bssp, r_bssp);
   neue_zeile(o_bszl, l_bssp, r_bssp);
 }
@@ -151,7 +151,7 @@ void scroll_scr_dn(int o_bszl, int u_bszl, int l_bssp, int r_bssp) {
 // bottom, and the one before when it leaves at the top: each keeps 50 lines
 // of the old one, and none passes the lines that can be viewed.
 void abschnitt_danach(int* erste, int* letzte) {
-  *erste = abschn_str_zeile_max - 2 * seite;
+  *erste = abschn_str_zeile_max - 2 * handb_seite;
   *letzte = *erste + abschn_str_zln - 1;
   if (*letzte > handb_str_zeile_max) {
     *letzte = handb_str_zeile_max;
@@ -160,7 +160,7 @@ void abschnitt_danach(int* erste, int* letzte) {
 }
 
 void abschnitt_davor(int* erste, int* letzte) {
-  *letzte = abschn_str_zeile_min + 2 * seite;
+  *letzte = abschn_str_zeile_min + 2 * handb_seite;
   *erste = *letzte - abschn_str_zln + 1;
   if (*erste < handb_str_zeile_min) {
     *erste = handb_str_zeile_min;
@@ -189,12 +189,12 @@ void zeile_weiter() {
     abschnitt_danach(&erste, &letzte);
     if (!neu_laden(erste, letzte)) return;
     scr_u_strzl = n - erste;
-    scr_o_strzl = scr_u_strzl - seite + 1;
+    scr_o_strzl = scr_u_strzl - handb_seite + 1;
   } else {
     return;
   }
   handb_dat_ptr = handb_slot(scr_u_strzl);
-  scroll_scr_up(handb_bszeile_min, handb_bszeile_max, 0, 79);
+  handb_scroll_scr_up(handb_bszeile_min, handb_bszeile_max, 0, 79);
 }
 
 void zeile_zurueck() {
@@ -206,17 +206,17 @@ void zeile_zurueck() {
     abschnitt_davor(&erste, &letzte);
     if (!neu_laden(erste, letzte)) return;
     scr_o_strzl = n - erste;
-    scr_u_strzl = scr_o_strzl + seite - 1;
+    scr_u_strzl = scr_o_strzl + handb_seite - 1;
   } else {
     return;
   }
   handb_dat_ptr = handb_slot(scr_o_strzl);
-  scroll_scr_dn(handb_bszeile_min, handb_bszeile_max, 0, 79);
+  handb_scroll_scr_dn(handb_bszeile_min, handb_bszeile_max, 0, 79);
 }
 
 // A page on: the bottom line becomes the top line.
 void seite_weiter() {
-  if (scr_u_strzl + seite < abschn_str_zln - 1) {
+  if (scr_u_strzl + handb_seite < abschn_str_zln - 1) {
     scr_o_strzl = scr_u_strzl;
   } else if (abschn_str_zeile_max < handb_str_zeile_max) {
     int n = abschn_str_zeile_min + scr_u_strzl, erste, letzte;
@@ -224,27 +224,27 @@ void seite_weiter() {
     if (!neu_laden(erste, letzte)) return;
     scr_o_strzl = n - erste;
   } else {
-    scr_o_strzl = abschn_str_zln - seite;
+    scr_o_strzl = abschn_str_zln - handb_seite;
   }
-  scr_u_strzl = scr_o_strzl + seite - 1;
+  scr_u_strzl = scr_o_strzl + handb_seite - 1;
   seite_zeichnen();
 }
 
 // A page back: 25 lines, none in common; across a section's top edge the
 // top line becomes the bottom line.
 void seite_zurueck() {
-  if (scr_o_strzl > seite) {
-    scr_o_strzl -= seite;
-    scr_u_strzl = scr_o_strzl + seite - 1;
+  if (scr_o_strzl > handb_seite) {
+    scr_o_strzl -= handb_seite;
+    scr_u_strzl = scr_o_strzl + handb_seite - 1;
   } else if (abschn_str_zeile_min > handb_str_zeile_min) {
     int n = abschn_str_zeile_min + scr_o_strzl, erste, letzte;
     abschnitt_davor(&erste, &letzte);
     if (!neu_laden(erste, letzte)) return;
     scr_u_strzl = n - erste;
-    scr_o_strzl = scr_u_strzl - seite + 1;
+    scr_o_strzl = scr_u_strzl - handb_seite + 1;
   } else {
     scr_o_strzl = 0;
-    scr_u_strzl = seite - 1;
+    scr_u_strzl = handb_seite - 1;
   }
   seite_zeichnen();
 }
@@ -305,7 +305,7 @@ void view_handbuch() {
   abschn_str_zeile_min = handb_str_zeile_min;
   abschn_str_zeile_max = abschn_str_zln - 1;
   scr_o_strzl = 0;
-  scr_u_strzl = seite - 1;
+  scr_u_strzl = handb_seite - 1;
   bekannte_zeilen = 0;  // nothing of the file is known in a new opening
   save_scr();
   del_scr(0, 0, 0, 79, color2);

@@ -35,20 +35,20 @@ namespace {
 
 constexpr int str_zeile_min = 0, str_zeile_max = pokal_zeilen - 1;     // form rows
 constexpr int str_spalte_min = 0, str_spalte_max = pokal_spalten - 1;  // form columns
-constexpr int txtstr_lgth = pokal_spalten;                             // bytes of a form row
-constexpr int bszeile_min = 0, bszeile_max = 24;                       // the screen rows of the form
-constexpr int bsspalte_min = 10, bsspalte_max = 70;                    // and its screen columns
+constexpr int pokal_txtstr_lgth = pokal_spalten;                             // bytes of a form row
+constexpr int pokal_bszeile_min = 0, pokal_bszeile_max = 24;                       // the screen rows of the form
+constexpr int pokal_bsspalte_min = 10, pokal_bsspalte_max = 70;                    // and its screen columns
 constexpr int text_pokal = 58;                                         // text block of the form window
 constexpr int hinweis_zl = 26;                                         // the row that names a file not read
-static_assert(bszeile_max - bszeile_min == str_zeile_max && bsspalte_max - bsspalte_min == str_spalte_max,
+static_assert(pokal_bszeile_max - pokal_bszeile_min == str_zeile_max && pokal_bsspalte_max - pokal_bsspalte_min == str_spalte_max,
               "the form fills its screen area cell for cell");
 
 // The editor's state: the cursor's form cell, its screen cell, the start of
 // its form row; insert mode, which stays as it was left for the next opening.
-int str_zeile = 0, str_spalte = 0;
-int bszeile = bszeile_min, bsspalte = bsspalte_min;
-unsigned char* dat_ptr = pokal_seite;
-int ins_flag = 0;
+int pokal_str_zeile = 0, pokal_str_spalte = 0;
+int pokal_bszeile = pokal_bszeile_min, pokal_bsspalte = pokal_bsspalte_min;
+unsigned char* pokal_dat_ptr = pokal_seite;
+int pokal_ins_flag = 0;
 
 bool geaendert = false;  // something was typed or deleted since the opening
 
@@ -56,7 +56,7 @@ bool geaendert = false;  // something was typed or deleted since the opening
 // the two goal counts.
 void maske_setzen() {
   std::memset(pokal_maske, 0, sizeof pokal_maske);
-  auto feld = [](int zl, int sp, int breite) { std::memset(pokal_maske + zl * txtstr_lgth + sp, 1, breite); };
+  auto feld = [](int zl, int sp, int breite) { std::memset(pokal_maske + zl * pokal_txtstr_lgth + sp, 1, breite); };
   feld(0, 21, 30);
   for (int k = 0; k < 8; ++k) {
     feld(3 * k + 2, 0, 30);
@@ -67,21 +67,21 @@ void maske_setzen() {
   }
 }
 
-bool im_feld(int sp) { return pokal_maske[str_zeile * txtstr_lgth + sp] != 0; }
+bool im_feld(int sp) { return pokal_maske[pokal_str_zeile * pokal_txtstr_lgth + sp] != 0; }
 
 // The last column of the field under the cursor: the mask cells to its right.
 int feldende() {
-  int e = str_spalte;
+  int e = pokal_str_spalte;
   while (e < str_spalte_max && im_feld(e + 1)) ++e;
   return e;
 }
 
 void cursor_setzen(int zl, int sp) {
-  str_zeile = zl;
-  str_spalte = sp;
-  bszeile = bszeile_min + zl;
-  bsspalte = bsspalte_min + sp;
-  dat_ptr = pokal_seite + zl * txtstr_lgth;
+  pokal_str_zeile = zl;
+  pokal_str_spalte = sp;
+  pokal_bszeile = pokal_bszeile_min + zl;
+  pokal_bsspalte = pokal_bsspalte_min + sp;
+  pokal_dat_ptr = pokal_seite + zl * pokal_txtstr_lgth;
 }
 
 // ---- 2. the form file
@@ -90,7 +90,7 @@ const char* endung(int flag) { return flag == 1 ? ".PSP" : ".FSP"; }
 const char* dateiart(int flag) { return flag == 1 ? "Pokalspieldatei" : "Freundschaftsspieldatei"; }
 
 // What reading the form file found, reported once the form is on the screen.
-struct befund {
+struct pokal_befund {
   int dos = 0;        // the DOS error when the file is there but could not be read
   long gelesen = 0;   // characters the file held, up to one past the form
   int ungueltig = 0;  // characters no field can hold (they are shown blank)
@@ -101,18 +101,18 @@ int neu_lesen_freundschaft(const char*);
 
 // A form file that is there but could not be read: never replaced until it
 // reads whole again.
-void nicht_lesbar(int flag, const char* name, befund* b) {
+void nicht_lesbar(int flag, const char* name, pokal_befund* b) {
   b->dos = dos_fehler;
   unlesbar_merken(name, dateiart(flag), flag == 1 ? neu_lesen_pokal : neu_lesen_freundschaft);
 }
 
 // A byte that the editor itself could have put into cell i: in a field any
 // character from the blank on, outside the fields only the blank.
-bool passt(int i, unsigned char b) { return pokal_maske[i] ? b >= ' ' : b == ' '; }
+bool pokal_passt(int i, unsigned char b) { return pokal_maske[i] ? b >= ' ' : b == ' '; }
 
 // The page from the form file: blank where the file ends early or holds a
 // character its cell cannot hold.
-void formular_lesen(int flag, befund* b) {
+void formular_lesen(int flag, pokal_befund* b) {
   maske_setzen();
   std::memset(pokal_seite, ' ', sizeof pokal_seite);
   char name[82];
@@ -136,14 +136,14 @@ void formular_lesen(int flag, befund* b) {
   ganz_gelesen(name);  // short or long, every byte of it was read: what is shown may replace it
   b->gelesen = n;
   for (unsigned i = 0; i < n && i < pokal_bytes; ++i) {
-    if (passt(static_cast<int>(i), puffer[i]))
+    if (pokal_passt(static_cast<int>(i), puffer[i]))
       pokal_seite[i] = puffer[i];
     else
       ++b->ungueltig;
   }
 }
 
-void befund_melden(int flag, const befund& b) {
+void befund_melden(int flag, const pokal_befund& b) {
   char text[128];  // the message row shows what fits
   if (b.dos) {
     std::snprintf(text, sizeof text, "%s nicht lesbar", dateiart(flag));
@@ -167,11 +167,11 @@ void befund_melden(int flag, const befund& b) {
   }
 }
 
-bool befund_gut(const befund& b) { return !b.dos && b.gelesen == pokal_bytes && !b.ungueltig; }
+bool befund_gut(const pokal_befund& b) { return !b.dos && b.gelesen == pokal_bytes && !b.ungueltig; }
 
 // Reading a form file again that could not be read (the page then holds what it does).
 int neu_lesen(int flag) {
-  befund b;
+  pokal_befund b;
   formular_lesen(flag, &b);
   befund_melden(flag, b);
   return !b.dos;
@@ -182,8 +182,8 @@ int neu_lesen_freundschaft(const char*) { return neu_lesen(2); }
 // ---- 3. drawing
 
 void zellen_zeigen(int von, int bis) {
-  mark_pos(str_zeile, str_zeile, von, bis, bszeile, bsspalte_min + von);
-  wr_sppl_scr(str_zeile, str_zeile, von, bis, bszeile, bsspalte_min + von);
+  mark_pos(pokal_str_zeile, pokal_str_zeile, von, bis, pokal_bszeile, pokal_bsspalte_min + von);
+  wr_sppl_scr(pokal_str_zeile, pokal_str_zeile, von, bis, pokal_bszeile, pokal_bsspalte_min + von);
 }
 
 // A character on its own white cell, between the fields of a match line.
@@ -195,14 +195,14 @@ void trenner(int zl, int sp, char z) {
 void titel(int flag) {
   const char* t = flag == 1 ? "Pokalspiele" : "Freundschaftsspiele";
   int n = static_cast<int>(std::strlen(t));
-  del_scr(bszeile_min, bszeile_min, bsspalte_min, bsspalte_min + n - 1, color15);
-  wr_str(bszeile_min, bsspalte_min, n - 1, color0, t);
+  del_scr(pokal_bszeile_min, pokal_bszeile_min, pokal_bsspalte_min, pokal_bsspalte_min + n - 1, color15);
+  wr_str(pokal_bszeile_min, pokal_bsspalte_min, n - 1, color0, t);
 }
 
 // Insert or overwrite, beside the Einfg button.
 void modus_zeigen() {
   del_scr(28, 28, 60, 79, color2);
-  wr_str(28, 60, 19, color0, ins_flag ? "Modus: Einf\x81gen" : "Modus: \x9A""berschreiben");
+  wr_str(28, 60, 19, color0, pokal_ins_flag ? "Modus: Einf\x81gen" : "Modus: \x9A""berschreiben");
 }
 
 void schirm_aufbauen(int flag) {
@@ -216,30 +216,30 @@ void schirm_aufbauen(int flag) {
     trenner(zl, 57, ':');
   }
   titel(flag);
-  mark_pos(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, bszeile_min, bsspalte_min);
-  wr_sppl_scr(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, bszeile_min, bsspalte_min);
+  mark_pos(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, pokal_bszeile_min, pokal_bsspalte_min);
+  wr_sppl_scr(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, pokal_bszeile_min, pokal_bsspalte_min);
   modus_zeigen();
 }
 
 // ---- 4. the keys
 
 void zeichen_eingeben(unsigned char z) {
-  if (!im_feld(str_spalte)) {
+  if (!im_feld(pokal_str_spalte)) {
     trill();  // nothing to type into here: said, not swallowed
     return;
   }
   int e = feldende();
-  if (!ins_flag) {
-    dat_ptr[str_spalte] = z;
-    zellen_zeigen(str_spalte, str_spalte);
-    if (str_spalte < str_spalte_max) cursor_setzen(str_zeile, str_spalte + 1);
-  } else if (dat_ptr[e] == ' ' && str_spalte < e) {
-    std::memmove(dat_ptr + str_spalte + 1, dat_ptr + str_spalte, e - str_spalte);
-    dat_ptr[str_spalte] = z;
-    zellen_zeigen(str_spalte, e);
-    cursor_setzen(str_zeile, str_spalte + 1);
-  } else if (str_spalte == e && dat_ptr[e] == ' ') {
-    dat_ptr[e] = z;
+  if (!pokal_ins_flag) {
+    pokal_dat_ptr[pokal_str_spalte] = z;
+    zellen_zeigen(pokal_str_spalte, pokal_str_spalte);
+    if (pokal_str_spalte < str_spalte_max) cursor_setzen(pokal_str_zeile, pokal_str_spalte + 1);
+  } else if (pokal_dat_ptr[e] == ' ' && pokal_str_spalte < e) {
+    std::memmove(pokal_dat_ptr + pokal_str_spalte + 1, pokal_dat_ptr + pokal_str_spalte, e - pokal_str_spalte);
+    pokal_dat_ptr[pokal_str_spalte] = z;
+    zellen_zeigen(pokal_str_spalte, e);
+    cursor_setzen(pokal_str_zeile, pokal_str_spalte + 1);
+  } else if (pokal_str_spalte == e && pokal_dat_ptr[e] == ' ') {
+    pokal_dat_ptr[e] = z;
     zellen_zeigen(e, e);
   } else {
     trill();  // the field is full
@@ -249,14 +249,14 @@ void zeichen_eingeben(unsigned char z) {
 }
 
 // Whether form cell i (row-major) is the first cell of an input field.
-bool feldanfang_bei(int i) { return pokal_maske[i] && (i % txtstr_lgth == 0 || !pokal_maske[i - 1]); }
+bool feldanfang_bei(int i) { return pokal_maske[i] && (i % pokal_txtstr_lgth == 0 || !pokal_maske[i - 1]); }
 
-void cursor_auf(int i) { cursor_setzen(i / txtstr_lgth, i % txtstr_lgth); }
+void cursor_auf(int i) { cursor_setzen(i / pokal_txtstr_lgth, i % pokal_txtstr_lgth); }
 
 // Tab: the start of the next field, as the form is read (to the right, then
 // the rows below); after the last field the first.
 void tab_vor() {
-  int von = str_zeile * txtstr_lgth + str_spalte;
+  int von = pokal_str_zeile * pokal_txtstr_lgth + pokal_str_spalte;
   for (int n = 1; n <= pokal_bytes; ++n) {
     int i = (von + n) % pokal_bytes;
     if (feldanfang_bei(i)) {
@@ -269,7 +269,7 @@ void tab_vor() {
 // Tab_back: the start of the field before the cursor's own (or before the
 // cursor, outside a field); before the first field the last.
 void tab_zurueck() {
-  int von = str_zeile * txtstr_lgth + str_spalte;
+  int von = pokal_str_zeile * pokal_txtstr_lgth + pokal_str_spalte;
   while (pokal_maske[von] && !feldanfang_bei(von)) --von;
   for (int n = 1; n <= pokal_bytes; ++n) {
     int i = (von - n + pokal_bytes) % pokal_bytes;
@@ -318,8 +318,8 @@ void beim_oeffnen(int flag) {
   if (!ist_unlesbar(name)) return;
   unlesbar_zeigen(flag);
   if (!ersetzen_oder_lesen(name)) return;
-  mark_pos(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, bszeile_min, bsspalte_min);
-  wr_sppl_scr(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, bszeile_min, bsspalte_min);
+  mark_pos(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, pokal_bszeile_min, pokal_bsspalte_min);
+  wr_sppl_scr(str_zeile_min, str_zeile_max, str_spalte_min, str_spalte_max, pokal_bszeile_min, pokal_bsspalte_min);
   unlesbar_zeigen(flag);
 }
 
@@ -354,19 +354,19 @@ int taste(int flag, int art, int c, int* fehlversuche) {
       drucken();
       break;
     case K_CR:
-      if (str_zeile < str_zeile_max) cursor_setzen(str_zeile + 1, str_spalte_min);
+      if (pokal_str_zeile < str_zeile_max) cursor_setzen(pokal_str_zeile + 1, str_spalte_min);
       break;
     case K_UP:
-      if (str_zeile > str_zeile_min) cursor_setzen(str_zeile - 1, str_spalte);
+      if (pokal_str_zeile > str_zeile_min) cursor_setzen(pokal_str_zeile - 1, pokal_str_spalte);
       break;
     case K_DOWN:
-      if (str_zeile < str_zeile_max) cursor_setzen(str_zeile + 1, str_spalte);
+      if (pokal_str_zeile < str_zeile_max) cursor_setzen(pokal_str_zeile + 1, pokal_str_spalte);
       break;
     case K_LEFT:
-      if (str_spalte > str_spalte_min) cursor_setzen(str_zeile, str_spalte - 1);
+      if (pokal_str_spalte > str_spalte_min) cursor_setzen(pokal_str_zeile, pokal_str_spalte - 1);
       break;
     case K_RIGHT:
-      if (str_spalte < str_spalte_max) cursor_setzen(str_zeile, str_spalte + 1);
+      if (pokal_str_spalte < str_spalte_max) cursor_setzen(pokal_str_zeile, pokal_str_spalte + 1);
       break;
     case K_TAB:
       tab_vor();
@@ -375,15 +375,15 @@ int taste(int flag, int art, int c, int* fehlversuche) {
       tab_zurueck();
       break;
     case K_INS:
-      ins_flag = !ins_flag;
+      pokal_ins_flag = !pokal_ins_flag;
       modus_zeigen();
       break;
     case K_DEL:
       del_zchn();
       break;
     case K_BS:
-      if (str_spalte > str_spalte_min) {
-        cursor_setzen(str_zeile, str_spalte - 1);
+      if (pokal_str_spalte > str_spalte_min) {
+        cursor_setzen(pokal_str_zeile, pokal_str_spalte - 1);
         del_zchn();
       }
       break;
@@ -398,7 +398,7 @@ int taste(int flag, int art, int c, int* fehlversuche) {
 // ---- 2. the form file (the interface)
 
 int load_pokal_fr_spiele(int flag) {
-  befund b;
+  pokal_befund b;
   formular_lesen(flag, &b);
   befund_melden(flag, b);
   return befund_gut(b);
@@ -421,14 +421,14 @@ int save_pokal_fr_spiele(int flag) {
 void mark_pos(int ozl, int uzl, int lsp, int rsp, int tvzl, int tvsp) {
   for (int zl = ozl; zl <= uzl; ++zl)
     for (int sp = lsp; sp <= rsp; ++sp)
-      if (pokal_maske[zl * txtstr_lgth + sp])
+      if (pokal_maske[zl * pokal_txtstr_lgth + sp])
         del_scr(tvzl + zl - ozl, tvzl + zl - ozl, tvsp + sp - lsp, tvsp + sp - lsp, color15);
 }
 
 void wr_sppl_scr(int ozl, int uzl, int lsp, int rsp, int tvzl, int tvsp) {
   for (int zl = ozl; zl <= uzl; ++zl)
     for (int sp = lsp; sp <= rsp; ++sp) {
-      int i = zl * txtstr_lgth + sp;
+      int i = zl * pokal_txtstr_lgth + sp;
       if (pokal_maske[i]) wr_char(tvzl + zl - ozl, tvsp + sp - lsp, pokal_seite[i], color0, 1);
     }
 }
@@ -436,14 +436,14 @@ void wr_sppl_scr(int ozl, int uzl, int lsp, int rsp, int tvzl, int tvsp) {
 // ---- 4. the keys (the interface)
 
 void del_zchn() {
-  if (!im_feld(str_spalte)) {
+  if (!im_feld(pokal_str_spalte)) {
     trill();
     return;
   }
   int e = feldende();
-  std::memmove(dat_ptr + str_spalte, dat_ptr + str_spalte + 1, e - str_spalte);
-  dat_ptr[e] = ' ';
-  zellen_zeigen(str_spalte, e);
+  std::memmove(pokal_dat_ptr + pokal_str_spalte, pokal_dat_ptr + pokal_str_spalte + 1, e - pokal_str_spalte);
+  pokal_dat_ptr[e] = ' ';
+  zellen_zeigen(pokal_str_spalte, e);
   geaendert = true;
 }
 
@@ -457,7 +457,7 @@ void pokal_fr_inp(int flag) {
   std::memset(pokal_seite, ' ', sizeof pokal_seite);
   maske_setzen();
   cursor_setzen(str_zeile_min, str_spalte_min);
-  befund b;
+  pokal_befund b;
   formular_lesen(flag, &b);
   schirm_aufbauen(flag);
   befund_melden(flag, b);  // over the form: what could be read is there to see
@@ -465,10 +465,10 @@ void pokal_fr_inp(int flag) {
   geaendert = false;
   int fehlversuche = 0;
   for (;;) {
-    set_cursor(bszeile, bsspalte);
+    set_cursor(pokal_bszeile, pokal_bsspalte);
     int c;
     int art = InChar(&c);
-    del_cursor(bszeile, bsspalte);
+    del_cursor(pokal_bszeile, pokal_bsspalte);
     if (taste(flag, art, c, &fehlversuche)) break;
   }
   VWCLOSE(fenster_steuerzeichen1);

@@ -23,8 +23,8 @@
 
 namespace {
 
-int manzahl = 0;           // the team chosen in the entry screen
-int manactzl = man_minzl;  // its row on the main screen
+int splr_manzahl = 0;           // the team chosen in the entry screen
+int splr_manactzl = man_minzl;  // its row on the main screen
 
 bool leer(const splr_inh& s) {
   for (int i = 0; i < splrlength; ++i)
@@ -42,11 +42,11 @@ int team_waehlen() {
   write_button8(72, 479, "Pg_Down", 1);
   write_button8(344, 479, "CR", 1);
   auto zeigen = [](bool invers) {
-    wr_char(manactzl, man_minsp, 219, invers ? color0 : color15, manlength);
-    wr_str(manactzl, man_minsp, manlength - 1, invers ? color15 : color0, maninh[manzahl].feld);
+    wr_char(splr_manactzl, man_minsp, 219, invers ? color0 : color15, manlength);
+    wr_str(splr_manactzl, man_minsp, manlength - 1, invers ? color15 : color0, maninh[splr_manzahl].feld);
   };
-  manzahl = 0;
-  manactzl = man_minzl;
+  splr_manzahl = 0;
+  splr_manactzl = man_minzl;
   zeigen(true);
   for (;;) {
     int c;
@@ -55,16 +55,16 @@ int team_waehlen() {
       trill();
     } else if (c == K_CR) {
       break;
-    } else if ((c == K_PGUP && manzahl > 0) || (c == K_PGDN && manzahl < anzman - 1)) {
+    } else if ((c == K_PGUP && splr_manzahl > 0) || (c == K_PGDN && splr_manzahl < anzman - 1)) {
       zeigen(false);
-      manzahl += c == K_PGUP ? -1 : 1;
-      manactzl = man_minzl + manzahl;
+      splr_manzahl += c == K_PGUP ? -1 : 1;
+      splr_manactzl = man_minzl + splr_manzahl;
       zeigen(true);
     }
   }
   zeigen(false);
   wr_char(mldg_zl, 1, 219, color15, 78);
-  return manzahl;
+  return splr_manzahl;
 }
 
 // The chosen team's list into splrinh: 1 to open the entry screen. A player
@@ -82,7 +82,7 @@ int liste_holen(int team) {
 }
 
 // Under the list's heading the team being typed for.
-void mannschaft_zeigen() { wr_str(10, 55, manlength - 1, color0, maninh[manzahl].feld); }
+void mannschaft_zeigen() { wr_str(10, 55, manlength - 1, color0, maninh[splr_manzahl].feld); }
 
 void fenster_zu() {
   VWCLOSE(fenster_spielernamen);
@@ -126,7 +126,7 @@ int fertig(int zl) {
 
 }  // namespace
 
-int s_splr_dat() { return spielerliste_speichern(manzahl); }
+int s_splr_dat() { return spielerliste_speichern(splr_manzahl); }
 
 void neue_splr(splr_inh* namen) {
   static const char tasten[] = {K_ESC, K_CR, K_UP, K_DOWN, K_ALT_E, K_ALT_L, K_F5, 0};

@@ -25,7 +25,7 @@
 
 namespace {
 
-int manactzl = man_minzl;  // the row being edited
+int stfl_manactzl = man_minzl;  // the row being edited
 
 bool name_leer(const fld_inh& f) {
   for (int i = 0; i < manlength; ++i)
@@ -33,7 +33,7 @@ bool name_leer(const fld_inh& f) {
   return true;
 }
 
-void marker(bool an) { wr_char(manactzl, 57, an ? '<' : 219, an ? color0 : color3, 1); }
+void marker(bool an) { wr_char(stfl_manactzl, 57, an ? '<' : 219, an ? color0 : color3, 1); }
 
 void zeile_zeigen(const fld_inh* msk, int team) {
   int zl = man_minzl + team;
@@ -229,15 +229,15 @@ int abgebrochen() {
 int maninp(fld_inh* msk) {
   static const char tasten[] = {K_CR, K_ESC, K_UP, K_DOWN, K_ALT_E, K_ALT_L, K_ALT_W, K_F5, 0};
   int team = 0;
-  manactzl = man_minzl;
+  stfl_manactzl = man_minzl;
   marker(true);
   for (;;) {
-    int k = m_input(manactzl, man_minsp, msk[team].feld, manlength, 0, tasten, color15);
+    int k = m_input(stfl_manactzl, man_minsp, msk[team].feld, manlength, 0, tasten, color15);
     msk[team].feld[manlength] = ' ';  // the field is 19 characters, blank-padded
     auto wechsel = [&](int neu) {
       marker(false);
       team = neu;
-      manactzl = man_minzl + team;
+      stfl_manactzl = man_minzl + team;
       marker(true);
     };
     switch (k) {

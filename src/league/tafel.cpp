@@ -12,30 +12,30 @@
 
 namespace {
 
-void feld_leeren(int zl, int sp, int n) { wr_char(zl, sp, 219, color15, n); }
+void zellen_leeren(int zl, int sp, int n) { wr_char(zl, sp, 219, color15, n); }
 
 }  // namespace
 
 void del_sptg() {
   staffel_leeren();
-  feld_leeren(stflb_zl, namen_sp, stflb_lgth);
+  zellen_leeren(stflb_zl, namen_sp, stflb_lgth);
   spieltagfelder_leeren();
   for (int zl = man_minzl; zl <= man_maxzl; ++zl) {
-    feld_leeren(zl, man_minsp, manlength);
+    zellen_leeren(zl, man_minsp, manlength);
     wr_char(zl, wertungs_sp, 219, color2, 1);
   }
 }
 
 void spieltagfelder_leeren() {
-  feld_leeren(sptgb_zl, namen_sp, sptgb_lgth);
+  zellen_leeren(sptgb_zl, namen_sp, sptgb_lgth);
   for (int zl = f_sptgzl; zl <= l_sptgzl; ++zl) {
-    feld_leeren(zl, sptgsp[0], manlength);
-    feld_leeren(zl, sptgsp[1], manlength);
-    feld_leeren(zl, sptgsp[2], 2);
-    feld_leeren(zl, sptgsp[3], 2);
+    zellen_leeren(zl, sptgsp[0], manlength);
+    zellen_leeren(zl, sptgsp[1], manlength);
+    zellen_leeren(zl, sptgsp[2], 2);
+    zellen_leeren(zl, sptgsp[3], 2);
   }
-  feld_leeren(bem_anfzl, bem_sp[0], bem_lgth[0]);
-  feld_leeren(bem_anfzl + 1, bem_sp[1], bem_lgth[1]);
+  zellen_leeren(bem_anfzl, bem_sp[0], bem_lgth[0]);
+  zellen_leeren(bem_anfzl + 1, bem_sp[1], bem_lgth[1]);
 }
 
 void del_sptg_tab() {

@@ -52,7 +52,7 @@ const char* const kor_hilfen[] = {
     "Verwarnungen korrigieren",
 };
 
-struct knopf {
+struct menueknopf {
   int links;
   const char* text;
 };
@@ -64,10 +64,10 @@ void titelzeile(const char* text) {
 }
 
 // The message line from column `ab` with the key buttons in it.
-void meldezeile(int ab, const char* text, std::initializer_list<knopf> knoepfe) {
+void meldezeile(int ab, const char* text, std::initializer_list<menueknopf> knoepfe) {
   wr_char(mldg_zl, ab, 219, color15, 80 - ab);
   wr_str(mldg_zl, ab, 79, color0, text);
-  for (const knopf& k : knoepfe) write_button8(k.links, 479, k.text, 1);
+  for (const menueknopf& k : knoepfe) write_button8(k.links, 479, k.text, 1);
 }
 
 // A pairing chosen with Up and Down (and Left and Right between the home

@@ -36,7 +36,7 @@ constexpr int verw_anfzl = 6, verw_endzl = 18;
 constexpr int verw_tvsp[5] = {2, 25, 31, 37, 42};
 constexpr int torart_minzl = 8, torart_maxzl = 12, torart_minsp = 57, torart_lgth = 15;
 constexpr int anz_angeboten = 5;  // goal types offered
-constexpr int min_pos_nr = 0, max_pos_nr = 3;
+constexpr int torsch_min_pos_nr = 0, torsch_max_pos_nr = 3;
 
 // Editor state while a team's screen is open.
 int v_index1 = 0;     // current grid column (0 to 4), or half-time field (0, 1)
@@ -48,13 +48,13 @@ int ausw_flag = 0;    // 1 while the goal-type window is open
 char hzeit_v1[3], hzeit_v2[3];  // the half-time fields as text
 
 // Driver state.
-int act_paar = 0;  // current pairing slot
-int pos_nr = 0;    // 0 home team, 1 away team
+int torsch_act_paar = 0;  // current pairing slot
+int torsch_pos_nr = 0;    // 0 home team, 1 away team
 
 bool in_satz(const char* satz, int k) { return k != 0 && std::strchr(satz, k); }
 
 // A text field of a record that may lack its terminating zero, at most n characters.
-void feldtext(int zl, int sp, const char* text, int n) {
+void feld_schreiben(int zl, int sp, const char* text, int n) {
   char t[8] = {};
   std::memcpy(t, text, n);
   wr_str(zl, sp, n - 1, color0, t);
@@ -145,10 +145,10 @@ void torzeile_zeigen(int e) {
   int zl = torsch_anfzl + e;
   const torsch_str& t = torsch_inh[e];
   if (t.tor_sch != -1) wr_str(zl, torsch_tvsp[0], splrlength - 1, color0, spielername(t.tor_sch));
-  feldtext(zl, torsch_tvsp[1], t.in_minute, 3);
+  feld_schreiben(zl, torsch_tvsp[1], t.in_minute, 3);
   int heim = t.ergbzahl1[0] == 0 ? 0 : t.ergbzahl1[1] == 0 ? 1 : 2;
-  feldtext(zl, torsch_tvsp[2] + 1 - heim, t.ergbzahl1, 2);
-  feldtext(zl, torsch_tvsp[3] - 1, t.ergbzahl2, 2);
+  feld_schreiben(zl, torsch_tvsp[2] + 1 - heim, t.ergbzahl1, 2);
+  feld_schreiben(zl, torsch_tvsp[3] - 1, t.ergbzahl2, 2);
   if (t.torart >= 0 && t.torart < anz_angeboten) wr_str(zl, torsch_tvsp[4], torart_lgth - 1, color0, torart_v[t.torart]);
 }
 
@@ -342,24 +342,24 @@ void erst_den_spieler() {
 
 // Walks all teams of the match day through one kind of screen, until F4.
 void alle_teams(int (*bildschirm)(int man_nr, int v_index)) {
-  act_paar = 0;
-  pos_nr = 0;
+  torsch_act_paar = 0;
+  torsch_pos_nr = 0;
   for (;;) {
-    const manergb& p = sptginh[act_paar];
-    int k = bildschirm(pos_nr == 0 ? p.mannr1 : p.mannr2, seitenindex(act_paar, pos_nr));
+    const manergb& p = sptginh[torsch_act_paar];
+    int k = bildschirm(torsch_pos_nr == 0 ? p.mannr1 : p.mannr2, seitenindex(torsch_act_paar, torsch_pos_nr));
     if (k == K_ALT_W) {
-      if (pos_nr < max_pos_nr - 2) {
-        pos_nr = 1;
-      } else if (act_paar < anz_paar - 1) {
-        ++act_paar;
-        pos_nr = 0;
+      if (torsch_pos_nr < torsch_max_pos_nr - 2) {
+        torsch_pos_nr = 1;
+      } else if (torsch_act_paar < anz_paar - 1) {
+        ++torsch_act_paar;
+        torsch_pos_nr = 0;
       }
     } else if (k == K_ALT_Z) {
-      if (pos_nr > min_pos_nr) {
-        pos_nr = 0;
-      } else if (act_paar > 0) {
-        --act_paar;
-        pos_nr = 1;
+      if (torsch_pos_nr > torsch_min_pos_nr) {
+        torsch_pos_nr = 0;
+      } else if (torsch_act_paar > 0) {
+        --torsch_act_paar;
+        torsch_pos_nr = 1;
       }
     } else if (k == K_F4) {
       wr_char(mldg_zl, 0, 219, color15, 80);

@@ -26,7 +26,7 @@ namespace {
 // is entered they hold what was chosen so far (from row 4), and from row 10
 // a caption and below it the teams, a match day's pairings or the decision
 // to be saved.
-constexpr int erste_zl = 4, zeilen = 16, letzte_zl = erste_zl + zeilen - 1;
+constexpr int erste_zl = 4, sichtbare_zln = 16, letzte_zl = erste_zl + sichtbare_zln - 1;
 constexpr int liste_sp = 4, breite = 73;
 constexpr int titel_zl = 10;
 constexpr int einzug = 4;  // the rows a line continues on begin under its text
@@ -64,7 +64,7 @@ int erster_gezeigter(const std::vector<std::vector<std::string>>& e, int gewaehl
     for (int i = von; i <= gewaehlt; ++i) n += static_cast<int>(e[static_cast<size_t>(i)].size());
     return n;
   };
-  while (oben < gewaehlt && hoehe(oben) > zeilen) ++oben;
+  while (oben < gewaehlt && hoehe(oben) > sichtbare_zln) ++oben;
   return oben;
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int zeile_jetzt = 12;  // the row that names the profile in force
 
-u_ch punkte[] = {
+u_ch profilmenue[] = {
     {'1', "Übliche Wertung"_cp, 15, 2, 22, 1, 30, 'W', 'w'},
     {'2', "Profibereich", 12, 3, 22, 1, 22, 'P', 'p'},
     {'3', "Direkter Vergleich zuerst", 25, 4, 22, 1, 22, 'D', 'd'},
@@ -132,7 +132,7 @@ int wertungsregeln() {
   jetzt_zeigen();
   int sel = '1', gespeichert = 0;
   for (;;) {
-    int code = ausw_menue2(punkte, &sel, 6, hilfen);
+    int code = ausw_menue2(profilmenue, &sel, 6, hilfen);
     if (code == K_ESC) break;
     if (code == K_F1) {
       fenster_bis_taste(fenster_regeln_hilfe, text_regeln_hilfe);

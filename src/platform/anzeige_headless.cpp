@@ -21,7 +21,7 @@ int oeffnen() {
 
 void schliessen() {}
 
-void taste_abwarten() {
+void warten_auf_taste() {
   nebenbei_us = 0;
   skript_taste_abwarten();
 }
@@ -48,5 +48,5 @@ const char* fehler() { return ""; }
 
 }  // namespace
 
-const anzeige_backend anzeige_headless = {oeffnen, schliessen, taste_abwarten, verzoegern,
+const anzeige_backend anzeige_headless = {oeffnen, schliessen, warten_auf_taste, verzoegern,
                                           nebenbei, ereignisse, ton,           fehler};

@@ -36,7 +36,7 @@ bool neu_zeichnen = true;
 unsigned gezeigter_stand = 0;
 int gezeigt_x = -1, gezeigt_y = -1, gezeigt_sichtbar = -1;
 uint64_t zuletzt_gezeigt_us = 0;
-std::string fehlertext;
+std::string sdl_fehlertext;
 uint32_t pixel[GRAFIK_HOEHE * GRAFIK_BREITE];
 
 // The mouse pointer: X outline, . fill.
@@ -298,7 +298,7 @@ int zoom_waehlen() {
 int oeffnen() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C and SIGTERM stay ours
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    fehlertext = SDL_GetError();
+    sdl_fehlertext = SDL_GetError();
     return 0;
   }
   int z = zoom_waehlen();
@@ -309,7 +309,7 @@ int oeffnen() {
     textur = SDL_CreateTexture(maler, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, GRAFIK_BREITE,
                                GRAFIK_HOEHE);
   if (!textur) {
-    fehlertext = SDL_GetError();
+    sdl_fehlertext = SDL_GetError();
     if (maler) SDL_DestroyRenderer(maler);
     if (fenster) SDL_DestroyWindow(fenster);
     maler = nullptr;
@@ -338,7 +338,7 @@ void schliessen() {
   ton_geraet = 0;
 }
 
-void taste_abwarten() {
+void warten_auf_taste() {
   for (;;) {
     holen();
     uhr_ticks_ausliefern();
@@ -407,9 +407,9 @@ void ton() {
   SDL_QueueAudio(ton_geraet, welle, sizeof welle);
 }
 
-const char* fehler() { return fehlertext.c_str(); }
+const char* fehler() { return sdl_fehlertext.c_str(); }
 
-const anzeige_backend anzeige_sdl = {oeffnen, schliessen, taste_abwarten, verzoegern,
+const anzeige_backend anzeige_sdl = {oeffnen, schliessen, warten_auf_taste, verzoegern,
                                      nebenbei, ereignisse, ton,           fehler};
 
 }  // namespace

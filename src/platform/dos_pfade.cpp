@@ -48,7 +48,7 @@ std::string host_name(const std::string& cp) { return cp437_zu_utf8(cp); }
 constexpr int DA = 1, NICHT_DA = 0, UNKLAR = -1;
 
 // Whether host path p is an entry of the kind asked; UNKLAR with dos_fehler set.
-int eintrag(const std::string& p, bool verzeichnis) {
+int eintrag_da(const std::string& p, bool verzeichnis) {
   struct stat st;
   if (::stat(p.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return NICHT_DA;
@@ -62,7 +62,7 @@ int eintrag(const std::string& p, bool verzeichnis) {
 // alphabetically first name that matches case-insensitively.
 int finden(const std::string& dir, const std::string& name, bool verzeichnis, std::string* gefunden) {
   std::string genau = host_name(name);
-  int genau_da = eintrag(dir + "/" + genau, verzeichnis);
+  int genau_da = eintrag_da(dir + "/" + genau, verzeichnis);
   if (genau_da == DA) *gefunden = genau;
   if (genau_da != NICHT_DA) return genau_da;
   DIR* d = ::opendir(dir.c_str());
@@ -75,7 +75,7 @@ int finden(const std::string& dir, const std::string& name, bool verzeichnis, st
   while (dirent* e = ::readdir(d)) {
     if (e->d_name[0] == '.') continue;
     if (dos_form(e->d_name) != name) continue;
-    int dieser = eintrag(dir + "/" + e->d_name, verzeichnis);
+    int dieser = eintrag_da(dir + "/" + e->d_name, verzeichnis);
     if (dieser == UNKLAR) {
       da = UNKLAR;
       break;
@@ -252,7 +252,7 @@ int dos_pfad_von_host(const std::string& host, char* dos) {
     int da = finden(ort, kurz, !letzter, &gefunden);
     if (da == UNKLAR) return 0;
     // DOS would reach another entry (a twin in other case), or cut a name that is not there
-    bool zwilling = da == DA && gefunden != teile[i] && eintrag(ort + "/" + teile[i], !letzter) == DA;
+    bool zwilling = da == DA && gefunden != teile[i] && eintrag_da(ort + "/" + teile[i], !letzter) == DA;
     if (zwilling || (da == NICHT_DA && (!letzter || kurz != cp))) return fehlschlag(letzter ? DOSF_DATEI : DOSF_PFAD);
     if (da == DA) teile[i] = gefunden;
     pfad += "\\" + kurz;

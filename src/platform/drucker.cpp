@@ -20,8 +20,8 @@
 
 namespace {
 
-enum class art { datei, befehl, pdf, sim };
-art backend = art::datei;
+enum class ausgabeart { datei, befehl, pdf, sim };
+ausgabeart druckerausgabe = ausgabeart::datei;
 std::string ziel;             // file path or command
 std::vector<unsigned char> auftrag;  // pending job (befehl, pdf)
 uint64_t letztes_byte_us = 0;
@@ -44,7 +44,7 @@ unsigned char puffer[puffer_groesse];
 volatile size_t belegt = 0;        // bytes in puffer
 volatile size_t geschrieben = 0;   // of those, already in the file
 int datei_fehler = 0;              // errno of the write that failed; the printer is not ready while it lasts
-std::string meldung;               // a failure not yet told (CP437), "" for none
+std::string offene_meldung;               // a failure not yet told (CP437), "" for none
 
 // The name a message gives a host file: its last part, at most 24 characters.
 std::string kurzname(const std::string& pfad) {
@@ -67,7 +67,7 @@ const char* grund(int e) {
 
 // "Druck nicht in LPT1.OUT geschrieben: Datenträger voll"
 void melden(const char* vorher, const std::string& pfad, const char* nachher, int e) {
-  meldung = std::string(vorher) + kurzname(pfad) + nachher + ": " + grund(e);
+  offene_meldung = std::string(vorher) + kurzname(pfad) + nachher + ": " + grund(e);
 }
 
 std::string standard_datei() { return dos_host_laufwerk('C') + "/LPT1.OUT"; }
@@ -147,7 +147,7 @@ void auftrag_abgeben() {
   std::fflush(nullptr);
   int rohr[2];
   if (::pipe(rohr) != 0) {
-    meldung = "Druckbefehl nicht gestartet";
+    offene_meldung = "Druckbefehl nicht gestartet";
     auftrag.clear();
     return;
   }
@@ -174,11 +174,11 @@ void auftrag_abgeben() {
     ::waitpid(kind, &status, 0);
     ::signal(SIGPIPE, alt);
     if (fertig < auftrag.size() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-      meldung = "Druckbefehl meldet einen Fehler (Status " +
+      offene_meldung = "Druckbefehl meldet einen Fehler (Status " +
                 std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + ")";
   } else {
     ::close(rohr[1]);
-    meldung = "Druckbefehl nicht gestartet";
+    offene_meldung = "Druckbefehl nicht gestartet";
   }
   auftrag.clear();
 }
@@ -239,8 +239,8 @@ void auftrag_als_pdf() {
 }
 
 void auftrag_fertig() {
-  if (backend == art::befehl) auftrag_abgeben();
-  if (backend == art::pdf) auftrag_als_pdf();
+  if (druckerausgabe == ausgabeart::befehl) auftrag_abgeben();
+  if (druckerausgabe == ausgabeart::pdf) auftrag_als_pdf();
 }
 
 }  // namespace
@@ -250,15 +250,15 @@ void drucker_sprache_setzen(drucksprache sprache) { pdf_sprache = sprache; }
 int drucker_einstellen(const std::string& a) {
   drucker_ende();  // what went to the old target is handed over there
   std::string alt_ziel = ziel;
-  art alt = backend;
+  ausgabeart alt = druckerausgabe;
   if (a.rfind("datei:", 0) == 0 && a.size() > 6) {
-    backend = art::datei;
+    druckerausgabe = ausgabeart::datei;
     ziel = a.substr(6);
   } else if (a.rfind("befehl:", 0) == 0 && a.size() > 7) {
-    backend = art::befehl;
+    druckerausgabe = ausgabeart::befehl;
     ziel = a.substr(7);
   } else if (a.rfind("pdf:", 0) == 0 && a.size() > 4) {
-    backend = art::pdf;
+    druckerausgabe = ausgabeart::pdf;
     ziel = a.substr(4);
     pdf_auftraege = 0;
     // NAME/ is a folder, made when it is missing
@@ -270,29 +270,29 @@ int drucker_einstellen(const std::string& a) {
       }
     }
   } else if (a == "sim") {
-    backend = art::sim;
+    druckerausgabe = ausgabeart::sim;
     ziel.clear();
   } else if (a.rfind("sim:", 0) == 0 && a.size() > 4) {
-    backend = art::sim;
+    druckerausgabe = ausgabeart::sim;
     ziel = a.substr(4);
   } else {
     ziel = alt_ziel;
-    backend = alt;
+    druckerausgabe = alt;
     return 0;
   }
   datei_pfad[0] = 0;
   datei_fehler = 0;
-  meldung.clear();
+  offene_meldung.clear();
   uhr_geraet_setzen(drucker_takt);  // a job of a command or a PDF ends after two quiet seconds
   return 1;
 }
 
 int drucker_status() {
-  if (backend == art::datei || backend == art::sim) {
+  if (druckerausgabe == ausgabeart::datei || druckerausgabe == ausgabeart::sim) {
     if (datei_fehler) datei_pruefen();
     if (datei_fehler) return DRUCKER_GEWAEHLT | DRUCKER_EA_FEHLER;
   }
-  if (backend != art::sim) return DRUCKER_FREI | DRUCKER_GEWAEHLT;
+  if (druckerausgabe != ausgabeart::sim) return DRUCKER_FREI | DRUCKER_GEWAEHLT;
   if (sim_belegt > 0) {
     --sim_belegt;
     return DRUCKER_GEWAEHLT;
@@ -301,16 +301,16 @@ int drucker_status() {
 }
 
 int drucker_zeichen(unsigned char c) {
-  switch (backend) {
-    case art::datei:
+  switch (druckerausgabe) {
+    case ausgabeart::datei:
       if (datei_fehler || !in_datei(c)) return drucker_status() | DRUCKER_ZEITLIMIT;
       break;
-    case art::befehl:
-    case art::pdf:
+    case ausgabeart::befehl:
+    case ausgabeart::pdf:
       auftrag.push_back(c);
       letztes_byte_us = uhr_jetzt_us();
       break;
-    case art::sim: {
+    case ausgabeart::sim: {
       int s = drucker_status();
       bool nimmt = (s & DRUCKER_FREI) && (s & DRUCKER_GEWAEHLT) && !(s & (DRUCKER_PAPIER | DRUCKER_EA_FEHLER));
       if (!nimmt || !in_datei(c)) return drucker_status() | DRUCKER_ZEITLIMIT;
@@ -322,14 +322,14 @@ int drucker_zeichen(unsigned char c) {
 }
 
 int drucker_abgeben() {
-  if (backend == art::datei || backend == art::sim) return datei_abgeben();
+  if (druckerausgabe == ausgabeart::datei || druckerausgabe == ausgabeart::sim) return datei_abgeben();
   return 1;
 }
 
 int drucker_meldung(char* text, unsigned groesse) {
-  if (meldung.empty() || groesse == 0) return 0;
-  std::snprintf(text, groesse, "%s", meldung.c_str());
-  meldung.clear();
+  if (offene_meldung.empty() || groesse == 0) return 0;
+  std::snprintf(text, groesse, "%s", offene_meldung.c_str());
+  offene_meldung.clear();
   return 1;
 }
 
@@ -385,7 +385,7 @@ void drucker_ende() {
   auftrag_fertig();
   datei_abgeben();
   // at the program's end there is no screen to tell it on any more
-  if (!meldung.empty()) std::fprintf(stderr, "tabelle: %s\n", cp437_zu_utf8(meldung).c_str());
+  if (!offene_meldung.empty()) std::fprintf(stderr, "tabelle: %s\n", cp437_zu_utf8(offene_meldung).c_str());
   if (datei_fd >= 0) ::close(datei_fd);
   datei_fd = -1;
 }

@@ -5,29 +5,29 @@
 
 namespace {
 
-bool vorhanden = true;
+bool maus_da = true;
 int x = 320, y = 240;
 int x_min = 0, x_max = 639, y_min = 0, y_max = 479;
-int knoepfe = 0;
+int maus_knoepfe = 0;
 int zeigezaehler = -1;       // the pointer shows while this is 0
 int mick_x = 0, mick_y = 0;  // motion counters since the last read
 int rest_x = 0, rest_y = 0;  // pixel fractions not yet counted as mickeys (in 1/8)
 int verh_x = 8, verh_y = 16; // mickeys per 8 pixels
-int maske = 0;
+int maus_maske = 0;
 maus_handler handler = nullptr;
 
 void melden(int ereignis) {
-  if (handler && (ereignis & maske)) handler(ereignis, knoepfe, x, y);
+  if (handler && (ereignis & maus_maske)) handler(ereignis, maus_knoepfe, x, y);
 }
 
 }  // namespace
 
-void maus_vorhanden_setzen(int ja) { vorhanden = ja != 0; }
+void maus_vorhanden_setzen(int ja) { maus_da = ja != 0; }
 
 void maus_reset(int* status, int* k) {
-  *status = vorhanden ? -1 : 0;
-  *k = vorhanden ? 2 : 0;
-  if (!vorhanden) return;
+  *status = maus_da ? -1 : 0;
+  *k = maus_da ? 2 : 0;
+  if (!maus_da) return;
   x_min = 0;
   x_max = 639;
   y_min = 0;
@@ -38,7 +38,7 @@ void maus_reset(int* status, int* k) {
   mick_x = mick_y = rest_x = rest_y = 0;
   verh_x = 8;
   verh_y = 16;
-  maske = 0;
+  maus_maske = 0;
   handler = nullptr;
 }
 
@@ -48,7 +48,7 @@ void maus_zeigen() {
 void maus_verbergen() { --zeigezaehler; }
 
 void maus_position(int* k, int* px, int* py) {
-  *k = knoepfe;
+  *k = maus_knoepfe;
   *px = x;
   *py = y;
 }
@@ -77,7 +77,7 @@ void maus_mickeys(int* dx, int* dy) {
 }
 
 void maus_handler_setzen(int m, maus_handler h) {
-  maske = m;
+  maus_maske = m;
   handler = h;
 }
 
@@ -89,14 +89,14 @@ void maus_verhaeltnis(int h, int v) {
 void maus_schwelle(int) {}  // the host's own acceleration applies
 
 void maus_handler_tauschen(int m, maus_handler h, int* alte_maske, maus_handler* alter) {
-  *alte_maske = maske;
+  *alte_maske = maus_maske;
   *alter = handler;
-  maske = m;
+  maus_maske = m;
   handler = h;
 }
 
 void maus_bewegt_nach(int nx, int ny) {
-  if (!vorhanden) return;
+  if (!maus_da) return;
   // Mickeys for the pixels the hand moved, even where the range stops the pointer.
   rest_x += (nx - x) * verh_x;
   rest_y += (ny - y) * verh_y;
@@ -111,7 +111,7 @@ void maus_bewegt_nach(int nx, int ny) {
 }
 
 void maus_bewegt_um(int dx, int dy) {
-  if (!vorhanden || (!dx && !dy)) return;
+  if (!maus_da || (!dx && !dy)) return;
   mick_x += dx;
   mick_y += dy;
   maus_setzen(x + dx * 8 / verh_x, y + dy * 8 / verh_y);
@@ -119,15 +119,15 @@ void maus_bewegt_um(int dx, int dy) {
 }
 
 void maus_knopf(int knopf, int gedrueckt) {
-  if (!vorhanden) return;
+  if (!maus_da) return;
   int bit = knopf == 0 ? 1 : 2;
-  knoepfe = gedrueckt ? (knoepfe | bit) : (knoepfe & ~bit);
+  maus_knoepfe = gedrueckt ? (maus_knoepfe | bit) : (maus_knoepfe & ~bit);
   int ereignis = knopf == 0 ? (gedrueckt ? MAUS_LINKS_AB : MAUS_LINKS_AUF)
                             : (gedrueckt ? MAUS_RECHTS_AB : MAUS_RECHTS_AUF);
   melden(ereignis);
 }
 
-int maus_zeiger_sichtbar() { return vorhanden && zeigezaehler >= 0; }
+int maus_zeiger_sichtbar() { return maus_da && zeigezaehler >= 0; }
 
 void maus_zeiger_ort(int* px, int* py) {
   *px = x;

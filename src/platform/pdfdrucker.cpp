@@ -19,7 +19,7 @@ namespace {
 
 constexpr double punkt = 72.0 / emu_dpi;  // PDF points per emulator unit
 constexpr double a4_b = a4_breite * punkt, a4_h = a4_hoehe * punkt;
-constexpr const char* schrift = "DejaVu Sans Mono";
+constexpr const char* pdf_schrift = "DejaVu Sans Mono";
 constexpr double schrift_vorschub = 1233.0 / 2048;  // the font's advance per em
 
 void text_zeichnen(cairo_t* cr, const textlauf& t) {
@@ -32,7 +32,7 @@ void text_zeichnen(cairo_t* cr, const textlauf& t) {
   double y = t.y * punkt;
   if (t.hochgestellt) y -= groesse * 0.35;
   if (t.tiefgestellt) y += groesse * 0.15;
-  cairo_select_font_face(cr, schrift, CAIRO_FONT_SLANT_NORMAL, t.fett ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr, pdf_schrift, CAIRO_FONT_SLANT_NORMAL, t.fett ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_matrix_t m;
   cairo_matrix_init_scale(&m, breite, hoehe);
   cairo_set_font_matrix(cr, &m);

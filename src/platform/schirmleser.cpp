@@ -14,9 +14,9 @@
 
 namespace {
 
-using muster = std::array<unsigned char, 16>;  // a cell's pixels in one colour, as a glyph's rows
+using zellbild = std::array<unsigned char, 16>;  // a cell's pixels in one colour, as a glyph's rows
 const unsigned char* glyphen = nullptr;
-std::map<muster, int> nach_muster;  // first glyph of each bitmap
+std::map<zellbild, int> nach_muster;  // first glyph of each bitmap
 
 // The colour of a uniform cell, or -1.
 int einfarbig(int zl, int sp) {
@@ -27,8 +27,8 @@ int einfarbig(int zl, int sp) {
   return f;
 }
 
-muster maske(int zl, int sp, int farbe) {
-  muster m{};
+zellbild maske(int zl, int sp, int farbe) {
+  zellbild m{};
   for (int j = 0; j < 16; ++j)
     for (int k = 0; k < 8; ++k)
       if (grafik_flaeche[zl * 16 + j][sp * 8 + k] == farbe) m[j] |= static_cast<unsigned char>(0x80 >> k);
@@ -41,7 +41,7 @@ void bereit() {
   if (!glyphen) schirmleser_glyphen(bios_schrift);
 }
 
-int glyph_von(const muster& m) {
+int glyph_von(const zellbild& m) {
   auto it = nach_muster.find(m);
   return it == nach_muster.end() ? -1 : it->second;
 }
@@ -74,7 +74,7 @@ void schirmleser_glyphen(const unsigned char* chset) {
   glyphen = chset;
   nach_muster.clear();
   for (int c = 0; c < 256; ++c) {
-    muster m;
+    zellbild m;
     std::memcpy(m.data(), chset + c * 16, 16);
     bool leer = true, voll = true;
     for (unsigned char b : m) {

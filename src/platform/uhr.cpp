@@ -37,7 +37,7 @@ int64_t lokal_sekunden_jetzt() {
 }
 
 // Local seconds as a broken-down time (treating them as UTC avoids DST games).
-std::tm zerlegen(int64_t s) {
+std::tm zeit_zerlegen(int64_t s) {
   std::time_t t = static_cast<std::time_t>(s);
   std::tm z;
   gmtime_r(&t, &z);
@@ -53,7 +53,7 @@ int64_t tage_seit_1970(int j, int m, int t) {  // proleptic Gregorian calendar
   return era * 146097 + doe - 719468;
 }
 
-int tage_im_monat(int j, int m) {
+int monatstage(int j, int m) {
   static const int t[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (m == 2 && ((j % 4 == 0 && j % 100 != 0) || j % 400 == 0)) return 29;
   return t[m - 1];
@@ -126,7 +126,7 @@ void uhr_virtuell_bis(uint64_t bis_us) {
 void delay(unsigned ms) { anzeige_verzoegern(ms); }
 
 void uhr_datum(uhr_datum_t* d) {
-  std::tm z = zerlegen(lokal_sekunden_jetzt() + versatz_s);
+  std::tm z = zeit_zerlegen(lokal_sekunden_jetzt() + versatz_s);
   d->jahr = z.tm_year + 1900;
   d->monat = z.tm_mon + 1;
   d->tag = z.tm_mday;
@@ -135,7 +135,7 @@ void uhr_datum(uhr_datum_t* d) {
 
 void uhr_zeit(uhr_zeit_t* z) {
   int64_t s = lokal_sekunden_jetzt() + versatz_s;
-  std::tm t = zerlegen(s);
+  std::tm t = zeit_zerlegen(s);
   z->stunde = t.tm_hour;
   z->minute = t.tm_min;
   z->sekunde = t.tm_sec;
@@ -144,7 +144,7 @@ void uhr_zeit(uhr_zeit_t* z) {
 
 int uhr_datum_setzen(const uhr_datum_t& d) {
   if (d.jahr < 1980 || d.jahr > 2099 || d.monat < 1 || d.monat > 12 || d.tag < 1 ||
-      d.tag > tage_im_monat(d.jahr, d.monat))
+      d.tag > monatstage(d.jahr, d.monat))
     return 0;
   int64_t s = lokal_sekunden_jetzt() + versatz_s;
   int64_t tag_s = ((s % 86400) + 86400) % 86400;
@@ -168,7 +168,7 @@ int uhr_start_setzen(const char* datum, const char* zeit) {
     int j, m, t;
     char rest;
     if (std::sscanf(datum, "%d-%d-%d%c", &j, &m, &t, &rest) != 3 || j < 1980 || j > 2099 || m < 1 ||
-        m > 12 || t < 1 || t > tage_im_monat(j, m))
+        m > 12 || t < 1 || t > monatstage(j, m))
       return 0;
     tag = tage_seit_1970(j, m, t) * 86400;
   }

@@ -28,21 +28,21 @@ char l_ueberschrift[] = "\x9A""BERSCHRIFT";
 char l_schrift[] = "DRUCKEN MIT";
 char l_papier[] = "PAPIER:";
 char l_hervor[] = "HERVORHEBEN EINER MANNSCHAFT";
-char titel_str[41];
-char eingnr_v1[3];
+char alle_titel_str[41];
+char alle_eingnr_v1[3];
 
 constexpr int i_ueberschrift = 0, i_titel = 1, i_schrift = 2, i_papier = 3, i_hervor = 4, i_team = 5;
-constexpr int ueberschrift_lgth = 130;
+constexpr int alle_ueberschrift_lgth = 130;
 constexpr int drsp_v_lgth = 140;
 constexpr int zeilen_je_block = 10;
 constexpr int max_reihen = 5;
 
 char drsp_v[zeilen_je_block][drsp_v_lgth];  // the ten lines of a block row
 int drsp_offset[zeilen_je_block];           // next free column of each line, control bytes counted
-int man_nr = 0;
-int s_laenge = 72, max_druckzeile = 63;
+int alle_man_nr = 0;
+int alle_s_laenge = 72, alle_max_druckzeile = 63;
 int druckzeile = 0;
-int drck_sp_max = 93;
+int alle_drck_sp_max = 93;
 
 bool verdichtet() { return drck2[i_schrift].flag == 2; }
 bool hervorheben() { return drck2[i_hervor].flag != 0 && !verdichtet(); }
@@ -53,10 +53,10 @@ const char* werttext(const t_ch& e) {
   return ja_nein(e.flag);
 }
 
-void seitenmasse_setzen() {
+void alle_seitenmasse_setzen() {
   bool endlos = drck2[i_papier].flag != 0;
-  s_laenge = endlos ? laenge_endl : laenge_einzel;
-  max_druckzeile = endlos ? maxdrckzl_endl : maxdrckzl_einzel;
+  alle_s_laenge = endlos ? laenge_endl : laenge_einzel;
+  alle_max_druckzeile = endlos ? maxdrckzl_endl : maxdrckzl_einzel;
 }
 
 void enter(t_ch* l, int nr) {
@@ -65,14 +65,14 @@ void enter(t_ch* l, int nr) {
     e.flag = !e.flag;
   } else if (e.type == dt_schrift) {
     e.flag = e.flag == 1 ? 2 : 1;
-    drck_sp_max = e.flag == 1 ? 93 : 129;
+    alle_drck_sp_max = e.flag == 1 ? 93 : 129;
     if (e.flag == 2) {  // condensed: no team in bold
       l[i_hervor].flag = 0;
       item_wert_zeigen(druckdialog_art{werttext, nullptr, nullptr, nullptr, 0}, l, i_hervor);
     }
   } else if (e.type == dt_papier) {
     e.flag = !e.flag;
-    seitenmasse_setzen();
+    alle_seitenmasse_setzen();
   }
 }
 
@@ -129,7 +129,7 @@ void block_anhaengen(int nr, int lgth1) {
       const manergb& m = tag.paare[k];
       for (int seite = 0; seite < 2; ++seite) {
         int team = seite ? m.mannr2 : m.mannr1;
-        bool hervor = hervorheben() && team == man_nr;
+        bool hervor = hervorheben() && team == alle_man_nr;
         if (hervor) steuer += fett(z, slot_fett_ein);
         an_zeile(z, maninh[team].feld, manlength);
         if (hervor) steuer += fett(z, slot_fett_aus);
@@ -145,12 +145,12 @@ void block_anhaengen(int nr, int lgth1) {
 
 void kopf_der_seite() {
   if (drck2[i_ueberschrift].flag) {
-    char zeile[ueberschrift_lgth];
+    char zeile[alle_ueberschrift_lgth];
     std::memset(zeile, ' ', sizeof zeile);
-    int n = static_cast<int>(std::strlen(titel_str));
-    int ab = std::clamp(drck_sp_max / 2 - n / 2, 0, ueberschrift_lgth - n);
-    std::memcpy(zeile + ab, titel_str, static_cast<size_t>(n));
-    spool_text(zeile, ueberschrift_lgth);
+    int n = static_cast<int>(std::strlen(alle_titel_str));
+    int ab = std::clamp(alle_drck_sp_max / 2 - n / 2, 0, alle_ueberschrift_lgth - n);
+    std::memcpy(zeile + ab, alle_titel_str, static_cast<size_t>(n));
+    spool_text(zeile, alle_ueberschrift_lgth);
   }
   spool_byte(10);
   lfcr();
@@ -168,8 +168,8 @@ void blockreihe_drucken() {
 }
 
 // The job; 0 when it was given up on the way (a piece that could not go on).
-int write_spool() {
-  drck_sp_max = verdichtet() ? 129 : 93;
+int alle_write_spool() {
+  alle_drck_sp_max = verdichtet() ? 129 : 93;
   spool_start();
   zchn10_zoll();
   zln6_zoll();
@@ -180,7 +180,7 @@ int write_spool() {
     zchn12_zoll();
   }
   setze_rand(1, 130);
-  setze_slaenge(s_laenge);
+  setze_slaenge(alle_s_laenge);
   grfk_zsatz();
   spool_byte(13);
   if (!spieltage_da()) return 1;
@@ -189,7 +189,7 @@ int write_spool() {
   // page p holds match days p * 10 + q + 1, + 5 (and + 10 condensed). A page
   // too short for five rows takes fewer, and its blocks run down those, so
   // that every match day is printed once, in order.
-  const int reihen = reihen_pro_seite(max_druckzeile), je_seite = reihen * je_reihe;
+  const int reihen = reihen_pro_seite(alle_max_druckzeile), je_seite = reihen * je_reihe;
   spieltagdatei_offen spieltagdatei;  // one open of the match-day file for all the blocks
   druckzeile = 0;
   for (int erster = 0; erster < anzsptg; erster += je_seite) {
@@ -209,7 +209,7 @@ int write_spool() {
       if (druckzeile == 0) kopf_der_seite();
       blockreihe_drucken();
       bool weiter = q + 1 < reihen_hier || erster + je_seite < anzsptg;
-      if (weiter && (q + 1 == reihen_hier || druckzeile + 10 > max_druckzeile)) {
+      if (weiter && (q + 1 == reihen_hier || druckzeile + 10 > alle_max_druckzeile)) {
         spool_byte(12);
         druckzeile = 0;
       }
@@ -224,11 +224,11 @@ int write_spool() {
 
 t_ch drck2[7] = {
     {'1', l_ueberschrift, 11, 3, 5, 1, 1, 23, dt_schalter},
-    {'2', titel_str, 40, 4, 11, 1, 0, 0, dt_text},
+    {'2', alle_titel_str, 40, 4, 11, 1, 0, 0, dt_text},
     {'3', l_schrift, 11, 6, 5, 1, 1, 23, dt_schrift},
     {'4', l_papier, 7, 8, 5, 1, 1, 13, dt_papier},
     {'5', l_hervor, 28, 10, 5, 1, 0, 35, dt_schalter},
-    {'6', eingnr_v1, 1, 11, 21, 1, 0, 0, dt_buchstabe},
+    {'6', alle_eingnr_v1, 1, 11, 21, 1, 0, 0, dt_buchstabe},
     {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
 };
 
@@ -245,16 +245,16 @@ void drck_alle_sptg() {
   write_button8(40, 12 * 16 + 14, "F1", 1);
   write_button8(152, 12 * 16 + 14, "F3", 1);
   druck_dialog_zeigen(art_alle, drck2);
-  seitenmasse_setzen();
+  alle_seitenmasse_setzen();
   int sel = '1';
-  bool drucken = druck_dialog(art_alle, drck2, &sel, 5) == K_F3 && team_pruefen(art_alle, drck2, 5, i_hervor, i_team, mldg_zl, &man_nr);
+  bool drucken = druck_dialog(art_alle, drck2, &sel, 5) == K_F3 && team_pruefen(art_alle, drck2, 5, i_hervor, i_team, mldg_zl, &alle_man_nr);
   if (drucken) {
     if (drck_nicht_bereit(drck_status())) {
       pr_message("Drucker nicht einsatzbereit");
     } else if (!spool_beschaeftigt()) {
-      titel_str[40] = 0;
+      alle_titel_str[40] = 0;
       wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
-      if (write_spool()) {
+      if (alle_write_spool()) {
         wr_char(mldg_zl, 1, 219, color15, 50);
         spool_abgabe();
       }

@@ -27,7 +27,7 @@ constexpr int links = 10, rechts = 67;       // the frame's columns
 constexpr int label_sp = 11;                 // the 32-character label field
 constexpr int zelle_sp[6] = {44, 48, 52, 56, 60, 64};
 constexpr int erste_zl = 4;                  // the first slot row
-constexpr int namen_sp = 28;                 // driver file and description
+constexpr int trb_namen_sp = 28;                 // driver file and description
 
 const char* const label[39] = {
     "Drucker -Reset:", "10 Zeichen/Zoll (Pica):", "12 Zeichen/Zoll (Elite):", "Schmalschrift ein:",
@@ -43,14 +43,14 @@ const char* const label[39] = {
 const char* const geometrie_label[4] = {"Seitenl\x84nge (Endlosp. DIN A4)", "Textzeilen (Endlosp. DIN A4)",
                                         "Seitenl\x84nge (Einzelbl. DIN A4)", "Textzeilen (Einzelbl. DIN A4)"};
 
-struct seite {
+struct trb_seite {
   int erster_slot, slots;  // the slots it shows, one row each from row 4
   int geometrie;           // 1 when the four geometry values follow the slots
   int fenster;             // the window it is drawn in
 };
 bool neuer_treiber = false;  // flag 2: the name fields stay blank until saved
 
-const seite seiten[3] = {{0, 15, 0, fenster_steuerzeichen1},
+const trb_seite seiten[3] = {{0, 15, 0, fenster_steuerzeichen1},
                          {15, 15, 0, fenster_steuerzeichen2},
                          {30, 9, 1, fenster_steuerzeichen3}};
 
@@ -82,10 +82,10 @@ struct platz {
 };
 
 // The rows of a page: its slots, then the geometry rows.
-int zeilen(const seite& s) { return s.slots + (s.geometrie ? 4 : 0); }
-int zellen_in(const seite& s, int zeile) { return zeile < s.slots ? 6 : 1; }
+int zeilen(const trb_seite& s) { return s.slots + (s.geometrie ? 4 : 0); }
+int zellen_in(const trb_seite& s, int zeile) { return zeile < s.slots ? 6 : 1; }
 
-platz platz_von(const seite& s, int zeile, int zelle) {
+platz platz_von(const trb_seite& s, int zeile, int zelle) {
   int zl = erste_zl + zeile;
   if (zeile < s.slots) return {zl, zelle_sp[zelle], drck_st_v[6 * (s.erster_slot + zeile) + zelle]};
   return {zl, zelle_sp[0], drck_zln_v[zeile - s.slots]};
@@ -96,7 +96,7 @@ void zelle_zeigen(const platz& p, bool aktiv) {
   text8(p.zl, p.sp, color0, p.text);
 }
 
-void seite_zeichnen(const seite& s) {
+void seite_zeichnen(const trb_seite& s) {
   setfillstyle(SOLID_FILL, color3);
   bar(links * 8, 0, (rechts + 1) * 8 - 1, 25 * 8 - 1);
   rahmenzeile(0, 0xC9, 0xCD, 0xBB);
@@ -110,8 +110,8 @@ void seite_zeichnen(const seite& s) {
   text8(1, label_sp, color0, "Treiber -Datei:");
   text8(2, label_sp, color0, "Treiber -Name:");
   if (!neuer_treiber) {
-    text8(1, namen_sp, color0, treiber_bs_name);
-    text8(2, namen_sp, color0, trb_info_txt);
+    text8(1, trb_namen_sp, color0, treiber_bs_name);
+    text8(2, trb_namen_sp, color0, trb_info_txt);
   }
   for (int z = 0; z < zeilen(s); ++z) {
     const char* l = z < s.slots ? label[s.erster_slot + z] : geometrie_label[z - s.slots];
@@ -137,7 +137,7 @@ void seite_zeichnen(const seite& s) {
 // or F3; the key that ended it.
 int seite_bearbeiten(int nr) {
   static const char tasten[] = {K_UP, K_DOWN, K_PGUP, K_PGDN, K_F3, 0};
-  const seite& s = seiten[nr];
+  const trb_seite& s = seiten[nr];
   int zeile = 0, zelle = 0;
   for (;;) {
     platz p = platz_von(s, zeile, zelle);
@@ -191,8 +191,8 @@ int save_treiber(int flag) {
   char name[9] = "", info[trb_inh_lgth] = "";
   if (flag == 2) {
     text8(1, 44, color0, "<F3>= Ende");
-    feld8(1, namen_sp, 8, color15);
-    int k = string_inp8(1, namen_sp, name, 8, 0, ende, color15);
+    feld8(1, trb_namen_sp, 8, color15);
+    int k = string_inp8(1, trb_namen_sp, name, 8, 0, ende, color15);
     if (k == K_ESC) return 0;
     if (!name[0]) {
       pr_message("Kein Dateiname");
@@ -209,8 +209,8 @@ int save_treiber(int flag) {
   }
   feld8(1, 44, 23, color3);
   text8(1, 44, color0, "<F3>= Ende/abspeichern");
-  feld8(2, namen_sp, trb_inh_lgth - 1, color15);
-  string_inp8(2, namen_sp, info, trb_inh_lgth - 1, 0, ende, color15);
+  feld8(2, trb_namen_sp, trb_inh_lgth - 1, color15);
+  string_inp8(2, trb_namen_sp, info, trb_inh_lgth - 1, 0, ende, color15);
   conf_schreiben();  // before the name changes: "druck.cnf" keeps naming the driver that was active
   // The active driver goes back where it was read from (an installed one
   // into the user's folder), a new one into the current directory.

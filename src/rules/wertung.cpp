@@ -40,14 +40,14 @@ struct wert {
 bool groesser(const wert& a, const wert& b) { return a.zaehler * b.nenner > b.zaehler * a.nenner; }
 bool gleich(const wert& a, const wert& b) { return a.zaehler * b.nenner == b.zaehler * a.nenner; }
 
-using schluessel = std::vector<wert>;  // compared one value after the other
-bool besser(const schluessel& a, const schluessel& b) {
+using rangschluessel = std::vector<wert>;  // compared one value after the other
+bool besser(const rangschluessel& a, const rangschluessel& b) {
   for (size_t i = 0; i < a.size(); ++i)
     if (!gleich(a[i], b[i])) return groesser(a[i], b[i]);
   return false;
 }
 
-schluessel schluessel_von(kriterium k, const bilanz& b) {
+rangschluessel schluessel_von(kriterium k, const bilanz& b) {
   switch (k) {
     case kriterium::punkte: return {{b.punkte, 1}};
     case kriterium::tordifferenz: return {{b.tore - b.gegentore, 1}};

@@ -193,7 +193,7 @@ void brief() { schreibe_brf(); }
 void pokal() { pokal_fr_inp(1); }
 void freundschaft() { pokal_fr_inp(2); }
 
-const menuepunkt punkte[] = {
+const menuepunkt hauptmenue_punkte[] = {
     {'L', false, laden},  {'N', false, erstellen}, {'S', true, spieltage},   {'M', true, spielernamen},
     {'A', true, adressen}, {'P', true, pokal},     {'F', true, freundschaft},      {'T', true, termine},
     {'D', true, drucken}, {'B', false, brief},    {'I', true, statistik},   {'R', false, treibermenue},
@@ -203,7 +203,7 @@ const menuepunkt punkte[] = {
 
 const menuepunkt* punkt_von(int code) {
   if (code >= 'a' && code <= 'z') code -= 32;
-  for (const menuepunkt& p : punkte)
+  for (const menuepunkt& p : hauptmenue_punkte)
     if (p.taste == code) return &p;
   return nullptr;
 }

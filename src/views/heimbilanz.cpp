@@ -58,7 +58,7 @@ void tabelle_anzeigen(const char* titel, tabellenstand s) {
   load_zl0();
 }
 
-int bilanz(bool heim) {
+int bilanz_zeigen(bool heim) {
   if (!spieltage_da()) return 0;
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
   del_sptg_tab();  // the panel's match-day fields empty, as these screens have always left them
@@ -86,7 +86,7 @@ int runde(bool hinrunde) {
 
 }  // namespace
 
-int heim_blnz() { return bilanz(true); }
+int heim_blnz() { return bilanz_zeigen(true); }
 int hinrunde() { return runde(true); }
 int rueckrunde() { return runde(false); }
-int ausw_blnz() { return bilanz(false); }
+int ausw_blnz() { return bilanz_zeigen(false); }

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kopf_zl = 2, erste_zl = 4;  // the column letters, the first team's row
-constexpr int namen_sp = 3;               // first column of the cells: a row starts with its letter
+constexpr int zellen_sp = 3;               // first column of the cells: a row starts with its letter
 
 // Every stored pairing's result as a cell text, by home and away team.
 int ergebnisse_lesen(std::string (&zellen)[18][18], int breite) {
@@ -43,13 +43,13 @@ void gitter_zeigen(const std::string (&zellen)[18][18], int breite) {
   write_button8(264, 15, "F3", 1);
   write_button8(520, 15, "Esc", 1);
   wr_str(1, 1, 79, color0, "Heimmannschaft in der Zeile, Gastmannschaft in der Spalte");
-  for (int g = 0; g < anzman; ++g) wr_char(kopf_zl, namen_sp + breite * g + breite / 2 - 1, buchstabe(g), color0, 1);
-  wr_char(kopf_zl + 1, 0, 196, color0, std::min(80, namen_sp + breite * anzman));
+  for (int g = 0; g < anzman; ++g) wr_char(kopf_zl, zellen_sp + breite * g + breite / 2 - 1, buchstabe(g), color0, 1);
+  wr_char(kopf_zl + 1, 0, 196, color0, std::min(80, zellen_sp + breite * anzman));
   for (int h = 0; h < anzman; ++h) {
     int zl = erste_zl + h;
     wr_char(zl, 1, buchstabe(h), color0, 1);
     for (int g = 0; g < anzman; ++g) {
-      int sp = namen_sp + breite * g;
+      int sp = zellen_sp + breite * g;
       if (g == h)
         wr_char(zl, sp, 219, color7, breite - 1);  // a team does not meet itself
       else
@@ -77,7 +77,7 @@ std::string kreuz_zelle(int tore_heim, int tore_gast, int breite) {
 
 int kreuztabelle() {
   if (!spieltage_da()) return 0;
-  int breite = std::min(5, (80 - namen_sp) / anzman);  // a cell and the blank after it
+  int breite = std::min(5, (80 - zellen_sp) / anzman);  // a cell and the blank after it
   static std::string zellen[18][18];
   for (auto& zeile : zellen) std::fill(std::begin(zeile), std::end(zeile), std::string());
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");

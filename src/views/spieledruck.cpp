@@ -22,7 +22,7 @@ namespace {
 const char* const spiele_v = "Alle Spiele der Mannschaft";
 const char* const heim_v = "Alle Heimspiele der Mannschaft";
 const char* const ausw_v = "Alle Auswärtsspiele der Mannschaft"_cp;
-constexpr int s_laenge = 72;  // the page length sent
+constexpr int spd_s_laenge = 72;  // the page length sent
 
 void name(int team, int gewaehlt) {
   if (team == gewaehlt) fett_ein();
@@ -46,7 +46,7 @@ int drck_man_spiele(int typ) {
   zchn10_zoll();
   zln6_zoll();
   setze_rand(10, 130);
-  setze_slaenge(s_laenge);
+  setze_slaenge(spd_s_laenge);
   spool_byte(13);
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte ...");
   bool kopf = false;

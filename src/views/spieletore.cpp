@@ -26,7 +26,7 @@ const int verw_tvsp[5] = {2, 25, 31, 37, 42};
 
 // A player's name from the loaded list; an index beyond it (a damaged or
 // older file) shows as what it is, never read past the list.
-void spielername(int zl, int sp, int nr) {
+void spielername_zeigen(int zl, int sp, int nr) {
   if (nr >= 0 && nr < anzsplr && nr < 40) {
     wr_str(zl, sp, 19, color0, splrinh[nr].feld);
     return;
@@ -70,13 +70,13 @@ void text_n(int zl, int sp, const char* t, int n) {
 // The bottom row of a window the entry screens share, where their keys are
 // named (F1, Alt-W and Alt-Z, or Einfg/Entf for the marks): none of them
 // acts here, so the view paints the row over.
-struct tastenzeile {
+struct tastenleiste {
   int zl, sp, n;
 };
-constexpr tastenzeile tore_tasten = {22, 1, 52}, karten_tasten = {19, 1, 44};
+constexpr tastenleiste tore_tasten = {22, 1, 52}, karten_tasten = {19, 1, 44};
 
 // Pg_Down and Pg_Up walk the sides: home, away, the next pairing's home ...
-int ansicht(int fenster, int text, const tastenzeile& tasten, const char* zeile, void (*zeichnen)(int, int)) {
+int ansicht(int fenster, int text, const tastenleiste& tasten, const char* zeile, void (*zeichnen)(int, int)) {
   VWOPEN(fenster, text);
   wr_char(tasten.zl, tasten.sp, 219, color2, tasten.n);
   wr_char(mldg_zl, 0, 219, color15, 80);
@@ -124,7 +124,7 @@ void wr_torsch(int paar, int pos) {
     }
     // the columns of the entry screen, under its window's headings: the
     // minute, then the score after the goal around the colon in column 32
-    if (t.tor_sch != -1) spielername(zl, torsch_tvsp[0], t.tor_sch);
+    if (t.tor_sch != -1) spielername_zeigen(zl, torsch_tvsp[0], t.tor_sch);
     text_n(zl, torsch_tvsp[1], t.in_minute, 3);
     int n1 = static_cast<int>(strnlen(t.ergbzahl1, 2));
     text_n(zl, torsch_tvsp[2] + 1 - n1, t.ergbzahl1, 2);
@@ -140,7 +140,7 @@ void wr_verwrng(int paar, int pos) {
     const verw_str& v = verw_inh[n];
     int zl = verw_anfzl + n;
     wr_char(zl, verw_tvsp[0], 219, color2, 20);
-    if (v.name != -1) spielername(zl, verw_tvsp[0], v.name);
+    if (v.name != -1) spielername_zeigen(zl, verw_tvsp[0], v.name);
     const uint8_t karten[4] = {v.gelb, v.min, v.g_rot, v.rot};
     for (int i = 0; i < 4; ++i) {
       wr_char(zl, verw_tvsp[i + 1], 219, color2, 1);

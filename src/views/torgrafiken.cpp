@@ -48,7 +48,7 @@ namespace {
 long anz_eintr_v[40];  // per category (minute interval, team or match day): its total
 long anz_blkn_v[40];   // its bar height in rows, 0 for none
 char ueb_v[ueb_lgth + 1];
-int manzahl = 0;       // the team of the minute chart
+int tgr_manzahl = 0;       // the team of the minute chart
 
 void summen_leeren() {
   std::fill(std::begin(anz_eintr_v), std::end(anz_eintr_v), 0L);
@@ -216,11 +216,11 @@ void tore_in_min() {
   write_button8(8, 479, "Pg_Up", 1);
   write_button8(80, 479, "Pg_Down", 1);
   write_button8(376, 479, "Einfg", 1);
-  manzahl = mannschaft_waehlen(K_INS);
+  tgr_manzahl = mannschaft_waehlen(K_INS);
   wr_char(mldg_zl, 0, 219, color15, 80);
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
   summen_leeren();
-  if (!minuten_zaehlen(manzahl)) {
+  if (!minuten_zaehlen(tgr_manzahl)) {
     wr_char(mldg_zl, 0, 219, color15, 80);
     return;
   }
@@ -238,7 +238,7 @@ void tore_in_min() {
   datum_zeigen();
   settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
   setcolor(color0);
-  outtextxy(40, 63, teamname(manzahl).c_str());
+  outtextxy(40, 63, teamname(tgr_manzahl).c_str());
   settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
   for (int i = 0; i < 18; ++i) {
     long h = anz_blkn_v[i];

@@ -41,20 +41,20 @@ namespace {
 
 // ---- 1. the list and the names
 
-std::vector<torschuetzenzahl> liste;  // the counted scorers in list order
+std::vector<torschuetzenzahl> tsl_liste;  // the counted scorers in list order
 splr_inh splr_dat_v[18 * 40];      // the names as the player file holds them: team t, index i at t * 40 + i
 int splr_anz_v[18];                // per team the names stored (0 to 40), as far as the file holds them
-int manzahl = 0;                   // the team of the one-team list
+int tsl_manzahl = 0;                   // the team of the one-team list
 
 // The season's goals counted for team `team`, or for every team for -1,
 // into the list. 0 when the match-day file could not be opened (the error
 // shown), else 1; a match day that cannot be read or is damaged was named
 // and counts nothing.
 int tore_zaehlen(int team) {
-  liste.clear();
+  tsl_liste.clear();
   std::vector<spieltagstore> tage;
   if (!saisontore_lesen(&tage)) return 0;
-  liste = torschuetzen_zaehlen(tage, anzman, team, ligaentscheidungen());
+  tsl_liste = torschuetzen_zaehlen(tage, anzman, team, ligaentscheidungen());
   return 1;
 }
 
@@ -138,8 +138,8 @@ constexpr int seite_zeilen = liste_endzl - liste_anfzl + 1;
 
 // The page from list position `anfang` on, in rows that are blank.
 void zeilen_schreiben(int flag, int anfang) {
-  for (int pos = anfang, zl = liste_anfzl; zl <= liste_endzl && pos < static_cast<int>(liste.size()); ++pos, ++zl) {
-    const torschuetzenzahl& z = liste[static_cast<size_t>(pos)];
+  for (int pos = anfang, zl = liste_anfzl; zl <= liste_endzl && pos < static_cast<int>(tsl_liste.size()); ++pos, ++zl) {
+    const torschuetzenzahl& z = tsl_liste[static_cast<size_t>(pos)];
     char name[splrlength + 1];
     listenname(z.team, z.spieler, name);
     wr_str(zl, liste_tvsp[0], splrlength, color0, name);
@@ -157,7 +157,7 @@ void listenschirm(int flag) {
   del_scr(0, 29, 0, 79, color15);
   del_scr(0, 2, 0, 79, color2);
   wr_str(0, 0, 79, color0, "                             Torschützenliste                                   "_cp);
-  if (flag == 1) wr_str(0, 46, manlength - 1, color0, maninh[manzahl].feld);
+  if (flag == 1) wr_str(0, 46, manlength - 1, color0, maninh[tsl_manzahl].feld);
   wr_str(2, 0, 79, color0,
          flag == 1 ? "  Spielername           Tore                                                    "
                    : "  Spielername           Tore     Mannschaft                                     ");
@@ -181,11 +181,11 @@ void feld_drucken(const char* feld, int n) {
   for (int i = 0; i < n; ++i) spool_byte(feld[i] ? static_cast<unsigned char>(feld[i]) : ' ');
 }
 
-void druckkopf(int flag) {
+void tsl_druckkopf(int flag) {
   if (flag == 1) {
     const char* titel = "                  Torschützenliste "_cp;
     spool_text(titel, static_cast<unsigned>(std::strlen(titel)));
-    feld_drucken(maninh[manzahl].feld, manlength);
+    feld_drucken(maninh[tsl_manzahl].feld, manlength);
     spool_byte(10);
     lfcr();
     const char* spalten = "Spielername           Tore";
@@ -202,8 +202,8 @@ void druckkopf(int flag) {
   lfcr();
 }
 
-void druckzeile(int flag, int pos) {
-  const torschuetzenzahl& z = liste[static_cast<size_t>(pos)];
+void tsl_druckzeile(int flag, int pos) {
+  const torschuetzenzahl& z = tsl_liste[static_cast<size_t>(pos)];
   char name[splrlength + 1];
   listenname(z.team, z.spieler, name);
   feld_drucken(name, splrlength);
@@ -219,7 +219,7 @@ void druckzeile(int flag, int pos) {
 // Names, then the list: the steps after counting.
 void liste_zeigen(int flag) {
   if (flag == 1) {
-    if (!team_namen_lesen(manzahl)) return;
+    if (!team_namen_lesen(tsl_manzahl)) return;
   } else {
     namen_leeren();
     load_all_splr();  // after a read error: the names read so far
@@ -259,7 +259,7 @@ int load_all_splr() {
 }
 
 void view_liste(int flag) {
-  if (liste.empty()) {
+  if (tsl_liste.empty()) {
     pr_message("Noch keine Torschützen eingegeben"_cp);
     return;
   }
@@ -270,7 +270,7 @@ void view_liste(int flag) {
   for (;;) {
     int c;
     if (InChar(&c) == 1) continue;  // characters do nothing here
-    if (c == K_PGDN && anfang + seite_zeilen < static_cast<int>(liste.size())) {
+    if (c == K_PGDN && anfang + seite_zeilen < static_cast<int>(tsl_liste.size())) {
       anfang += seite_zeilen;
       seite_zeigen(flag, anfang);
     } else if (c == K_PGUP && anfang > 0) {
@@ -302,10 +302,10 @@ void drck_t_liste(int flag) {
   setze_slaenge(laenge_endl);
   grfk_zsatz();
   spool_byte(13);
-  druckkopf(flag);
+  tsl_druckkopf(flag);
   int zeilen = 4;
-  for (int pos = 0; pos < static_cast<int>(liste.size()); ++pos) {
-    druckzeile(flag, pos);
+  for (int pos = 0; pos < static_cast<int>(tsl_liste.size()); ++pos) {
+    tsl_druckzeile(flag, pos);
     ++zeilen;
     if (spool_bytes() + 400 > spoolbyte_max && !spool_leeren()) {
       p_scrinh();  // the printer gave up: what was handed over is all
@@ -328,10 +328,10 @@ void lies_torsch() {
   write_button8(8, 479, "Pg_Up", 1);
   write_button8(80, 479, "Pg_Down", 1);
   write_button8(384, 479, "Einfg", 1);
-  manzahl = mannschaft_waehlen(K_INS);
+  tsl_manzahl = mannschaft_waehlen(K_INS);
   wr_char(mldg_zl, 1, 219, color15, 79);
   wr_str(mldg_zl, 1, 79, color0, "Moment bitte...");
-  if (tore_zaehlen(manzahl)) liste_zeigen(1);
+  if (tore_zaehlen(tsl_manzahl)) liste_zeigen(1);
   wr_char(mldg_zl, 0, 219, color15, 80);
 }
 
