@@ -32,14 +32,18 @@ namespace {
 // The keys that end the team choice and the goal input of a correction.
 const char tk_kor[] = {K_ESC, K_TAB, K_SHTAB, K_F4, 0};
 
+// The correction menu's items by the identity the chooser reports.
+constexpr int kor_bezeichnung = '1', kor_spiel_loeschen = '2', kor_spiel_hinzufuegen = '3', kor_ergebnis = '4',
+              kor_mannschaft = '5', kor_torschuetzen = '6', kor_verwarnungen = '7';
+
 u_ch kor_punkte[] = {
-    {'1', "Nur Spieltagbez.+Bemerkung", 26, 3, 22, 1, 22, 'N', 'n'},
-    {'2', "Bestimmtes Spiel löschen"_cp, 24, 4, 22, 1, 22, 'B', 'b'},
-    {'3', "Spiel hinzufügen"_cp, 16, 5, 22, 1, 22, 'S', 's'},
-    {'4', "Ergebnis korrigieren", 20, 6, 22, 1, 22, 'E', 'e'},
-    {'5', "Mannschaftname austauschen", 26, 7, 22, 1, 22, 'M', 'm'},
-    {'6', "Torschützen korrigieren"_cp, 23, 8, 22, 1, 22, 'T', 't'},
-    {'7', "Verwarnungen korrigieren", 24, 9, 22, 1, 22, 'V', 'v'},
+    {kor_bezeichnung, "Nur Spieltagbez.+Bemerkung", 26, 3, 22, 1, 22, 'N', 'n'},
+    {kor_spiel_loeschen, "Bestimmtes Spiel löschen"_cp, 24, 4, 22, 1, 22, 'B', 'b'},
+    {kor_spiel_hinzufuegen, "Spiel hinzufügen"_cp, 16, 5, 22, 1, 22, 'S', 's'},
+    {kor_ergebnis, "Ergebnis korrigieren", 20, 6, 22, 1, 22, 'E', 'e'},
+    {kor_mannschaft, "Mannschaftname austauschen", 26, 7, 22, 1, 22, 'M', 'm'},
+    {kor_torschuetzen, "Torschützen korrigieren"_cp, 23, 8, 22, 1, 22, 'T', 't'},
+    {kor_verwarnungen, "Verwarnungen korrigieren", 24, 9, 22, 1, 22, 'V', 'v'},
     {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
 };
 const char* const kor_hilfen[] = {
@@ -305,7 +309,7 @@ int korrekt_sptg() {
   VWCLOSE(fenster_einfuegen);
   save_zl0();
   VWOPEN(fenster_korrekturmenue, text_korrekturmenue);
-  int sel = '1', code;
+  int sel = kor_bezeichnung, code;
   do {
     code = ausw_menue2(kor_punkte, &sel, 6, kor_hilfen);
   } while (code != K_CR && code != K_ESC);
@@ -317,21 +321,21 @@ int korrekt_sptg() {
   }
   int r = 1;
   switch (sel) {
-    case '1':
+    case kor_bezeichnung:
       r = sptgbez_bem_inp();
       if (r != 1) del_sptg_tab();
       break;
-    case '2': del_spiel(); break;
-    case '3': new_spiel(); break;
-    case '4': new_ergb(); break;
-    case '5': new_man(); break;
-    case '6':
+    case kor_spiel_loeschen: del_spiel(); break;
+    case kor_spiel_hinzufuegen: new_spiel(); break;
+    case kor_ergebnis: new_ergb(); break;
+    case kor_mannschaft: new_man(); break;
+    case kor_torschuetzen:
       titelzeile("Torschützen des Spieltages eingeben               Beenden/Spieltag abspeichern  "_cp);
       write_button8(352, 15, "F4", 1);
       tore_inp();
       save_kor2();
       break;
-    default:
+    default:  // kor_verwarnungen
       titelzeile("Verwarnungen und Zeitstrafen eingeben          Beenden/Spieltag abspeichern     ");
       write_button8(328, 15, "F4", 1);
       verwrng();

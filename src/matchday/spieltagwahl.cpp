@@ -54,7 +54,7 @@ int spieltag_waehlen(const wahlfenster& w) {
         newtab();
         break;
       case K_ALT_H:
-        h_text(1);
+        h_text(htxt_korrektur);
         break;
       case K_F1:
         return nr;

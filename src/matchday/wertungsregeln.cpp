@@ -22,14 +22,21 @@ namespace {
 
 constexpr int zeile_jetzt = 12;  // the row that names the profile in force
 
+// The menu's items by the identity the chooser reports: the program's own
+// rule, the shipped profiles in the order mitgelieferte_profile gives them,
+// the places the rule decides, back.
+constexpr int profil_ueblich = '1', profil_profibereich = '2', profil_direkter_vergleich = '3',
+              profil_ohne_tordifferenz = '4', profil_punkte_pro_spiel = '5', profil_plaetze = '6',
+              profil_zurueck = '7';
+
 u_ch profilmenue[] = {
-    {'1', "Übliche Wertung"_cp, 15, 2, 22, 1, 30, 'W', 'w'},
-    {'2', "Profibereich", 12, 3, 22, 1, 22, 'P', 'p'},
-    {'3', "Direkter Vergleich zuerst", 25, 4, 22, 1, 22, 'D', 'd'},
-    {'4', "Ohne Tordifferenz", 17, 5, 22, 1, 22, 'O', 'o'},
-    {'5', "Punkte pro Spiel", 16, 6, 22, 1, 33, 'S', 's'},
-    {'6', "Nur entscheidende Plätze"_cp, 24, 8, 22, 1, 26, 'e', 'e'},
-    {'7', "Zurück"_cp, 6, 10, 22, 1, 22, 'Z', 'z'},
+    {profil_ueblich, "Übliche Wertung"_cp, 15, 2, 22, 1, 30, 'W', 'w'},
+    {profil_profibereich, "Profibereich", 12, 3, 22, 1, 22, 'P', 'p'},
+    {profil_direkter_vergleich, "Direkter Vergleich zuerst", 25, 4, 22, 1, 22, 'D', 'd'},
+    {profil_ohne_tordifferenz, "Ohne Tordifferenz", 17, 5, 22, 1, 22, 'O', 'o'},
+    {profil_punkte_pro_spiel, "Punkte pro Spiel", 16, 6, 22, 1, 33, 'S', 's'},
+    {profil_plaetze, "Nur entscheidende Plätze"_cp, 24, 8, 22, 1, 26, 'e', 'e'},
+    {profil_zurueck, "Zurück"_cp, 6, 10, 22, 1, 22, 'Z', 'z'},
     {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
 };
 const char* const hilfen[] = {
@@ -81,8 +88,8 @@ bool plaetze_fragen(std::vector<int>* plaetze) {
 
 // The profile chosen with item sel in the menu (nullptr for the program's own rule).
 std::optional<wertungsprofil> gewaehlt(int sel) {
-  if (sel == '1') return std::nullopt;
-  return mitgelieferte_profile()[static_cast<size_t>(sel - '2')];
+  if (sel == profil_ueblich) return std::nullopt;
+  return mitgelieferte_profile()[static_cast<size_t>(sel - profil_profibereich)];
 }
 
 // Asks, saves and says so; the window is open. true when saved. While a
@@ -130,7 +137,7 @@ int ligaprofil_uebernehmen(const wertungsprofil* p) {
 int wertungsregeln() {
   VWOPEN(fenster_wertungsregeln, text_wertungsregeln);
   jetzt_zeigen();
-  int sel = '1', gespeichert = 0;
+  int sel = profil_ueblich, gespeichert = 0;
   for (;;) {
     int code = ausw_menue2(profilmenue, &sel, 6, hilfen);
     if (code == K_ESC) break;
@@ -139,8 +146,8 @@ int wertungsregeln() {
       continue;
     }
     if (code != K_CR) continue;
-    if (sel == '7') break;
-    if (sel == '6') {
+    if (sel == profil_zurueck) break;
+    if (sel == profil_plaetze) {
       const wertungsprofil* jetzt = ligaprofil();
       if (!jetzt) {
         pr_message("Erst eine Regel wählen: die übliche Wertung gilt für alle Plätze"_cp);

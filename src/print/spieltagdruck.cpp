@@ -101,10 +101,10 @@ void tastenhilfe() {
   int c;
   int art = InChar(&c);
   VWCLOSE(fenster_druck_tasten);
-  if (art == 0 && c == K_ALT_H) h_text(2);
+  if (art == 0 && c == K_ALT_H) h_text(htxt_spieltagdruck);
 }
 
-const druckdialog_art art_spieltag = {werttext, enter, ueberspringen, tastenhilfe, 2};
+const druckdialog_art art_spieltag = {werttext, enter, ueberspringen, tastenhilfe, htxt_spieltagdruck};
 
 void lfcr() {
   spool_byte(10);

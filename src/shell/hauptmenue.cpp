@@ -187,8 +187,8 @@ void spieltage() { sptg_menue(); }
 void statistik() { stat_menue(); }
 void drucken() { druck_menue(); }
 void spielernamen() { neue_splr(splrinh); }
-void tastatur() { h_text(5); }
-void ascii() { h_text(4); }
+void tastatur() { h_text(htxt_tastatur); }
+void ascii() { h_text(htxt_zeichentabelle); }
 void brief() { schreibe_brf(); }
 void pokal() { pokal_fr_inp(1); }
 void freundschaft() { pokal_fr_inp(2); }

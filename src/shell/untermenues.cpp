@@ -30,15 +30,28 @@ namespace {
 
 const char* const keine_staffel = "Keine Staffeldatei im Speicher";
 
+// The items of the three menus by the identity the chooser reports for them:
+// the characters they have always had, so that an item added later takes
+// the next one and those before keep theirs ("Zurück" stays last on screen).
+constexpr int punkt_eingeben = '1', punkt_einfuegen = '2', punkt_korrigieren = '3', punkt_loeschen = '4',
+              punkt_durchblaettern = '5', punkt_sptg_zurueck = '6', punkt_wertungsregeln = '7', punkt_urteile = '8';
+constexpr int punkt_heimbilanz = '1', punkt_auswaertsbilanz = '2', punkt_platz_tabelle = '3',
+              punkt_platz_grafik = '4', punkt_formtabelle = '5', punkt_torschuetzen_einer = '6',
+              punkt_torschuetzen_aller = '7', punkt_tore_minute = '8', punkt_tore_mannschaft = '9',
+              punkt_tore_spieltag = ':', punkt_stat_zurueck = ';', punkt_kreuztabelle = '<', punkt_hinrunde = '=',
+              punkt_rueckrunde = '>';
+constexpr int punkt_alle_spieltage = '1', punkt_spiele_einer = '2', punkt_heimspiele_einer = '3',
+              punkt_auswaertsspiele_einer = '4', punkt_druck_zurueck = '5';
+
 u_ch sptg_punkte[] = {
-    {'1', "Spieltag eingeben", 17, 2, 22, 1, 31, 'e', 'e'},
-    {'2', "Spieltag einfügen"_cp, 17, 4, 22, 1, 34, 'f', 'f'},
-    {'3', "Spieltag korrigieren", 20, 6, 22, 1, 31, 'k', 'k'},
-    {'4', "Spieltag löschen"_cp, 16, 8, 22, 1, 31, 'l', 'l'},
-    {'5', "Spieltage durchblättern"_cp, 23, 10, 22, 1, 32, 'd', 'd'},
-    {'7', "Wertungsregeln", 14, 12, 22, 1, 22, 'W', 'w'},
-    {'8', "Urteile und Abzüge"_cp, 18, 14, 22, 1, 22, 'U', 'u'},
-    {'6', "Zurück"_cp, 6, 16, 22, 1, 22, 'Z', 'z'},
+    {punkt_eingeben, "Spieltag eingeben", 17, 2, 22, 1, 31, 'e', 'e'},
+    {punkt_einfuegen, "Spieltag einfügen"_cp, 17, 4, 22, 1, 34, 'f', 'f'},
+    {punkt_korrigieren, "Spieltag korrigieren", 20, 6, 22, 1, 31, 'k', 'k'},
+    {punkt_loeschen, "Spieltag löschen"_cp, 16, 8, 22, 1, 31, 'l', 'l'},
+    {punkt_durchblaettern, "Spieltage durchblättern"_cp, 23, 10, 22, 1, 32, 'd', 'd'},
+    {punkt_wertungsregeln, "Wertungsregeln", 14, 12, 22, 1, 22, 'W', 'w'},
+    {punkt_urteile, "Urteile und Abzüge"_cp, 18, 14, 22, 1, 22, 'U', 'u'},
+    {punkt_sptg_zurueck, "Zurück"_cp, 6, 16, 22, 1, 22, 'Z', 'z'},
     {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
 };
 const char* const sptg_hilfen[] = {
@@ -53,20 +66,20 @@ const char* const sptg_hilfen[] = {
 };
 
 u_ch stat_punkte[] = {
-    {'1', "Heimbilanz", 10, 2, 22, 1, 22, 'H', 'h'},
-    {'=', "Hinrunde", 8, 3, 22, 1, 23, 'i', 'i'},
-    {'2', "Auswärtsbilanz"_cp, 14, 4, 22, 1, 22, 'A', 'a'},
-    {'>', "Rückrunde"_cp, 9, 5, 22, 1, 24, 'c', 'c'},
-    {'3', "Platzierung (Tabelle)", 21, 6, 22, 1, 35, 'T', 't'},
-    {'4', "Platzierung (Grafik)", 20, 7, 22, 1, 35, 'G', 'g'},
-    {'5', "Formtabelle (S,U,N)", 19, 9, 22, 1, 22, 'F', 'f'},
-    {'<', "Kreuztabelle", 12, 10, 22, 1, 22, 'K', 'k'},
-    {'6', "Torschützen (M)"_cp, 15, 11, 22, 1, 24, 'r', 'r'},
-    {'7', "Torschützen (A)"_cp, 15, 12, 22, 1, 25, 's', 's'},
-    {'8', "Tore (in Minute)", 16, 14, 22, 1, 23, 'o', 'o'},
-    {'9', "Tore pro Mannschaft", 19, 16, 22, 1, 31, 'M', 'm'},
-    {':', "Tore pro Spieltag", 17, 18, 22, 1, 32, 'p', 'p'},
-    {';', "Zurück"_cp, 6, 20, 22, 1, 22, 'Z', 'z'},
+    {punkt_heimbilanz, "Heimbilanz", 10, 2, 22, 1, 22, 'H', 'h'},
+    {punkt_hinrunde, "Hinrunde", 8, 3, 22, 1, 23, 'i', 'i'},
+    {punkt_auswaertsbilanz, "Auswärtsbilanz"_cp, 14, 4, 22, 1, 22, 'A', 'a'},
+    {punkt_rueckrunde, "Rückrunde"_cp, 9, 5, 22, 1, 24, 'c', 'c'},
+    {punkt_platz_tabelle, "Platzierung (Tabelle)", 21, 6, 22, 1, 35, 'T', 't'},
+    {punkt_platz_grafik, "Platzierung (Grafik)", 20, 7, 22, 1, 35, 'G', 'g'},
+    {punkt_formtabelle, "Formtabelle (S,U,N)", 19, 9, 22, 1, 22, 'F', 'f'},
+    {punkt_kreuztabelle, "Kreuztabelle", 12, 10, 22, 1, 22, 'K', 'k'},
+    {punkt_torschuetzen_einer, "Torschützen (M)"_cp, 15, 11, 22, 1, 24, 'r', 'r'},
+    {punkt_torschuetzen_aller, "Torschützen (A)"_cp, 15, 12, 22, 1, 25, 's', 's'},
+    {punkt_tore_minute, "Tore (in Minute)", 16, 14, 22, 1, 23, 'o', 'o'},
+    {punkt_tore_mannschaft, "Tore pro Mannschaft", 19, 16, 22, 1, 31, 'M', 'm'},
+    {punkt_tore_spieltag, "Tore pro Spieltag", 17, 18, 22, 1, 32, 'p', 'p'},
+    {punkt_stat_zurueck, "Zurück"_cp, 6, 20, 22, 1, 22, 'Z', 'z'},
     {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
 };
 const char* const stat_hilfen[] = {
@@ -87,11 +100,11 @@ const char* const stat_hilfen[] = {
 };
 
 u_ch druck_punkte[] = {
-    {'1', "Alle Spieltage drucken", 22, 2, 22, 1, 23, 'l', 'l'},
-    {'2', "Alle Spiele einer M.", 20, 4, 22, 1, 27, 'S', 's'},
-    {'3', "Alle Heimspiele einer M.", 24, 5, 22, 1, 27, 'H', 'h'},
-    {'4', "Alle Auswärtsspiele einer M."_cp, 28, 6, 22, 1, 27, 'A', 'a'},
-    {'5', "Zurück"_cp, 6, 8, 22, 1, 22, 'Z', 'z'},
+    {punkt_alle_spieltage, "Alle Spieltage drucken", 22, 2, 22, 1, 23, 'l', 'l'},
+    {punkt_spiele_einer, "Alle Spiele einer M.", 20, 4, 22, 1, 27, 'S', 's'},
+    {punkt_heimspiele_einer, "Alle Heimspiele einer M.", 24, 5, 22, 1, 27, 'H', 'h'},
+    {punkt_auswaertsspiele_einer, "Alle Auswärtsspiele einer M."_cp, 28, 6, 22, 1, 27, 'A', 'a'},
+    {punkt_druck_zurueck, "Zurück"_cp, 6, 8, 22, 1, 22, 'Z', 'z'},
     {0, nullptr, 0, 0, 0, 0, 0, 0, 0},
 };
 const char* const druck_hilfen[] = {
@@ -130,25 +143,25 @@ void neuer_spieltag() {
 // The match-day menu's entries.
 void sptg_punkt(int sel) {
   switch (sel) {
-    case '1':
+    case punkt_eingeben:
       neuer_spieltag();
       break;
-    case '5':
+    case punkt_durchblaettern:
       ausw_sptg();
       break;
-    case '2':
-    case '3':
+    case punkt_einfuegen:
+    case punkt_korrigieren:
       old_sptg_flag = new_sptg_flag = 0;
-      if ((sel == '2' ? insert_sptg() : korrekt_sptg()) == 1) new_sptg_flag = 1;
+      if ((sel == punkt_einfuegen ? insert_sptg() : korrekt_sptg()) == 1) new_sptg_flag = 1;
       break;
-    case '4':
+    case punkt_loeschen:
       old_sptg_flag = new_sptg_flag = 0;
       delete_sptg();
       break;
-    case '7':
+    case punkt_wertungsregeln:
       wertungsregeln();
       break;
-    case '8':
+    case punkt_urteile:
       urteile();
       break;
     default:
@@ -158,26 +171,27 @@ void sptg_punkt(int sel) {
 
 // The print menu's entries.
 void druck_punkt(int sel) {
-  if (sel == '1') drck_alle_sptg();
-  if (sel >= '2' && sel <= '4') drck_man_spiele(sel - '1');
+  if (sel == punkt_alle_spieltage) drck_alle_sptg();
+  if (sel >= punkt_spiele_einer && sel <= punkt_auswaertsspiele_einer)  // 1 all games, 2 at home, 3 away
+    drck_man_spiele(sel - punkt_spiele_einer + 1);
 }
 
 // The statistics menu's entries; the scorer statistics come with their views.
 void stat_punkt(int sel) {
   switch (sel) {
-    case '1': heim_blnz(); break;
-    case '=': hinrunde(); break;
-    case '2': ausw_blnz(); break;
-    case '>': rueckrunde(); break;
-    case '3': lies_pltznr1(); break;
-    case '4': lies_pltznr2(); break;
-    case '5': lies_formtab(); break;
-    case '<': kreuztabelle(); break;
-    case '6': lies_torsch(); break;
-    case '7': lies_alle_torsch(); break;
-    case '8': tore_in_min(); break;
-    case '9': tore_pr_man(); break;
-    case ':': tore_pr_sptg(); break;
+    case punkt_heimbilanz: heim_blnz(); break;
+    case punkt_hinrunde: hinrunde(); break;
+    case punkt_auswaertsbilanz: ausw_blnz(); break;
+    case punkt_rueckrunde: rueckrunde(); break;
+    case punkt_platz_tabelle: lies_pltznr1(); break;
+    case punkt_platz_grafik: lies_pltznr2(); break;
+    case punkt_formtabelle: lies_formtab(); break;
+    case punkt_kreuztabelle: kreuztabelle(); break;
+    case punkt_torschuetzen_einer: lies_torsch(); break;
+    case punkt_torschuetzen_aller: lies_alle_torsch(); break;
+    case punkt_tore_minute: tore_in_min(); break;
+    case punkt_tore_mannschaft: tore_pr_man(); break;
+    case punkt_tore_spieltag: tore_pr_sptg(); break;
     default: break;
   }
 }
@@ -187,7 +201,7 @@ void stat_punkt(int sel) {
 // close the window, run the entry and open the window again, until "Zurück".
 int untermenue(int fenster, int text, u_ch* punkte, int anz, const char* const* hilfen, void (*punkt)(int)) {
   VWOPEN(fenster, text);
-  int sel = '1', code;
+  int sel = punkte[0].key, code;  // the first item
   for (;;) {
     code = ausw_menue2(punkte, &sel, anz, hilfen);
     if (code != K_CR) continue;  // Esc, F1 and the side arrows leave nothing
