@@ -16,6 +16,8 @@
 #include "../matchday/torzahlen.h"
 #include "../matchday/verlauf.h"
 #include "../platform/cp437.h"
+#include "../platform/dos.h"
+#include "../ui/dateifehler.h"
 #include "../ui/meldungen.h"
 #include "../league/gleichstand.h"
 #include "../rules/entscheidungen.h"

@@ -12,11 +12,11 @@
 #include <cstring>
 #include <string>
 
-#include "../league/dateien.h"
 #include "../league/pfade.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
+#include "../ui/dateifehler.h"
 #include "../ui/dateiwahl.h"
 #include "../ui/feldeingabe.h"
 #include "../ui/fenster.h"

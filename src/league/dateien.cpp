@@ -6,6 +6,7 @@
 
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
+#include "../ui/dateifehler.h"
 #include "../ui/dateiwahl.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
@@ -170,16 +171,6 @@ int spieltage_da() {
   return 0;
 }
 
-int ganz_schreiben(int h, const void* daten, unsigned n) {
-  unsigned geschrieben = 0;
-  if (!dos_schreiben(h, daten, n, &geschrieben)) return 0;
-  if (geschrieben != n) {
-    dos_fehler = DOSF_SPEICHER;
-    return 0;
-  }
-  return 1;
-}
-
 void satz_beschaedigt(int nr) {
   char text[80];
   std::snprintf(text, sizeof text, "Spieltag %d der Spieltagdatei ist beschädigt"_cp, nr + 1);
@@ -189,41 +180,6 @@ void satz_beschaedigt(int nr) {
 void sptg_tab_bytes() {
   bytes_pr_sptg = satz_spieltagteil;
   bytes_pr_tab = satz_tabellenteil(anzman);
-}
-
-int diskfree(long* freebytes, int drive) {
-  unsigned long long frei = 0;
-  if (!dos_frei(drive, &frei)) return -1;
-  // The old figure was 32 bits wide; today's disks say more than that can hold.
-  *freebytes = static_cast<long>(frei > 0x7FFFFFFFULL ? 0x7FFFFFFFULL : frei);
-  return 0;
-}
-
-const char* platz_voll_meldung = nullptr;
-
-void check_error() {
-  // the league's files: the message that says what to do
-  if (dos_fehler == DOSF_GEAENDERT)
-    pr_message("Staffel wurde inzwischen von einem anderen Programm geändert"_cp);
-  else if (dos_fehler == DOSF_SPEICHER && platz_voll_meldung)
-    pr_message(platz_voll_meldung);
-  else
-    pr_error(dos_fehler);
-  p_scrinh();
-}
-
-void dos_fehler_mit(const char* was) {
-  char text[128];
-  std::snprintf(text, sizeof text, "%s: %s", was, fehlertext(dos_fehler));
-  pr_message(text);
-  p_scrinh();
-}
-
-int sicher_fehlend(const char* pfad) {
-  int fehler = dos_fehler, da = 1;
-  if (dos_vorhanden(pfad, &da) && !da) return 1;
-  dos_fehler = fehler;
-  return 0;
 }
 
 namespace {

@@ -1,7 +1,6 @@
 // Old module: TAB_DISK.
 // The league file and the match-day file: loading a league, appending a
-// match day, reading the previous or any match day, the record sizes, the
-// free space of a drive, the error report.
+// match day, reading the previous or any match day, the record sizes.
 #pragma once
 
 #include "satz.h"
@@ -64,29 +63,5 @@ struct spieltagdatei_offen {
   spieltagdatei_offen& operator=(const spieltagdatei_offen&) = delete;
 };
 void sptg_tab_bytes();          // bytes_pr_sptg and bytes_pr_tab
-int diskfree(long* freebytes, int drive);  // 0, or -1 for a drive that cannot be asked
-// The error text (for a league file another program changed, the message
-// that says so), then the saved message line back.
-void check_error();
-// While set, check_error shows this text for a full disk instead of the
-// error text (the rebuilds of an insertion and a deletion say "Nicht
-// genügend Speicherplatz").
-extern const char* platz_voll_meldung;
-// platz_voll_meldung set for as long as this lives.
-struct platz_voll_sagen {
-  explicit platz_voll_sagen(const char* text) : vorher_(platz_voll_meldung) { platz_voll_meldung = text; }
-  ~platz_voll_sagen() { platz_voll_meldung = vorher_; }
-  platz_voll_sagen(const platz_voll_sagen&) = delete;
-  platz_voll_sagen& operator=(const platz_voll_sagen&) = delete;
-
- private:
-  const char* vorher_;
-};
-void dos_fehler_mit(const char* was);  // "was: " and the error text, then the saved message line back
-// After a failed open: 1 when the file is certainly not there (so it may be
-// made), 0 when it is there or nobody can tell, with dos_fehler the open's again.
-int sicher_fehlend(const char* pfad);
-// Writes all n bytes or fails (a short write counts as a full disk).
-int ganz_schreiben(int h, const void* daten, unsigned n);
 // "Spieltag N der Spieltagdatei ist beschädigt" for record nr (0-based).
 void satz_beschaedigt(int nr);

@@ -10,6 +10,7 @@
 #include "../platform/dos.h"
 #include "../platform/uhr.h"
 #include "../ui/auswahl.h"
+#include "../ui/dateifehler.h"
 #include "../ui/feldeingabe.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"

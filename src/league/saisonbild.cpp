@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "../platform/dos.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 #include "dateien.h"

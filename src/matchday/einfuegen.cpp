@@ -7,6 +7,7 @@
 #include "../rules/ligaregel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"

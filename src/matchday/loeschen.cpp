@@ -11,6 +11,7 @@
 #include "../platform/grafik.h"
 #include "../platform/uhr.h"
 #include "../ui/auswahl.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"

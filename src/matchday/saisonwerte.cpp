@@ -10,6 +10,7 @@
 #include "../league/saisonbild.h"
 #include "../league/staffel.h"
 #include "../platform/dos.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 

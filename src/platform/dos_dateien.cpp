@@ -197,6 +197,16 @@ int dos_schreiben(int h, const void* puffer, unsigned n, unsigned* geschrieben) 
   return 1;
 }
 
+int ganz_schreiben(int h, const void* daten, unsigned n) {
+  unsigned geschrieben = 0;
+  if (!dos_schreiben(h, daten, n, &geschrieben)) return 0;
+  if (geschrieben != n) {
+    dos_fehler = DOSF_SPEICHER;
+    return 0;
+  }
+  return 1;
+}
+
 int dos_positionieren(int h, long abstand, int woher, long* neu) {
   offene_datei* d = handle_pruefen(h);
   if (!d) return 0;

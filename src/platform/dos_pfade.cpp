@@ -305,6 +305,13 @@ int dos_vorhanden(const char* pfad, int* da) {
   return 1;
 }
 
+int sicher_fehlend(const char* pfad) {
+  int fehler = dos_fehler, da = 1;
+  if (dos_vorhanden(pfad, &da) && !da) return 1;
+  dos_fehler = fehler;
+  return 0;
+}
+
 int dos_laufwerk() { return akt_lw; }
 
 int dos_laufwerk_setzen(int lw) {
@@ -346,6 +353,14 @@ int dos_frei(int lw, unsigned long long* bytes) {
   if (::statvfs(host_lw[lw].c_str(), &st) != 0) return aus_errno(errno);
   *bytes = static_cast<unsigned long long>(st.f_bavail) * st.f_frsize;
   return 1;
+}
+
+int diskfree(long* freebytes, int drive) {
+  unsigned long long frei = 0;
+  if (!dos_frei(drive, &frei)) return -1;
+  // The old figure was 32 bits wide; today's disks say more than that can hold.
+  *freebytes = static_cast<long>(frei > 0x7FFFFFFFULL ? 0x7FFFFFFFULL : frei);
+  return 0;
 }
 
 int dos_benutzerordner(int anlegen) {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../league/dateien.h"
 #include "../league/satz.h"
 #include "../league/unlesbar.h"
 #include "../platform/cp437.h"

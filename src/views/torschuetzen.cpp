@@ -29,6 +29,7 @@
 #include "../print/steuercodes.h"
 #include "../print/treiber.h"
 #include "../rules/ligaregel.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"

@@ -213,14 +213,6 @@ TEST_F(Dateien, EineSpieltagdateiDieDaIstAberNichtAufgehtLaedtKeineStaffel) {
   EXPECT_EQ(anzsptg, 0);
 }
 
-TEST_F(Dateien, LaufwerkOhneAngabeUndFreierPlatz) {
-  long frei = 0;
-  EXPECT_EQ(diskfree(&frei, 2), 0);
-  EXPECT_GT(frei, 0);
-  EXPECT_LE(frei, 0x7FFFFFFFL);  // the old figure's width
-  EXPECT_EQ(diskfree(&frei, 16), -1);  // Q: is not mapped
-}
-
 TEST_F(Dateien, DruckLeseLiestNurDenKopf) {
   liga(4, 2);
   ASSERT_EQ(load_drsp(1), 1);
