@@ -17,9 +17,9 @@
 #include "../matchday/verlauf.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
+#include "../rules/gruende.h"
 #include "../ui/dateifehler.h"
 #include "../ui/meldungen.h"
-#include "../league/gleichstand.h"
 #include "../rules/entscheidungen.h"
 #include "../rules/ligaregel.h"
 
