@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../league/dateien.h"
+#include "../league/ligaregeln.h"
 #include "../league/saisonbild.h"
 #include "../league/satz.h"
 #include "../league/pfade.h"
@@ -21,7 +22,6 @@
 #include "../ui/dateifehler.h"
 #include "../ui/meldungen.h"
 #include "../rules/entscheidungen.h"
-#include "../rules/ligaregel.h"
 
 std::string feldtext(const char* feld, size_t n) {
   std::string s(feld, strnlen(feld, n));

@@ -1,7 +1,7 @@
 // The notes beside the working tables.
 #include "gleichstand.h"
 
-tabellenvermerke (*vermerke_geber)(bool vortag) = nullptr;
+#include "ligaregeln.h"
 
 std::vector<std::string> eigene_gruende(tabstr* const* zeiger) {
   std::vector<tabellenwerte> reihe;
@@ -10,8 +10,7 @@ std::vector<std::string> eigene_gruende(tabstr* const* zeiger) {
 }
 
 tabellenvermerke vermerke_der_tabelle(tabstr* const* zeiger, bool vortag) {
-  tabellenvermerke v;
-  if (vermerke_geber) v = vermerke_geber(vortag);
+  tabellenvermerke v = ligavermerke(vortag);
   if (v.gruende.empty()) v.gruende = eigene_gruende(zeiger);
   v.betroffen.resize(static_cast<size_t>(anzman), false);
   return v;

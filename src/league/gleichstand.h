@@ -14,9 +14,8 @@
 // program's own rule.
 std::vector<std::string> eigene_gruende(tabstr* const* zeiger);
 
-// Set at start-up by the rule layer above this one; nullptr: no such rules.
-extern tabellenvermerke (*vermerke_geber)(bool vortag);
 // The notes of the table in the rows `zeiger` (tabptr or alt_tabptr, as
-// vortag says): the reasons the profile gives, else gruende_der_reihe's;
+// vortag says): what the league's rules note (ligavermerke), with the
+// reasons gruende_der_reihe gives where its profile gives none;
 // `betroffen` always has anzman entries.
 tabellenvermerke vermerke_der_tabelle(tabstr* const* zeiger, bool vortag);

@@ -1,10 +1,10 @@
 // Inserting a match day before a stored one.
+#include "../league/ligaregeln.h"
 #include "einfuegen.h"
 
 #include "../league/dateien.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
-#include "../rules/ligaregel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
 #include "../ui/dateifehler.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "../league/dateien.h"
+#include "../league/ligaregeln.h"
 #include "../league/staffel.h"
-#include "../rules/ligaregel.h"
 #include "../league/tafel.h"
 #include "../platform/cp437.h"
 #include "../ui/auswahl.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "../league/dateien.h"
+#include "../league/ligaregeln.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
-#include "../rules/ligaregel.h"
 #include "../platform/cp437.h"
 #include "../platform/grafik.h"
 #include "../platform/uhr.h"

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "../league/dateien.h"
+#include "../league/ligaregeln.h"
 #include "../league/satz.h"
 #include "../league/staffel.h"
-#include "../rules/ligaregel.h"
 #include "../platform/plattform.h"
 #include "../ui/auswahl.h"
 #include "../ui/fenster.h"

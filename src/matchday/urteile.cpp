@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "../league/dateien.h"
+#include "../league/ligaregeln.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
-#include "../rules/ligaregel.h"
 #include "../ui/auswahl.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"

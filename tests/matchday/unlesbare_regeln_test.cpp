@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/ligaregeln.h"
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/einfuegen.h"
 #include "../../src/matchday/loeschen.h"
@@ -23,7 +24,6 @@
 #include "../../src/matchday/wertungsregeln.h"
 #include "../../src/platform/dos.h"
 #include "../../src/platform/skript.h"
-#include "../../src/rules/ligaregel.h"
 #include "../../src/rules/profildatei.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"
