@@ -4,12 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "../league/dateien.h"
 #include "../league/ligaregeln.h"
 #include "../league/saisonbild.h"
 #include "../league/satz.h"
 #include "../league/pfade.h"
 #include "../league/spieler.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
 #include "../matchday/bilanzen.h"
 #include "../matchday/saisonwerte.h"

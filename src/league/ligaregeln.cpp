@@ -8,8 +8,8 @@
 #include "../platform/dos.h"
 #include "../rules/profildatei.h"
 #include "../ui/meldungen.h"
-#include "dateien.h"
 #include "pfade.h"
+#include "spieltagdatei.h"
 #include "staffel.h"
 #include "unlesbar.h"
 

@@ -20,8 +20,10 @@
 #include "../ui/textschirm.h"
 #include "../ui/zeileneingabe.h"
 #include "dateien.h"
+#include "ligaregeln.h"
 #include "pfade.h"
 #include "satz.h"
+#include "spieltagdatei.h"
 #include "tafel.h"
 
 namespace {
@@ -212,7 +214,8 @@ int staffeldateien_anlegen() {
     check_error();
     return 0;
   }
-  if (regeln_laden) regeln_laden();  // none now: the program's own rule
+  ligaregeln_laden();  // none now: the program's own rule
+  if (tabellen_pruefen) tabellen_pruefen();
   return 1;
 }
 

@@ -1,5 +1,7 @@
 // Inserting a match day before a stored one.
+#include "../league/dateistand.h"
 #include "../league/ligaregeln.h"
+#include "../league/spieltagdatei.h"
 #include "einfuegen.h"
 
 #include "../league/dateien.h"

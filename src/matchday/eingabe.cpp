@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../league/dateien.h"
 #include "../league/ligaregeln.h"
+#include "../league/saisonbild.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../platform/cp437.h"

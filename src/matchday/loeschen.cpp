@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../league/dateien.h"
+#include "../league/dateistand.h"
 #include "../league/ligaregeln.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "../league/dateien.h"
 #include "../league/pfade.h"
 #include "../league/saisonbild.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
 #include "../platform/dos.h"
 #include "../ui/dateifehler.h"

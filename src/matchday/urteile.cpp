@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../league/dateien.h"
 #include "../league/ligaregeln.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"

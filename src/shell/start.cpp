@@ -56,7 +56,7 @@ void h_memory() {
 
 void init() {
   adressen_laden = load_adressen;  // the league's address tables come with it
-  regeln_laden = regeln_laden_und_pruefen;  // and its rule profile and decisions
+  tabellen_pruefen = tabellen_nach_regeln_pruefen;  // and whether its tables follow its rules
   dos_sicherung_melden_setzen(sicherung_unsicher);  // a save not sure to be on the disk is told
   newint_1c();
   if (!lies_zeichensatz()) prg_abbruch();

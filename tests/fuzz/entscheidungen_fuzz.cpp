@@ -12,6 +12,7 @@
 #include "../../src/league/dateien.h"
 #include "../../src/league/ligaregeln.h"
 #include "../../src/league/saisonbild.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/saison.h"
 #include "../../src/matchday/tabellenfenster.h"

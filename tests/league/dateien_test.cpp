@@ -2,6 +2,8 @@
 // failed save leaves behind.
 #include "../../src/league/dateien.h"
 #include "../../src/league/pfade.h"
+#include "../../src/league/saisonbild.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/tafel.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // the tables of later match days brought up to date in the file.
 #include "../../src/matchday/saison.h"
 #include "../../src/league/ligaregeln.h"
+#include "../../src/league/saisonbild.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/matchday/tabelle.h"
 
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 
 #include "../../src/league/dateien.h"
 #include "../../src/league/ligaregeln.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/league/tafel.h"
 #include "../../src/matchday/einfuegen.h"

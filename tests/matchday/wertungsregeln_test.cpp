@@ -18,6 +18,7 @@
 
 #include "../../src/league/dateien.h"
 #include "../../src/league/ligaregeln.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/matchday/korrektur.h"
 #include "../../src/matchday/loeschen.h"
 #include "../../src/league/staffel.h"

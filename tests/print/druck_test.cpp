@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/platform/drucker.h"
 #include "../../src/platform/druckeremulator.h"
