@@ -13,9 +13,9 @@
 #include <cstring>
 #include <vector>
 
+#include "../emulation/pdfdrucker.h"
 #include "cp437.h"
 #include "dos.h"
-#include "pdfdrucker.h"
 #include "uhr.h"
 
 namespace {
@@ -235,7 +235,7 @@ void auftrag_als_pdf() {
   auftrag.clear();
   std::string pfad = pdf_ziel();
   int fehler = 0;
-  if (!pdf_schreiben(e.ende(), pfad, &fehler)) melden("PDF ", pfad, " nicht geschrieben", fehler);
+  if (!pdf_schreiben(e.ende(), pfad, cp437_zu_utf8, &fehler)) melden("PDF ", pfad, " nicht geschrieben", fehler);
 }
 
 void auftrag_fertig() {

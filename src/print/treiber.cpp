@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "../league/dateien.h"
 #include "../league/satz.h"
@@ -238,6 +239,17 @@ void treiber_bytes(const char* info, const int16_t* zellen, const int16_t* geome
 void treiber_anzeigename_setzen() {
   std::snprintf(treiber_bs_name, sizeof treiber_bs_name, "%s.PRN", treiber_file);
   for (char* p = treiber_bs_name; *p; ++p) *p = static_cast<char>(cp437_gross(static_cast<unsigned char>(*p)));
+}
+
+drucksprache sprache_des_treibers(const std::string& name, int typ) {
+  std::string n;
+  for (char c : name) n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (n == "IBM") return drucksprache::ibm;
+  if (n == "EPSON9") return drucksprache::escp9;
+  if (n == "EPSON24") return drucksprache::escp24;
+  if (n == "LASERJET") return drucksprache::pcl;
+  if (typ == 3) return drucksprache::pcl;
+  return typ == 2 ? drucksprache::escp24 : drucksprache::escp9;
 }
 
 void treiber_aktiv(const char* name) {
