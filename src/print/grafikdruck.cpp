@@ -17,6 +17,7 @@
 #include "../ui/textschirm.h"
 #include "druckerstatus.h"
 #include "spool.h"
+#include "steuercodes.h"
 #include "treiber.h"
 
 PRINTLINETYPE pl;
@@ -340,6 +341,14 @@ int printmetafile(int x1, int y1, int x2, int y2, int xbit, int ybit, int invert
   // printed once the last byte is in the printer's target
   if (!bild_drucken(xbit, ybit)) return 0;
   return drucker_abgeben() ? 1 : abgebrochen();
+}
+
+void lr_rand() {
+  spool_start();
+  setze_rand(1, 130);
+  spool_byte(13);
+  spool_abgabe();
+  while (SPOOL_ST == 1) anzeige_nebenbei();
 }
 
 void bild_bis_esc(int x1, int y1, int x2, int y2) {
