@@ -1,6 +1,6 @@
 // The active printer driver, its file and "druck.cnf": the cells and their
-// text form, reading and checking a driver file, loading at start-up and
-// after a choice from the list.
+// text form, reading and checking a driver file, loading at start-up (the
+// choice from the list is treiberliste's).
 #include "treiber.h"
 
 #include <cctype>
@@ -16,7 +16,6 @@
 #include "../platform/drucker.h"
 #include "../ui/auswahl.h"
 #include "../ui/meldungen.h"
-#include "treiberliste.h"
 #include "treiberorte.h"
 
 int16_t drck_st_zchn[anz_st_bytes];
@@ -97,8 +96,8 @@ void nach_fehlschlag(const char* pfad, int (*lesen)(const char*), bool geoeffnet
   dos_fehler = fehler;
 }
 
-// Reads a driver file whole and takes it; 1, or 0 after the message, and the
-// file is then marked as not to be written over (unless it is gone).
+}  // namespace
+
 int treiber_lesen(const char* pfad) {
   uint8_t daten[trb_datei_bytes + 1];
   unsigned n = 0;
@@ -122,6 +121,8 @@ int treiber_lesen(const char* pfad) {
   treiber_aktiv(dateiname(pfad));
   return 1;
 }
+
+namespace {
 
 int treiber_neu_lesen(const char* pfad) { return treiber_lesen(pfad); }
 
@@ -286,19 +287,6 @@ int load_anf_treiber() {
     return 0;
   }
   return treiber_lesen(pfad);
-}
-
-int load_ausw_treiber() {
-  char pfad[datlgth_treiber] = "";
-  if (treiber_d_ausw(pfad) != 1) return 0;
-  // the chosen name with ".PRN", whatever it was listed as
-  char* punkt = std::strrchr(pfad, '.');
-  char* trenner = std::strrchr(pfad, '\\');
-  if (punkt && (!trenner || punkt > trenner)) *punkt = 0;
-  std::strncat(pfad, ".PRN", sizeof pfad - std::strlen(pfad) - 1);
-  if (!treiber_lesen(pfad)) return 0;  // the driver in use stays
-  conf_schreiben();
-  return 1;
 }
 
 int conf_schreiben() {

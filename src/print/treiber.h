@@ -80,8 +80,11 @@ void treiber_aktiv(const char* name);
 // file name, no extension, no drive or directory.
 int treiber_name_gueltig(const char* name);
 
+// Reads the driver file at DOS path `pfad` whole and makes it the active
+// driver; 1, or 0 after the message (the driver in use stays), and a file
+// whose read failed is then kept from being written over (unless it is gone).
+int treiber_lesen(const char* pfad);
 int load_anf_treiber();    // the driver "druck.cnf" names, at start-up; 1 when loaded
-int load_ausw_treiber();   // a driver chosen from the list of "*.PRN"; 1 when loaded
 // Writes treiber_file into "druck.cnf" where it was found (or into the user's
 // folder for the installed one), whole or not at all; a "druck.cnf" that
 // could not be read is read again first and not replaced while that fails.
