@@ -1,6 +1,14 @@
 // The active printer driver, its file and "druck.cnf": the cells and their
 // text form, reading and checking a driver file, loading at start-up (the
 // choice from the list is treiberliste's).
+//
+// Its divisions, in this order:
+//   1. the active driver and the file's layout
+//   2. reading a driver file and "druck.cnf"
+//   3. the cells as the editor shows them
+//   4. a driver file's bytes, taken and made
+//   5. the active driver's name and language
+//   6. loading at start-up, "druck.cnf" written, a driver made editable
 #include "treiber.h"
 
 #include <cctype>
@@ -17,6 +25,8 @@
 #include "../ui/auswahl.h"
 #include "../ui/meldungen.h"
 #include "treiberorte.h"
+
+// ---- 1. the active driver and the file's layout
 
 int16_t drck_st_zchn[anz_st_bytes];
 char drck_st_v[anz_st_bytes][4];
@@ -45,25 +55,9 @@ bool gueltig(int wert) { return (wert >= 0 && wert <= trb_parameter) || wert == 
 
 }  // namespace
 
-void treiber_texte_bilden() {
-  for (int i = 0; i < anz_st_bytes; ++i) zelle_als_text(drck_st_zchn[i], drck_st_v[i]);
-  for (int i = 0; i < anz_zln_bytes; ++i) {
-    int16_t g = drck_zln_zchn[i];
-    std::memset(drck_zln_v[i], 0, sizeof drck_zln_v[i]);
-    if (g != trb_leer) std::snprintf(drck_zln_v[i], sizeof drck_zln_v[i], "%u", static_cast<unsigned>(g) % 1000u);
-  }
-}
+// ---- 2. reading a driver file and "druck.cnf"
 
 namespace {
-
-// The geometry in use: the driver's four values (an empty one counts 1000).
-void geometrie_anwenden() {
-  laenge_endl = drck_zln_zchn[0];
-  maxdrckzl_endl = drck_zln_zchn[1];
-  laenge_einzel = drck_zln_zchn[2];
-  maxdrckzl_einzel = drck_zln_zchn[3];
-}
-
 
 // The last part of a DOS path.
 const char* dateiname(const char* pfad) {
@@ -178,6 +172,8 @@ int conf_lesen(char* name) {
 
 }  // namespace
 
+// ---- 3. the cells as the editor shows them
+
 void zelle_als_text(int16_t wert, char* text) {
   std::memset(text, 0, 4);
   if (wert == trb_parameter) {
@@ -194,6 +190,29 @@ int16_t text_als_zelle(const char* text, int mit_parameter) {
   for (int i = 0; i < 3 && std::isdigit(static_cast<unsigned char>(text[i])); ++i) wert = wert * 10 + (text[i] - '0');
   return static_cast<int16_t>(wert);
 }
+
+void treiber_texte_bilden() {
+  for (int i = 0; i < anz_st_bytes; ++i) zelle_als_text(drck_st_zchn[i], drck_st_v[i]);
+  for (int i = 0; i < anz_zln_bytes; ++i) {
+    int16_t g = drck_zln_zchn[i];
+    std::memset(drck_zln_v[i], 0, sizeof drck_zln_v[i]);
+    if (g != trb_leer) std::snprintf(drck_zln_v[i], sizeof drck_zln_v[i], "%u", static_cast<unsigned>(g) % 1000u);
+  }
+}
+
+// ---- 4. a driver file's bytes, taken and made
+
+namespace {
+
+// The geometry in use: the driver's four values (an empty one counts 1000).
+void geometrie_anwenden() {
+  laenge_endl = drck_zln_zchn[0];
+  maxdrckzl_endl = drck_zln_zchn[1];
+  laenge_einzel = drck_zln_zchn[2];
+  maxdrckzl_einzel = drck_zln_zchn[3];
+}
+
+}  // namespace
 
 int treiber_uebernehmen(const uint8_t* d, unsigned n) {
   // Every value sizes or indexes something: a cell is a byte, a parameter or
@@ -237,6 +256,8 @@ void treiber_bytes(const char* info, const int16_t* zellen, const int16_t* geome
   wort_schreiben(d + typ_ab, typ);
 }
 
+// ---- 5. the active driver's name and language
+
 void treiber_anzeigename_setzen() {
   std::snprintf(treiber_bs_name, sizeof treiber_bs_name, "%s.PRN", treiber_file);
   for (char* p = treiber_bs_name; *p; ++p) *p = static_cast<char>(cp437_gross(static_cast<unsigned char>(*p)));
@@ -266,6 +287,8 @@ int treiber_name_gueltig(const char* name) {
   std::string kurz;
   return name[0] && !std::strchr(name, '.') && dos_name83(name, &kurz);
 }
+
+// ---- 6. loading at start-up, "druck.cnf" written, a driver made editable
 
 int load_anf_treiber() {
   treiber_reste_entfernen();
