@@ -1,4 +1,12 @@
 // League file and match-day file operations.
+//
+// Its divisions, in this order:
+//   1. reading the league file
+//   2. the hooks, and the helpers every file step shares
+//   3. loading a league
+//   4. saving a new match day
+//   5. loading match days
+//   6. the match-day count, and single records read for prints and the rules
 #include "dateien.h"
 
 #include <cstdio>
@@ -15,6 +23,8 @@
 #include "satz.h"
 #include "staffel.h"
 #include "tafel.h"
+
+// ---- 1. reading the league file
 
 namespace {
 
@@ -161,6 +171,8 @@ int stfl_datei_lesen() {
 
 }  // namespace
 
+// ---- 2. the hooks, and the helpers every file step shares
+
 void (*adressen_laden)() = nullptr;
 void (*regeln_laden)() = nullptr;
 
@@ -225,6 +237,8 @@ int sicher_fehlend(const char* pfad) {
   dos_fehler = fehler;
   return 0;
 }
+
+// ---- 3. loading a league
 
 namespace {
 
@@ -301,6 +315,8 @@ int load_stfl_pfad(const char* pfad) {
   return staffel_laden();
 }
 
+// ---- 4. saving a new match day
+
 int stand_unveraendert(int sptg_h) {
   int h;
   uint8_t wort[2];
@@ -370,6 +386,8 @@ int save_new_sptg() {
   p_scrinh();
   return 0;
 }
+
+// ---- 5. loading match days
 
 int vortag_laden(int nr) {
   paare_leeren(altspinh);
@@ -459,6 +477,8 @@ int load_ausw_sptg(int sptgnr) {
   spieltag_zeigen();
   return 1;
 }
+
+// ---- 6. the match-day count, and single records read for prints and the rules
 
 int spieltagzahl_schreiben(int n) {
   int h;

@@ -1,4 +1,10 @@
 // Creating a league file.
+//
+// Its divisions, in this order:
+//   1. the team names' screen
+//   2. the league's name and its path
+//   3. the new files
+//   4. the entry
 #include "neue_staffel.h"
 
 #include <cstdio>
@@ -22,6 +28,8 @@
 #include "pfade.h"
 #include "satz.h"
 #include "tafel.h"
+
+// ---- 1. the team names' screen
 
 namespace {
 
@@ -64,6 +72,8 @@ int namen_pruefen(const fld_inh* msk) {
 }
 
 void blank(fld_inh& f) { std::memset(f.feld, ' ', sizeof f.feld); }
+
+// ---- 2. the league's name and its path
 
 // A J question with "CR = Eingabe beenden" for the league name: 1 when confirmed.
 int staffelname_eingeben() {
@@ -134,6 +144,8 @@ int pfad_eingeben() {
     if (kurzer_name_recht(getippt) && neuer_pfad_frei()) return 1;
   }
 }
+
+// ---- 3. the new files
 
 // The league file's bytes: the creation date, the league name, no match
 // day, the teams and their marks.
@@ -214,6 +226,8 @@ int staffeldateien_anlegen() {
   if (regeln_laden) regeln_laden();  // none now: the program's own rule
   return 1;
 }
+
+// ---- 4. the entry
 
 namespace {
 
