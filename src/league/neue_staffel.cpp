@@ -1,4 +1,10 @@
 // Creating a league file.
+//
+// Its divisions, in this order:
+//   1. the team names' screen
+//   2. the league's name and its path
+//   3. the new files
+//   4. the entry
 #include "neue_staffel.h"
 
 #include <cstdio>
@@ -25,6 +31,8 @@
 #include "satz.h"
 #include "spieltagdatei.h"
 #include "tafel.h"
+
+// ---- 1. the team names' screen
 
 namespace {
 
@@ -67,6 +75,8 @@ int namen_pruefen(const fld_inh* msk) {
 }
 
 void blank(fld_inh& f) { std::memset(f.feld, ' ', sizeof f.feld); }
+
+// ---- 2. the league's name and its path
 
 // A J question with "CR = Eingabe beenden" for the league name: 1 when confirmed.
 int staffelname_eingeben() {
@@ -137,6 +147,8 @@ int pfad_eingeben() {
     if (kurzer_name_recht(getippt) && neuer_pfad_frei()) return 1;
   }
 }
+
+// ---- 3. the new files
 
 // The league file's bytes: the creation date, the league name, no match
 // day, the teams and their marks.
@@ -218,6 +230,8 @@ int staffeldateien_anlegen() {
   if (tabellen_pruefen) tabellen_pruefen();
   return 1;
 }
+
+// ---- 4. the entry
 
 namespace {
 

@@ -1,6 +1,12 @@
 // Names and paths: drives mapped to host directories, current drive and
 // directories, 8.3 names, the case-insensitive lookup of each component, DOS
 // paths from host paths, free space, and where a data file is found.
+//
+// Its divisions, in this order:
+//   1. the drives, and a name's case-insensitive lookup
+//   2. names and paths for the other DOS files
+//   3. DOS paths from host paths, drives mapped to folders
+//   4. the current drive and directory, free space, the user's folder, data files
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -12,6 +18,8 @@
 
 #include "cp437.h"
 #include "dos_intern.h"
+
+// ---- 1. the drives, and a name's case-insensitive lookup
 
 namespace dos_intern {
 
@@ -89,6 +97,8 @@ int finden(const std::string& dir, const std::string& name, bool verzeichnis, st
 }
 
 }  // namespace
+
+// ---- 2. names and paths for the other DOS files
 
 namespace dos_intern {
 
@@ -203,6 +213,8 @@ int aufloesen(const char* pfad, bool neu, std::string* host, int* lw) {
 
 }  // namespace dos_intern
 
+// ---- 3. DOS paths from host paths, drives mapped to folders
+
 int dos_name83(const std::string& name, std::string* kurz) { return name83(name, kurz, false); }
 
 int dos_pfad_von_host(const std::string& host, char* dos) {
@@ -286,6 +298,8 @@ int dos_datenverzeichnis_setzen(const std::string& host) {
   host_lw[LW_DATEN] = host;
   return 1;
 }
+
+// ---- 4. the current drive and directory, free space, the user's folder, data files
 
 int dos_vorhanden(const char* pfad, int* da) {
   *da = 0;

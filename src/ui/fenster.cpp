@@ -1,4 +1,12 @@
 // The window store: definitions, swap files, opening and closing, screen saves.
+//
+// Its divisions, in this order:
+//   1. the windows and their texts
+//   2. the store's memory and its swap files
+//   3. setting up the store, the windows' definitions
+//   4. the window texts' file
+//   5. opening and closing a window, its shadow
+//   6. saving the screen and its rows
 #include "fenster.h"
 
 #include <cstdlib>
@@ -14,6 +22,8 @@
 #include "tasteneingabe.h"
 #include "meldungen.h"
 #include "textschirm.h"
+
+// ---- 1. the windows and their texts
 
 w_struc struct1[maxfnr];
 int F_Nr = 1;
@@ -81,6 +91,8 @@ int fenster_regeln_hilfe, text_regeln_hilfe = 53;
 int fenster_urteile_hilfe, text_urteile_hilfe = 54;
 int text_reserve41 = 41;
 int text_einfuegen_vor = 12;
+
+// ---- 2. the store's memory and its swap files
 
 namespace {
 
@@ -150,6 +162,8 @@ void streifen_holen(const char* name, int index, unsigned char* puffer, unsigned
 bool gueltig(int f_nummer) { return f_nummer >= 1 && f_nummer < F_Nr; }
 
 }  // namespace
+
+// ---- 3. setting up the store, the windows' definitions
 
 void W_MEM() {
   z_puf = static_cast<int*>(std::calloc(maxfnr * b_anz, sizeof(int)));
@@ -223,6 +237,8 @@ void fenster_festlegen() {
   fenster_regeln_hilfe = VGR(1, 22, 2, 77, color3, color0);
   fenster_urteile_hilfe = VGR(2, 19, 2, 77, color3, color0);
 }
+
+// ---- 4. the window texts' file
 
 namespace {
 
@@ -333,6 +349,8 @@ int lade_fenstertexte() {
   return 1;
 }
 
+// ---- 5. opening and closing a window, its shadow
+
 void VWOPEN(int f_nummer, int txt_nummer) {
   if (!gueltig(f_nummer)) return;  // no such window was ever defined
   int slot = 0;
@@ -418,6 +436,8 @@ void VWCLOSE(int f_nummer) {
   if (w.S_Attr >= 0) del_shadow(f_nummer, slot);
   int_freigeben();
 }
+
+// ---- 6. saving the screen and its rows
 
 // The whole screen as 30 row strips, one after the other, written and read
 // in one piece.
