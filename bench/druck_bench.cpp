@@ -17,11 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "../src/emulation/druckeremulator.h"
+#include "../src/emulation/pdfdrucker.h"
 #include "../src/league/dateien.h"
 #include "../src/league/staffel.h"
+#include "../src/platform/cp437.h"
 #include "../src/platform/drucker.h"
-#include "../src/platform/druckeremulator.h"
-#include "../src/platform/pdfdrucker.h"
 #include "../src/platform/uhr.h"
 #include "../src/print/alle_spieltage.h"
 #include "../src/print/hintergrund.h"
@@ -225,10 +226,10 @@ void AlleSpieltageAlsPdf(benchmark::State& s) {
     for (int i = 0; i < 10; ++i) {
       ganz.push_back(ms([&] {
         lesen();
-        if (!pdf_schreiben(seiten, ziel)) aufgeben("die PDF lässt sich nicht schreiben");
+        if (!pdf_schreiben(seiten, ziel, cp437_zu_utf8)) aufgeben("die PDF lässt sich nicht schreiben");
       }));
       boden.push_back(ms([&] {
-        if (!pdf_schreiben(seiten, ziel)) aufgeben("die PDF lässt sich nicht schreiben");
+        if (!pdf_schreiben(seiten, ziel, cp437_zu_utf8)) aufgeben("die PDF lässt sich nicht schreiben");
       }));
     }
   }

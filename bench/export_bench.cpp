@@ -22,6 +22,7 @@
 #include "../src/export/saisondaten.h"
 #include "../src/league/dateien.h"
 #include "../src/league/saisonbild.h"
+#include "../src/league/staffel.h"
 #include "../src/platform/dos.h"
 #include "../src/platform/hostordner.h"
 #include "volle_liga.h"

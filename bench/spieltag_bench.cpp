@@ -14,6 +14,7 @@
 #include "../src/league/dateien.h"
 #include "../src/league/pfade.h"
 #include "../src/league/satz.h"
+#include "../src/league/spieltagdatei.h"
 #include "../src/league/staffel.h"
 #include "../src/matchday/korrektur.h"
 #include "../src/matchday/saison.h"

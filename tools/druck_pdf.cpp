@@ -10,7 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include "../src/platform/pdfdrucker.h"
+#include "../src/emulation/pdfdrucker.h"
+#include "../src/platform/cp437.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   druckeremulator e(sprache);
   e.bytes(reinterpret_cast<const uint8_t*>(strom.data()), strom.size());
   druckauftrag a = e.ende();
-  if (!pdf_schreiben(a, argv[3])) {
+  if (!pdf_schreiben(a, argv[3], cp437_zu_utf8)) {
     std::fprintf(stderr, "tabelle-pdf: %s nicht schreibbar\n", argv[3]);
     return 1;
   }

@@ -1,4 +1,12 @@
 // The season's HTML pages.
+//
+// Its divisions, in this order:
+//   1. building blocks
+//   2. the league tables
+//   3. a match day's results
+//   4. the overview's statistics
+//   5. the place charts
+//   6. the overview
 #include "html.h"
 
 #include <algorithm>
@@ -7,7 +15,7 @@
 
 namespace {
 
-// ---- building blocks
+// ---- 1. building blocks
 
 std::string zahl(int n) { return std::to_string(n); }
 
@@ -117,7 +125,7 @@ std::string seite(const std::string& titel, const std::string& inhalt) {
 // A table that scrolls sideways on a narrow screen instead of widening the page.
 std::string rollbar(const std::string& tabelle) { return "<div class=\"rollbar\">\n" + tabelle + "</div>\n"; }
 
-// ---- the league tables
+// ---- 2. the league tables
 
 void tabellenzeile_an(std::string& t, const saison_export& s, const ex_zeile& z) {
   t += "<tr><td>" + zahl(z.platz) + ".</td><td>";
@@ -154,7 +162,7 @@ std::string tabelle(const saison_export& s, const std::vector<ex_zeile>& zeilen)
   return rollbar(t + "</table>\n") + gruende + hinweise;
 }
 
-// ---- a match day's results
+// ---- 3. a match day's results
 
 std::string ergebnis_text(int heim, int gast) { return heim < 0 || gast < 0 ? "-:-" : zahl(heim) + ":" + zahl(gast); }
 
@@ -264,7 +272,7 @@ std::string spieltag_seite(const saison_export& s, size_t k) {
   return seite(titel, inhalt);
 }
 
-// ---- the overview's statistics
+// ---- 4. the overview's statistics
 
 std::string form_klasse(char c) {
   switch (c) {
@@ -316,7 +324,7 @@ std::string torschuetzenliste(const saison_export& s) {
   return rollbar(t + "</table>\n");
 }
 
-// ---- the place charts
+// ---- 5. the place charts
 
 // The chart's geometry: match day k (0-based) at x, place p (1 at the top) at y.
 constexpr int kurve_links = 36, kurve_oben = 12, kurve_rechts = 24, kurve_unten = 36;
@@ -373,7 +381,7 @@ std::string platzierungen(const saison_export& s) {
   return "<div class=\"kurven\">\n" + kurven + "</div>\n" + eigene_namen(s);
 }
 
-// ---- the overview
+// ---- 6. the overview
 
 std::string spieltagsliste(const saison_export& s) {
   std::string liste = "<ul class=\"spieltage\">\n";

@@ -6,10 +6,10 @@
 #include <map>
 #include <utility>
 
+#include "../league/ligaregeln.h"
 #include "../league/satz.h"
 #include "../league/staffel.h"
 #include "../matchday/saison.h"
-#include "../rules/ligaregel.h"
 #include "saisondaten.h"
 
 namespace {

@@ -4,11 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "../league/dateien.h"
+#include "../league/ligaregeln.h"
 #include "../league/saisonbild.h"
 #include "../league/satz.h"
 #include "../league/pfade.h"
 #include "../league/spieler.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
 #include "../matchday/bilanzen.h"
 #include "../matchday/saisonwerte.h"
@@ -16,10 +17,11 @@
 #include "../matchday/torzahlen.h"
 #include "../matchday/verlauf.h"
 #include "../platform/cp437.h"
+#include "../platform/dos.h"
+#include "../rules/gruende.h"
+#include "../ui/dateifehler.h"
 #include "../ui/meldungen.h"
-#include "../league/gleichstand.h"
 #include "../rules/entscheidungen.h"
-#include "../rules/ligaregel.h"
 
 std::string feldtext(const char* feld, size_t n) {
   std::string s(feld, strnlen(feld, n));

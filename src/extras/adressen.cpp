@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../league/dateien.h"
 #include "../league/pfade.h"
 #include "../league/unlesbar.h"
 #include "../platform/cp437.h"
@@ -24,6 +23,7 @@
 #include "../print/steuercodes.h"
 #include "../print/treiber.h"
 #include "../ui/auswahl.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"

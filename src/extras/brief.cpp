@@ -1,11 +1,11 @@
 // The letter editor.
 //
 // Its divisions, in this order:
-//   1. the font markers
-//   2. drawing
-//   3. editing a line
-//   4. lines and pages
-//   5. the screen, the key window and the font menu
+//   1. drawing
+//   2. editing a line
+//   3. lines and pages
+//   4. the screen, the key window and the font menu
+//   5. loading and saving
 //   6. the editor
 #include "brief.h"
 
@@ -31,25 +31,7 @@ int brf_str_zeile = 0, brf_str_spalte = 0;
 int brf_o_strzl = 0, brf_u_strzl = 17;
 int brf_bszeile = brf_bszeile_min, brf_bsspalte = brf_bsspalte_min;
 char brf_datname1[82] = "";
-char brf_datname2[82] = "";
 int brf_nameflag = 0;
-
-// ---- 1. the font markers
-
-const brf_schrift brf_schriften[brf_anz_schriften] = {
-    {7, 'D', "Doppeldruck ein/aus", 0},           {8, 'L', "LQ/NLQ ein/aus", 0},
-    {4, 'F', "Fettschrift ein/aus", 0},           {16, 'R', "Umriss/Schattendruck ein/aus", 2},
-    {3, 'U', "Unterstreichen ein/aus", 0},        {21, 'H', "Hochgestellt ein/aus", 0},
-    {22, 'T', "Tiefgestellt ein/aus", 0},         {6, 'B', "Breitschrift ein/aus", 0},
-    {18, 'P', "Doppelt hoch/breit ein/aus", 2},   {19, 'E', "Elite ein/aus", 0},
-    {20, 'M', "Mikrodruck ein/aus", 0},           {5, 'S', "Schmalschrift ein/aus", 0},
-};
-
-char brf_marker_zeichen(unsigned char c) {
-  for (const brf_schrift& s : brf_schriften)
-    if (s.code == c) return s.zeichen;
-  return 0;
-}
 
 namespace {
 
@@ -64,7 +46,7 @@ bool leer(unsigned char b) { return b == ' ' || b == 0; }
 
 }  // namespace
 
-// ---- 2. drawing
+// ---- 1. drawing
 
 void write_stzchn(int bszl, int bssp, unsigned char zcode) {
   wr_char(bszl, bssp, 219, color2, 1);
@@ -106,7 +88,7 @@ void ab_cursor_zeigen() {
 
 }  // namespace
 
-// ---- 3. editing a line
+// ---- 2. editing a line
 
 void del_zchn(unsigned char* str_buf) {
   int s = brf_str_spalte;
@@ -185,7 +167,7 @@ int brf_ausw_inp(unsigned char* str_buf, const char* tkey) {
   }
 }
 
-// ---- 4. lines and pages
+// ---- 3. lines and pages
 
 void init_brf_var() {
   brf_str_zeile_min = brf_ostrzl_v[brf_seite];
@@ -254,7 +236,7 @@ void seite_runter() {
   fenster_ab(o);
 }
 
-// ---- 5. the screen, the key window and the font menu
+// ---- 4. the screen, the key window and the font menu
 
 }  // namespace
 
@@ -347,6 +329,47 @@ void schriftart_waehlen(unsigned char* str_buf) {
   zeile_zeigen(brf_str_spalte, brf_str_spalte);
 }
 
+// ---- 5. loading and saving
+
+// The name at row 1: the whole path, or from 35 characters on only the file's name.
+void name_zeigen() {
+  del_scr(1, 1, 13, 68, color6);
+  const char* gezeigt = brf_datname1;
+  if (std::strlen(brf_datname1) >= 35) {
+    const char* s = std::strrchr(brf_datname1, '\\');
+    if (s) gezeigt = s + 1;
+  }
+  wr_str(1, 13, 54, color0, gezeigt);
+}
+
+}  // namespace
+
+int save_brf() {
+  // the name for the next save stays that of the letter last loaded
+  return brf_datei_speichern(brf_spplatz, brf_nameflag ? brf_datname1 : "");
+}
+
+int brf_datei_laden(const char* pfad) {
+  char name[82];
+  int aenderungen = 0;
+  if (!brf_datei_lesen(pfad, brf_spplatz, name, &aenderungen)) return 0;
+  ins_flag = 0;
+  brf_modus_zeigen();
+  init_brf_var();
+  std::memcpy(brf_datname1, name, sizeof brf_datname1);
+  name_zeigen();
+  brf_nameflag = 1;
+  brf_aenderungen_melden(aenderungen);
+  return 1;
+}
+
+int load_brf() {
+  char pfad[82];
+  return brf_datei_waehlen(pfad) && brf_datei_laden(pfad);
+}
+
+namespace {
+
 // ---- 6. the editor
 
 void taste_ausfuehren(int k) {
@@ -386,7 +409,7 @@ int schreibe_brf() {
   iconleiste();
   std::memset(brf_spplatz, ' ', brf_bytes);
   brf_nameflag = 0;
-  brf_datname1[0] = brf_datname2[0] = 0;
+  brf_datname1[0] = 0;
   ins_flag = 0;
   brf_modus_zeigen();
   seite_waehlen(0);

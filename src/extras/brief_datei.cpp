@@ -7,16 +7,15 @@
 //   4. loading
 #include "brief_datei.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "../league/dateien.h"
 #include "../league/pfade.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
+#include "../ui/dateifehler.h"
 #include "../ui/dateiwahl.h"
 #include "../ui/feldeingabe.h"
 #include "../ui/fenster.h"
@@ -25,46 +24,9 @@
 #include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"
 #include "../ui/zeileneingabe.h"
-#include "brief.h"
+#include "brief_raster.h"
 
 // ---- 1. the file form
-
-namespace {
-
-bool leer(unsigned char b) { return b == ' ' || b == 0; }
-
-// Whether the line holds only blanks and NULs: the bytes that have no bit but
-// the blank's set. Most lines of a letter are empty, and the last line is
-// looked for from the end of the grid on every save, insert and delete.
-// Eight bytes a step.
-bool zeile_leer(const unsigned char* l) {
-  constexpr uint64_t ausser_blank = 0xDFDFDFDFDFDFDFDFULL;  // in each byte every bit but the blank's
-  uint64_t bits = 0;
-  int s = 0;
-  for (; s + 8 <= brf_txtstr_lgth; s += 8) {
-    uint64_t w;
-    std::memcpy(&w, l + s, 8);
-    bits |= w & ausser_blank;
-  }
-  for (; s < brf_txtstr_lgth; ++s) bits |= l[s] & ausser_blank;
-  return bits == 0;
-}
-
-}  // namespace
-
-int brf_letzte_spalte(const unsigned char* text, int z) {
-  const unsigned char* l = text + z * brf_txtstr_lgth;
-  if (zeile_leer(l)) return -1;
-  for (int s = brf_str_spalte_max; s >= 0; --s)
-    if (!leer(l[s])) return s;
-  return -1;
-}
-
-int brf_letzte_zeile(const unsigned char* text, int von, int bis) {
-  for (int z = bis; z >= von; --z)
-    if (brf_letzte_spalte(text, z) >= 0) return z;
-  return -1;
-}
 
 unsigned brf_datei_bilden(const unsigned char* text, unsigned char* aus) {
   int letzte = brf_letzte_zeile(text, 0, brf_str_zln - 1);
@@ -169,13 +131,14 @@ int ja(int sp, const char* frage) {
   }
 }
 
-// The name to save under into `name` (82 bytes); 1 to go on.
-int name_fragen(char* name) {
+// The name to save under into `name` (82 bytes), `geladen` when no new one
+// is wanted; 1 to go on.
+int name_fragen(const char* geladen, char* name) {
   static const char ende[] = {K_CR, K_ESC, 0};
   meldezeile_leeren();
   wr_str(mldg_zl, 1, 79, color0, "Pfad\\Datei:");
-  if (brf_nameflag && !ja(13, "Neuer Dateiname ? (J/N) ")) {
-    std::memcpy(name, brf_datname1, 82);
+  if (geladen[0] && !ja(13, "Neuer Dateiname ? (J/N) ")) {
+    std::snprintf(name, 82, "%s", geladen);
     return 1;
   }
   wr_char(mldg_zl, 13, 219, color15, 50);
@@ -228,14 +191,14 @@ unsigned platzbedarf(const unsigned char* text) {
   return n - 1;
 }
 
-int schreiben(const char* name) {
-  if (brf_letzte_zeile(brf_spplatz, 0, brf_str_zln - 1) < 0) {
+int schreiben(const unsigned char* text, const char* name) {
+  if (brf_letzte_zeile(text, 0, brf_str_zln - 1) < 0) {
     pr_message("Keine Daten abzuspeichern");
     return 0;
   }
-  if (!platz_da(name, platzbedarf(brf_spplatz))) return 0;
+  if (!platz_da(name, platzbedarf(text))) return 0;
   static unsigned char daten[brf_datei_max];
-  unsigned n = brf_datei_bilden(brf_spplatz, daten);
+  unsigned n = brf_datei_bilden(text, daten);
   s_scrinh();
   dos_reste_entfernen(name);  // what a save of this letter stopped half-way left beside it
   if (!dos_ganz_ersetzen(name, daten, n)) {
@@ -247,30 +210,16 @@ int schreiben(const char* name) {
 
 }  // namespace
 
-int save_brf() {
-  std::memcpy(brf_datname2, brf_datname1, sizeof brf_datname2);
+int brf_datei_speichern(const unsigned char* text, const char* geladen) {
   char name[82] = "";
-  int gut = name_fragen(name) && schreiben(name);
+  int gut = name_fragen(geladen, name) && schreiben(text, name);
   meldezeile_leeren();
-  // the name for the next save stays that of the letter last loaded
-  std::memcpy(brf_datname1, brf_datname2, sizeof brf_datname1);
   return gut;
 }
 
 // ---- 4. loading
 
 namespace {
-
-// The name at row 1: the whole path, or from 35 characters on only the file's name.
-void name_zeigen() {
-  del_scr(1, 1, 13, 68, color6);
-  const char* gezeigt = brf_datname1;
-  if (std::strlen(brf_datname1) >= 35) {
-    const char* s = std::strrchr(brf_datname1, '\\');
-    if (s) gezeigt = s + 1;
-  }
-  wr_str(1, 13, 54, color0, gezeigt);
-}
 
 // The path with the current drive, and directory when it had none.
 void pfad_ergaenzen(char* pfad) {
@@ -304,15 +253,15 @@ int datei_lesen(int h, brf_leser* l) {
   }
 }
 
-void aenderungen_melden(int a) {
+}  // namespace
+
+void brf_aenderungen_melden(int a) {
   if (a & brf_zu_breit) pr_message("Zeilen länger als 76 Zeichen: der Rest der Zeile fehlt"_cp);
   if (a & brf_zu_lang) pr_message("Mehr als 122 Zeilen: die Zeilen danach fehlen");
   if (a & brf_fremde_bytes) pr_message("Steuerzeichen ohne Schriftart als Leerzeichen gelesen");
 }
 
-}  // namespace
-
-int brf_datei_laden(const char* pfad) {
+int brf_datei_lesen(const char* pfad, unsigned char* text, char* name, int* aenderungen) {
   s_scrinh();
   int h;
   if (!dos_oeffnen(pfad, DOS_LESEN, &h)) {
@@ -333,29 +282,22 @@ int brf_datei_laden(const char* pfad) {
   int gut = datei_lesen(h, &l);
   dos_schliessen(h);
   if (!gut) return 0;
-  std::memcpy(brf_spplatz, neu, brf_bytes);
-  ins_flag = 0;
-  brf_modus_zeigen();
-  init_brf_var();
-  std::snprintf(brf_datname1, sizeof brf_datname1, "%s", pfad);
-  pfad_ergaenzen(brf_datname1);
-  name_zeigen();
-  brf_nameflag = 1;
-  aenderungen_melden(l.aenderungen);
+  std::memcpy(text, neu, brf_bytes);
+  char ganz[82];
+  std::snprintf(ganz, sizeof ganz, "%s", pfad);
+  pfad_ergaenzen(ganz);
+  std::memcpy(name, ganz, sizeof ganz);
+  *aenderungen = l.aenderungen;
   return 1;
 }
 
-int load_brf() {
-  std::memcpy(brf_datname2, brf_datname1, sizeof brf_datname2);
+int brf_datei_waehlen(char* pfad) {
   char dname[datlgth + 13] = "";
-  int r = datei_ausw(dname, 1);
-  if (r != 1) {
-    std::memcpy(brf_datname1, brf_datname2, sizeof brf_datname1);
-    return 0;
-  }
+  if (datei_ausw(dname, 1) != 1) return 0;
   if (!dname[0]) {
     pr_message("Kein Dateiname");
     return 0;
   }
-  return brf_datei_laden(dname);
+  std::snprintf(pfad, 82, "%s", dname);
+  return 1;
 }

@@ -4,15 +4,11 @@
 // without its trailing blanks and ended by CR LF, the last one without a line
 // end; font markers are stored as their raw bytes. There is no header: page 2
 // begins with the file's 62nd line. Loading cuts what the grid cannot hold
-// and says so; it never writes to the file.
+// and says so; it never writes to the file. The steps take the letter and
+// its names as arguments and know nothing of the editor.
 #pragma once
 
 constexpr unsigned brf_datei_max = 122 * (76 + 2);  // the longest file a letter gives
-
-// Last line from bis down to von that holds a byte other than blank or NUL; -1 when none.
-int brf_letzte_zeile(const unsigned char* text, int von, int bis);
-// Last column of line z that holds a byte other than blank or NUL; -1 when none.
-int brf_letzte_spalte(const unsigned char* text, int z);
 
 // The file's bytes for the letter in `text` (122 x 76 bytes) into `aus`
 // (brf_datei_max bytes); their count, 0 for an empty letter.
@@ -41,11 +37,19 @@ int brf_name_gueltig(const char* pfad);
 // The typed path in upper case with the extension ".BRF" instead of any other.
 void brf_name_normen(char* pfad);
 
-// F3: saves the letter under a name asked in the message row; 1 when written.
-int save_brf();
-// F2: loads a letter chosen with the file selector; 1 when loaded.
-int load_brf();
-// Loads the letter file `pfad` (steps after the choice): the text, the
-// cursor at the top of the page shown, the name at row 1; 1 when loaded,
-// 0 after the message with the letter in memory as it was.
-int brf_datei_laden(const char* pfad);
+// Saves the letter `text` (122 x 76 bytes) under a name asked in the message
+// row; `geladen` is the path of the letter last loaded ("" for none), which
+// is written over without a question unless a new name is wanted. 1 when
+// written whole; 0 after the message, the file on disk as it was.
+int brf_datei_speichern(const unsigned char* text, const char* geladen);
+// The file selector for a letter: 1 with the path chosen in `pfad` (82
+// bytes); 0 when it was left, or after the message for an empty name.
+int brf_datei_waehlen(char* pfad);
+// Reads the letter file `pfad` into `text` (122 x 76 bytes), which changes
+// only once the file is read whole: 1 with the path completed by the drive
+// and directory in `name` (82 bytes) and what the grid could not hold in
+// *aenderungen (brf_zu_breit | brf_zu_lang | brf_fremde_bytes, to be said
+// with brf_aenderungen_melden); 0 after the message, `text` as it was.
+int brf_datei_lesen(const char* pfad, unsigned char* text, char* name, int* aenderungen);
+// The messages of what loading had to change (bits as brf_datei_lesen gives them).
+void brf_aenderungen_melden(int aenderungen);

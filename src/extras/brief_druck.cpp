@@ -16,8 +16,7 @@
 #include "../ui/tasteneingabe.h"
 #include "../ui/textschirm.h"
 #include "../ui/zeileneingabe.h"
-#include "brief.h"
-#include "brief_datei.h"
+#include "brief_raster.h"
 
 int undln_flag = 0, fett_flag = 0, schmal_flag = 0, breit_flag = 0, doppel_flag = 0, nlq_flag = 0, umriss_flag = 0,
     dhoch_flag = 0, elite_flag = 0, mikro_flag = 0, hoch_flag = 0, tief_flag = 0;

@@ -12,12 +12,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../league/dateien.h"
 #include "../league/pfade.h"
 #include "../league/unlesbar.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
 #include "../print/grafikdruck.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
 #include "../ui/mausbedienung.h"

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "../league/dateien.h"
 #include "../league/pfade.h"
 #include "../league/satz.h"
 #include "../league/tafel.h"

@@ -1,92 +1,24 @@
-// Old module: TAB_DISK.
-// The league file and the match-day file: loading a league, appending a
-// match day, reading the previous or any match day, the record sizes, the
-// free space of a drive, the error report.
+// Old module: TAB_DISK (loading a league).
+// Loading a league: its lock, the league file, the whole records of its
+// match-day file, its address tables and rule files with it; and whether
+// the open league holds a match day.
 #pragma once
-
-#include "satz.h"
 
 // Loading takes the league file's lock, held while the league is open: a
 // second program that loads the same league is refused with a message. Read
 // only (dos_nur_lesen: a check, an export), it takes the readers' lock
 // instead, refused only while a save runs, and writes nothing: a save
 // stopped half-way is then told, and the league not loaded.
-int load_stfl_datei();
+int load_stfl_datei();                 // 1 loaded; 0 failed or no name
+int load_stfl_pfad(const char* pfad);  // the same for a DOS path given (the command line)
 // 1 when the open league holds a match day; else "Noch kein Spieltag
 // eingegeben" and 0 (what every view and change of stored match days asks first).
-int spieltage_da();          // 1 loaded; 0 failed or no name
-int load_stfl_pfad(const char* pfad);  // the same for a DOS path given (the command line)
+int spieltage_da();
 // Run by the loader once the league file is read: the address tables'
 // loader, which lies in a layer above this one; start-up sets it.
 extern void (*adressen_laden)();
-// Run by the loader (and by the making of a new league) once the league and
-// its match days are loaded: the loader of the league's rule files, which
-// lies in a layer above this one; start-up sets it.
-extern void (*regeln_laden)();
-// Appends the current match day (its table computed) as record anzsptg and
-// raises anzsptg once it is stored; 0 after saying so, the count unchanged.
-int save_new_sptg();
-// Before a write: the count in the league file and the length of the
-// match-day file (open as sptg_h) are as this program last saw them
-// (`gesehen`), and both files byte for byte as it read or wrote them; 0
-// after the message when another program has changed either.
-int stand_unveraendert(int sptg_h);
-// The count of match days n into the league file and onto the disk; 0 after
-// the DOS error text. A league loads with as many match days as its
-// match-day file holds whole records, the count following it.
-int spieltagzahl_schreiben(int n);
-int load_l_sptg();              // the last record as the previous match day
-// Record nr - 1 as the previous match day (nr 0: an empty one, all-zero table
-// in team-number order); the current match day stays. 0 after the message.
-int vortag_laden(int nr);
-int load_ausw_sptg(int sptgnr); // a record as the current match day, shown in the panel
-int load_drsp(int sptgnr);      // name, pairings and remarks of a record, for printing
-// The same into values, the working match day untouched: record sptgnr's
-// head into *k and, with bem1 and bem2, its remark lines (38 and 49 bytes);
-// a name of blanks and no pairing where it cannot be read, is damaged or
-// is cut short before its goals. 0 after the message for an error.
-int druckkopf_lesen(int sptgnr, spieltag_kopf* k, char* bem1 = nullptr, char* bem2 = nullptr);
-// The head (name, pairings) or the stored table and ranking of record nr,
-// checked, without touching the working match day; 0 after the message
-// (a damaged record is named).
-int spieltagkopf_lesen(int nr, spieltag_kopf* k);
-int spieltagtabelle_lesen(int nr, tabstr* tab, int* rang);
-// For a series of reads (load_drsp, druckkopf_lesen): the match-day file
-// stays open until spieltage_schliessen (0 when it cannot be opened: each
-// read then opens it and reports its own error).
-int spieltage_offen_halten();
-void spieltage_schliessen();
-// The match-day file held open for as long as this lives (a series of reads over the season).
-struct spieltagdatei_offen {
-  spieltagdatei_offen() { spieltage_offen_halten(); }
-  ~spieltagdatei_offen() { spieltage_schliessen(); }
-  spieltagdatei_offen(const spieltagdatei_offen&) = delete;
-  spieltagdatei_offen& operator=(const spieltagdatei_offen&) = delete;
-};
-void sptg_tab_bytes();          // bytes_pr_sptg and bytes_pr_tab
-int diskfree(long* freebytes, int drive);  // 0, or -1 for a drive that cannot be asked
-// The error text (for a league file another program changed, the message
-// that says so), then the saved message line back.
-void check_error();
-// While set, check_error shows this text for a full disk instead of the
-// error text (the rebuilds of an insertion and a deletion say "Nicht
-// genügend Speicherplatz").
-extern const char* platz_voll_meldung;
-// platz_voll_meldung set for as long as this lives.
-struct platz_voll_sagen {
-  explicit platz_voll_sagen(const char* text) : vorher_(platz_voll_meldung) { platz_voll_meldung = text; }
-  ~platz_voll_sagen() { platz_voll_meldung = vorher_; }
-  platz_voll_sagen(const platz_voll_sagen&) = delete;
-  platz_voll_sagen& operator=(const platz_voll_sagen&) = delete;
-
- private:
-  const char* vorher_;
-};
-void dos_fehler_mit(const char* was);  // "was: " and the error text, then the saved message line back
-// After a failed open: 1 when the file is certainly not there (so it may be
-// made), 0 when it is there or nobody can tell, with dos_fehler the open's again.
-int sicher_fehlend(const char* pfad);
-// Writes all n bytes or fails (a short write counts as a full disk).
-int ganz_schreiben(int h, const void* daten, unsigned n);
-// "Spieltag N der Spieltagdatei ist beschädigt" for record nr (0-based).
-void satz_beschaedigt(int nr);
+// Run by the loader (and by the making of a new league) once the league, its
+// match days and its rule files are loaded: the check whether the stored
+// tables follow the rules, which computes the season's tables in the
+// match-day layer above this one and asks in the window; start-up sets it.
+extern void (*tabellen_pruefen)();

@@ -1,48 +1,21 @@
 // Old module: none (the reasons of a table's ties are new).
-// Why a team stands below another with the same points, read off a table
-// already in order under the league's own rule (points, goal difference,
-// goals scored; teams level in all three keep the order before): the texts
-// the rule profiles give too, in full for the export and in 19 characters
-// for the column beside the table window and the printed table.
+// The notes beside the working tables (tabptr, alt_tabptr): the reasons of
+// their ties under the league's rules, else under the program's own
+// (rules/gruende), and the decisions in force.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "../rules/gruende.h"
 #include "staffel.h"
 
-struct tabellenwerte {
-  int punkte, tore, gegentore;
-};
-
-// Per rank r > 0 of the rows (from the top): "Platz 3 vor 4: Tordifferenz
-// +5:+2", "Platz 6 vor 7: Tore 27:22", "Platz 3 und 4: in allen Kriterien
-// gleich" when rank r has the points of rank r - 1, else "". UTF-8.
-std::vector<std::string> gruende_der_reihe(const std::vector<tabellenwerte>& reihe);
-
-// The same for a table in rank order as the rows of tabstr (tabptr,
-// alt_tabptr): the reasons of a table ranked by the program's own rule.
+// gruende_der_reihe for a table in rank order as the rows of tabstr (tabptr,
+// alt_tabptr; anzman of them): the reasons of a table ranked by the
+// program's own rule.
 std::vector<std::string> eigene_gruende(tabstr* const* zeiger);
 
-// A reason in at most 19 characters for a narrow column: "3/4 TD +5:+2",
-// "6/7 Tore 27:22", "3/4 dir.V. 4:1", "3/4 gleich", and for a mini-table of
-// three or more its first and last place: "6/7 dV5-7 Tore 2:1".
-std::string kurzer_grund(const std::string& grund);
-
-// What the league's own rules say about the current match day's table
-// (vortag false) or the one before it: the reasons of its ties under the
-// rule profile (by rank; empty: the program's own rule explains the table),
-// the teams a decision of the court or office concerns (by team number),
-// those decisions, one line each (UTF-8), and whether the league has a rule
-// profile at all.
-struct tabellenvermerke {
-  std::vector<std::string> gruende;
-  std::vector<bool> betroffen;
-  std::vector<std::string> notizen;
-  bool profil = false;
-};
-// Set at start-up by the rule layer above this one; nullptr: no such rules.
-extern tabellenvermerke (*vermerke_geber)(bool vortag);
 // The notes of the table in the rows `zeiger` (tabptr or alt_tabptr, as
-// vortag says): the reasons the profile gives, else gruende_der_reihe's;
+// vortag says): what the league's rules note (ligavermerke), with the
+// reasons gruende_der_reihe gives where its profile gives none;
 // `betroffen` always has anzman entries.
 tabellenvermerke vermerke_der_tabelle(tabstr* const* zeiger, bool vortag);

@@ -1,4 +1,10 @@
 // Creating a league file.
+//
+// Its divisions, in this order:
+//   1. the team names' screen
+//   2. the league's name and its path
+//   3. the new files
+//   4. the entry
 #include "neue_staffel.h"
 
 #include <cstdio>
@@ -10,6 +16,7 @@
 #include "../platform/dos.h"
 #include "../platform/uhr.h"
 #include "../ui/auswahl.h"
+#include "../ui/dateifehler.h"
 #include "../ui/feldeingabe.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
@@ -19,9 +26,13 @@
 #include "../ui/textschirm.h"
 #include "../ui/zeileneingabe.h"
 #include "dateien.h"
+#include "ligaregeln.h"
 #include "pfade.h"
 #include "satz.h"
+#include "spieltagdatei.h"
 #include "tafel.h"
+
+// ---- 1. the team names' screen
 
 namespace {
 
@@ -64,6 +75,8 @@ int namen_pruefen(const fld_inh* msk) {
 }
 
 void blank(fld_inh& f) { std::memset(f.feld, ' ', sizeof f.feld); }
+
+// ---- 2. the league's name and its path
 
 // A J question with "CR = Eingabe beenden" for the league name: 1 when confirmed.
 int staffelname_eingeben() {
@@ -134,6 +147,8 @@ int pfad_eingeben() {
     if (kurzer_name_recht(getippt) && neuer_pfad_frei()) return 1;
   }
 }
+
+// ---- 3. the new files
 
 // The league file's bytes: the creation date, the league name, no match
 // day, the teams and their marks.
@@ -211,9 +226,12 @@ int staffeldateien_anlegen() {
     check_error();
     return 0;
   }
-  if (regeln_laden) regeln_laden();  // none now: the program's own rule
+  ligaregeln_laden();  // none now: the program's own rule
+  if (tabellen_pruefen) tabellen_pruefen();
   return 1;
 }
+
+// ---- 4. the entry
 
 namespace {
 

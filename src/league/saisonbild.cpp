@@ -1,14 +1,17 @@
-// The match-day file as one image in memory: read, changed, written whole.
+// The match-day file as one image in memory: read, changed, written whole; a new match day appended through it.
 #include "saisonbild.h"
 
 #include <cstring>
 
+#include "../platform/cp437.h"
 #include "../platform/dos.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
-#include "dateien.h"
+#include "dateistand.h"
 #include "pfade.h"
 #include "satz.h"
+#include "spieltagdatei.h"
 #include "staffel.h"
 
 int saison_lesen(saisonbild* b) {
@@ -76,3 +79,48 @@ int saison_schreiben(const saisonbild& b, const dos_ersatz* dazu) {
   return 1;
 }
 
+namespace {
+
+// The drive of the league file: its letter, else the current drive.
+int stfl_laufwerk() {
+  if (stflname[0] && stflname[1] == ':') return cp437_gross(static_cast<unsigned char>(stflname[0])) - 'A';
+  return dos_laufwerk();
+}
+
+// Writes the current match day as record anzsptg and the count one higher
+// into the league file, after checking that neither changed since they were
+// loaded; 1, or 0 after the message (the files as they were).
+int spieltag_anhaengen() {
+  saisonbild b;
+  if (!saison_lesen(&b)) return 0;
+  satz_einfuegen(b, b.anz);
+  if (!saison_schreiben(b)) return 0;
+  // The record is in the match-day file, and the league loads with it even
+  // when the count cannot follow now (the error is shown): it is stored.
+  spieltagzahl_schreiben(anzsptg + 1);
+  return 1;
+}
+
+}  // namespace
+
+int save_new_sptg() {
+  int lw = stfl_laufwerk();
+  nebendatei(sptgname, ".SPT");
+  s_scrinh();
+  long frei = 0;
+  unsigned groesse = bytes_pr_sptg + bytes_pr_tab;
+  if (diskfree(&frei, lw) == -1) {
+    pr_message("Laufwerk-Fehler");
+  } else if (static_cast<long>(groesse) > frei) {
+    pr_message("Nicht mehr genügend Speicherplatz frei"_cp);
+    p_scrinh();
+  } else if (spieltag_anhaengen()) {
+    ++anzsptg;  // counted once it is stored, as the league file counts it
+    p_scrinh();
+    return 1;
+  }
+  // a save stopped half-way has said that the next load completes it
+  if (dos_fehler != DOSF_UNVOLLENDET) pr_message("Spieltag nicht gespeichert");
+  p_scrinh();
+  return 0;
+}

@@ -1,4 +1,4 @@
-// Old module: TAB_DISK (the match-day file rewritten whole).
+// Old module: TAB_DISK (the match-day file rewritten whole, a match day appended).
 // The match-day file held whole in memory for every change that writes
 // records: read once, changed, and written back as a new file that replaces
 // the old one in one step. Whatever stops the program on the way, the file
@@ -34,6 +34,9 @@ int saison_lesen(saisonbild* b);
 void satz_ersetzen(saisonbild& b, int nr);
 void satz_einfuegen(saisonbild& b, int nr);
 void satz_entfernen(saisonbild& b, int nr);
+// Appends the current match day (its table computed) as record anzsptg and
+// raises anzsptg once it is stored; 0 after saying so, the count unchanged.
+int save_new_sptg();
 // The image written as the match-day file, replacing the old one whole;
 // 0 after the error text (the old file stays as it was).
 int saison_schreiben(const saisonbild& b);

@@ -148,12 +148,6 @@ int kopf_lesen(const uint8_t* satz, int n, spieltag_kopf* k) {
   return 1;
 }
 
-void kopf_uebernehmen(const spieltag_kopf& k) {
-  std::memcpy(sptgb_v, k.name, 31);
-  anz_paar = k.anz_paar;
-  std::memcpy(sptginh, k.paare, sizeof sptginh);
-}
-
 void tabelle_schreiben(uint8_t* teil, int n, const tabstr* tab, const int* rang) {
   for (int t = 0; t < n; ++t) {
     const int16_t f[9] = {tab[t].pltz,   tab[t].plpoint, tab[t].ngpoint, tab[t].plgoal, tab[t].nggoal,
@@ -182,12 +176,3 @@ int tabelle_lesen(const uint8_t* teil, int n, tabstr* tab, int* rang) {
 }
 
 int16_t platz_lesen(const uint8_t* teil, int t) { return wort_lesen(teil + tabzeile_bytes * static_cast<unsigned>(t)); }
-
-void aktuellen_satz_schreiben(uint8_t* satz, int n) {
-  kopf_schreiben(satz, sptgb_v, anz_paar, sptginh);
-  std::memcpy(satz + satz_bem1_ab, bem_v1, bem_lgth[0]);
-  std::memcpy(satz + satz_bem2_ab, bem_v2, bem_lgth[1]);
-  std::memcpy(satz + satz_tore_ab, torsch_sppl_ptr, torsch_bytes);
-  std::memcpy(satz + satz_verw_ab, verw_sppl_ptr, verw_bytes);
-  tabelle_schreiben(satz + satz_spieltagteil, n, sptgtab, teamnr);
-}

@@ -1,11 +1,12 @@
 // The byte layouts of the league file and of a match-day record, written and
 // read field by field: 16-bit integers little-endian whatever the host, no
-// padding. Every file access of the program goes through these.
+// padding. Every file access of the program goes through these; they take
+// and give values only (the working match day is league/staffel's).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
-#include "staffel.h"
+#include "../rules/datensaetze.h"
 
 // League file: creation date (3 words), name (31), match days (2), teams (2),
 // the team names (19 each) and the marks (1 each).
@@ -84,23 +85,17 @@ int torminute_wert(const torsch_str& t);
 // the terminating zero the program keeps after them).
 void bemerkungen_lesen(const uint8_t* satz, char* b1, char* b2);
 
-// The parts of a record, from and into the globals named; n is the number of
+// The parts of a record, from and into the values given; n is the number of
 // teams. Readers check what they read before it can index anything and
-// return 0 for a damaged record, leaving the globals as they were.
+// return 0 for a damaged record, leaving what they fill as it was.
 struct spieltag_kopf {          // name, pairings in use, the 9 slots
   char name[31];
   int anz_paar;
   manergb paare[9];
 };
 void kopf_schreiben(uint8_t* satz, const char* name, int anz_paar, const manergb* paare);
-// A head read into the current match day (sptgb_v, anz_paar, sptginh).
-void kopf_uebernehmen(const spieltag_kopf& k);
 int kopf_lesen(const uint8_t* satz, int n, spieltag_kopf* k);
 void tabelle_schreiben(uint8_t* teil, int n, const tabstr* tab, const int* rang);
 int tabelle_lesen(const uint8_t* teil, int n, tabstr* tab, int* rang);
 // The place field of team t's row in a table part, as stored (carried, never computed).
 int16_t platz_lesen(const uint8_t* teil, int t);
-
-// The whole record of the current match day (name, pairings, remarks, goals,
-// cautions, table, ranking).
-void aktuellen_satz_schreiben(uint8_t* satz, int n);

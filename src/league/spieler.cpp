@@ -8,10 +8,10 @@
 
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"
-#include "dateien.h"
 #include "pfade.h"
 #include "satz.h"
 #include "unlesbar.h"

@@ -1,8 +1,10 @@
-// The league model's globals and its two resets.
+// The league model's globals, the current match day to and from a record, and the two resets.
 #include "staffel.h"
 
 #include <cstring>
 #include <initializer_list>
+
+#include "satz.h"
 
 char stflb_v[31];
 int anzman = 0;
@@ -51,18 +53,33 @@ unsigned char* brf_spplatz = nullptr;
 
 void torblock_leeren(int k) {
   if (!torsch_sppl_ptr || k < 0 || k >= 18) return;
-  torsch_str leer[15];
+  torsch_str leer[max_torsch_eingnr + 1];
   std::memset(leer, 0, sizeof leer);
   for (torsch_str& t : leer) t.tor_sch = t.torart = -1;
-  std::memcpy(torsch_sppl_ptr + k * sizeof leer, leer, sizeof leer);
+  torblock_schreiben(torsch_sppl_ptr, k, leer);
 }
 
 void verwblock_leeren(int k) {
   if (!verw_sppl_ptr || k < 0 || k >= 18) return;
-  verw_str leer[13];
+  verw_str leer[max_verw_eingnr + 1];
   std::memset(leer, 0, sizeof leer);
   for (verw_str& v : leer) v.name = -1;
-  std::memcpy(verw_sppl_ptr + k * sizeof leer, leer, sizeof leer);
+  verwblock_schreiben(verw_sppl_ptr, k, leer);
+}
+
+void kopf_uebernehmen(const spieltag_kopf& k) {
+  std::memcpy(sptgb_v, k.name, 31);
+  anz_paar = k.anz_paar;
+  std::memcpy(sptginh, k.paare, sizeof sptginh);
+}
+
+void aktuellen_satz_schreiben(uint8_t* satz, int n) {
+  kopf_schreiben(satz, sptgb_v, anz_paar, sptginh);
+  std::memcpy(satz + satz_bem1_ab, bem_v1, bem_lgth[0]);
+  std::memcpy(satz + satz_bem2_ab, bem_v2, bem_lgth[1]);
+  std::memcpy(satz + satz_tore_ab, torsch_sppl_ptr, torsch_bytes);
+  std::memcpy(satz + satz_verw_ab, verw_sppl_ptr, verw_bytes);
+  tabelle_schreiben(satz + satz_spieltagteil, n, sptgtab, teamnr);
 }
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../league/satz.h"
-#include "../rules/ligaregel.h"
+#include "../rules/tabellenregeln.h"
 #include "tabelle.h"
 
 // The home table (heim) or the away table of the match days `tage` of a

@@ -1,12 +1,15 @@
 // Inserting a match day before a stored one.
+#include "../league/dateistand.h"
+#include "../league/ligaregeln.h"
+#include "../league/spieltagdatei.h"
 #include "einfuegen.h"
 
 #include "../league/dateien.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
-#include "../rules/ligaregel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../league/dateien.h"
+#include "../league/ligaregeln.h"
+#include "../league/saisonbild.h"
 #include "../league/staffel.h"
-#include "../rules/ligaregel.h"
 #include "../league/tafel.h"
 #include "../platform/cp437.h"
 #include "../ui/auswahl.h"

@@ -1,11 +1,18 @@
 // Correcting a stored match day: the selection, the menu of corrections,
 // each correction on the league panel, and the saves.
+//
+// Its divisions, in this order:
+//   1. the menu, its lines and the choice of a pairing
+//   2. the saves
+//   3. the corrections
+//   4. the correction of a stored match day
 #include "korrektur.h"
 
 #include <cstring>
 
 #include "../league/dateien.h"
 #include "../league/satz.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../platform/cp437.h"
@@ -26,6 +33,8 @@
 #include "tore_verwarnungen.h"
 
 int kor_sptgnr = 0;
+
+// ---- 1. the menu, its lines and the choice of a pairing
 
 namespace {
 
@@ -112,6 +121,8 @@ int paarungen_da() {
   return 0;
 }
 
+// ---- 2. the saves
+
 // The end of every correction that computes the tables: the table from the
 // previous match day's, the save, then the corrected match day shown again.
 int tabellen_speichern() {
@@ -164,6 +175,8 @@ int save_kor_tab() {
   satz_ersetzen(b, kor_sptgnr);
   return tabellen_im_bild(b, kor_sptgnr) && saison_schreiben(b);
 }
+
+// ---- 3. the corrections
 
 int sptgbez_bem_inp() {
   static const char esc_f4[] = {K_ESC, K_F4, 0};
@@ -295,6 +308,8 @@ int new_man() {
   torblock_leeren(2 * s + pos_nr);  // the other team's scorers are not this one's; its cautions stay
   return tabellen_speichern();
 }
+
+// ---- 4. the correction of a stored match day
 
 int korrekt_sptg() {
   if (!spieltage_da()) return 0;

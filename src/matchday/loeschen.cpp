@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "../league/dateien.h"
+#include "../league/dateistand.h"
+#include "../league/ligaregeln.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
-#include "../rules/ligaregel.h"
 #include "../platform/cp437.h"
 #include "../platform/grafik.h"
 #include "../platform/uhr.h"
 #include "../ui/auswahl.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 #include "../ui/textschirm.h"

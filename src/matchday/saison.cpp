@@ -4,10 +4,10 @@
 #include <cstring>
 #include <optional>
 
-#include "../league/dateien.h"
+#include "../league/ligaregeln.h"
 #include "../league/satz.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
-#include "../rules/ligaregel.h"
 #include "../platform/plattform.h"
 #include "../ui/auswahl.h"
 #include "../ui/fenster.h"
@@ -100,8 +100,7 @@ int saison_mit_entscheidungen_schreiben(const saisonbild& b, const std::vector<e
   return saison_schreiben(b, &datei);
 }
 
-void regeln_laden_und_pruefen() {
-  ligaregeln_laden();
+void tabellen_nach_regeln_pruefen() {
   if ((!ligaprofil() && ligaentscheidungen().empty()) || plattform_nur_pruefen() || plattform_nur_export()) return;
   if (profil_unlesbar() || entscheidungen_unlesbar()) return;  // rules not all known: nothing to compute by
   saisonbild b;

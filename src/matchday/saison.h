@@ -35,14 +35,14 @@ int tabellen_nachrechnen(int ab);
 // could not be read.
 int saison_mit_regeldatei(const char* name, const std::string* text);
 
-// What start-up sets as the loader's regeln_laden: the league's rule files
-// read; then, in the program's window, when the stored tables do not follow
-// them (a rule file copied in by hand, a match day saved by a program that
-// knows no rules), the question whether to compute them again, and on J the
-// season written with them. The working match-day variables stay as the
-// loader left them. Without a window (--pruefen, --export), or while a
-// rule file could not be read, nothing is asked.
-void regeln_laden_und_pruefen();
+// What start-up sets as the loader's tabellen_pruefen, run once the league's
+// rule files are read: in the program's window, when the stored tables do
+// not follow them (a rule file copied in by hand, a match day saved by a
+// program that knows no rules), the question whether to compute them again,
+// and on J the season written with them. The working match-day variables
+// stay as the loader left them. Without a window (--pruefen, --export), or
+// while a rule file could not be read, nothing is asked.
+void tabellen_nach_regeln_pruefen();
 
 // The season's image written with the league's decisions as they are in
 // memory now, after a change of its match days that moved them (they were

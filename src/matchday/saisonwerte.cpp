@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "../league/dateien.h"
 #include "../league/pfade.h"
 #include "../league/saisonbild.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
 #include "../platform/dos.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
 

@@ -1,7 +1,7 @@
 // Choosing a stored match day on the league panel.
+#include "../league/spieltagdatei.h"
 #include "spieltagwahl.h"
 
-#include "../league/dateien.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../ui/auswahl.h"

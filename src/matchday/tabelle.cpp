@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "../league/ligaregeln.h"
 #include "../league/staffel.h"
-#include "../rules/ligaregel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../league/staffel.h"
-#include "../rules/ligaregel.h"
+#include "../rules/tabellenregeln.h"
 #include "../rules/wertung.h"
 
 // A league table and its ranking, as a match-day record stores them.

@@ -1,4 +1,11 @@
 // Goal scorers, half-time results and cautions, team by team.
+//
+// Its divisions, in this order:
+//   1. the screens' geometry and the editor's state
+//   2. shared by both screens
+//   3. the goal screen
+//   4. the caution screen
+//   5. the field editors, the two screens and their menu entries
 #include "tore_verwarnungen.h"
 
 #include <cstdlib>
@@ -24,6 +31,8 @@ const char torsch_tk[] = {K_CR,  K_ESC,   K_TAB,   K_SHTAB, K_UP,    K_DOWN, K_F
 const char verw_tk[] = {K_ESC, K_F1, K_F4, K_LEFT, K_RIGHT, K_UP, K_DOWN, K_DEL, K_ALT_W, K_ALT_Z, 0};
 
 namespace {
+
+// ---- 1. the screens' geometry and the editor's state
 
 // The screens' geometry.
 constexpr int spl_paarzl = 2, man1_sp = 2, man2_sp = 26;
@@ -75,7 +84,7 @@ int auswahl_tasten(const char* tkey, Bewegen bewegen, Nehmen nehmen) {
   }
 }
 
-// ---- shared by both screens ---------------------------------------------------------
+// ---- 2. shared by both screens
 
 void spieler_zeigen(int index, bool invers) {  // the highlighted player, or as the list shows it
   wr_char(splractzl, splr_minsp, 219, invers ? color0 : color15, splrlength);
@@ -125,7 +134,7 @@ void tastenhilfe(bool verwarnungen) {
   VWCLOSE(fenster_tore_hilfe);
 }
 
-// ---- the goal screen ------------------------------------------------------------------
+// ---- 3. the goal screen
 
 void torarten_fenster_zu() {
   if (!ausw_flag) return;
@@ -303,7 +312,7 @@ void gitter_taste(int k) {
   }
 }
 
-// ---- the caution screen ------------------------------------------------------------
+// ---- 4. the caution screen
 
 void verwzeile_zeigen(int e) {
   int zl = verw_anfzl + e;
@@ -369,6 +378,8 @@ void alle_teams(int (*bildschirm)(int man_nr, int v_index)) {
 }
 
 }  // namespace
+
+// ---- 5. the field editors, the two screens and their menu entries
 
 int ergb_inp(int tvzl, int tvsp, char* str_buf, int str_lgth, const char* tk, int attr) {
   const bool rechtsbuendig = (tvzl == ergb_tvzl && tvsp == hzeit_tvsp1) || tvsp == torsch_tvsp[2];

@@ -1,15 +1,21 @@
 // The decisions that change the tables: the dialog and their saving.
+//
+// Its divisions, in this order:
+//   1. the window, the list and the texts
+//   2. asking a decision's fields
+//   3. changing and saving the list
+//   4. the dialog
 #include "urteile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "../league/dateien.h"
+#include "../league/ligaregeln.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
-#include "../rules/ligaregel.h"
 #include "../ui/auswahl.h"
 #include "../ui/fenster.h"
 #include "../ui/meldungen.h"
@@ -19,6 +25,8 @@
 #include "../ui/zeileneingabe.h"
 #include "saison.h"
 #include "tabellenfenster.h"
+
+// ---- 1. the window, the list and the texts
 
 namespace {
 
@@ -104,6 +112,8 @@ void text_zeigen(const std::string& titel, const std::string& text, int ab) {
   for (const std::string& t : listenzeilen(text, einzug)) z.push_back(cp437_zu_utf8(t));
   hilfe_zeigen(titel, z, breite, ab);
 }
+
+// ---- 2. asking a decision's fields
 
 // What was chosen for the decision being entered, one line each from row 4 on (UTF-8).
 struct auswahl_bisher {
@@ -270,6 +280,8 @@ bool felder_fragen(entscheidungsart art, std::string* zeile) {
   return true;
 }
 
+// ---- 3. changing and saving the list
+
 // Before a change is asked for: true when the rule files were read whole.
 // While one could not be read nothing can be saved: the user is told and may
 // have it read again; the dialog then shows the list it holds, and the change
@@ -317,6 +329,8 @@ int ligaentscheidungen_uebernehmen(const std::vector<entscheidung>& liste) {
   }
   return 1;
 }
+
+// ---- 4. the dialog
 
 int urteile() {
   VWOPEN(fenster_urteile, text_urteile);

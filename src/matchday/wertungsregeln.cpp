@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "../league/ligaregeln.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/uhr.h"
-#include "../rules/ligaregel.h"
 #include "../rules/profildatei.h"
 #include "../ui/auswahl.h"
 #include "../ui/fenster.h"

@@ -7,6 +7,13 @@
 // the renderer's real output size (centred at the largest whole zoom that
 // fits, or scaled down keeping its shape where even zoom 1 does not), and
 // mouse positions are taken back through the same place to surface pixels.
+//
+// Its divisions, in this order:
+//   1. the window and the mouse pointer
+//   2. where the surface goes, and showing it
+//   3. keys and typed text
+//   4. events and waiting
+//   5. the backend: opening, closing, waiting, the bell
 #include <SDL.h>
 
 #include <algorithm>
@@ -22,6 +29,8 @@
 #include "maus.h"
 #include "tastatur.h"
 #include "uhr.h"
+
+// ---- 1. the window and the mouse pointer
 
 namespace {
 
@@ -45,6 +54,8 @@ const char* const zeiger[] = {
     "X.....X",     "X......X",    "X.......X",   "X........X",  "X.....XXXXX", "X..X..X",
     "X.X X..X",    "XX  X..X",    "X    X..X",   "     X..X",   "      XX",
 };
+
+// ---- 2. where the surface goes, and showing it
 
 // Where the surface goes in an output of w x h pixels.
 SDL_Rect ziel_in(int w, int h) {
@@ -119,6 +130,8 @@ void zeigen(bool sofort) {
   neu_zeichnen = false;
   zuletzt_gezeigt_us = jetzt;
 }
+
+// ---- 3. keys and typed text
 
 // The key word of a pressed key that does not come as text; 0 for none.
 uint16_t sondertaste(const SDL_Keysym& k) {
@@ -234,6 +247,8 @@ void text(const char* utf8) {
   }
 }
 
+// ---- 4. events and waiting
+
 void ereignis(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -286,6 +301,8 @@ void schlafen(unsigned ms) {
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, static_cast<int>(std::max(warte, 1u)))) ereignis(e);
 }
+
+// ---- 5. the backend: opening, closing, waiting, the bell
 
 int zoom_waehlen() {
   if (anzeige_zoom > 0) return anzeige_zoom;

@@ -107,6 +107,8 @@ int dos_oeffnen(const char* pfad, int modus, int* handle);
 int dos_anlegen(const char* pfad, int* handle);  // create or truncate, for reading and writing
 int dos_lesen(int handle, void* puffer, unsigned n, unsigned* gelesen);
 int dos_schreiben(int handle, const void* puffer, unsigned n, unsigned* geschrieben);
+// Writes all n bytes or fails (a short write counts as a full disk, DOSF_SPEICHER).
+int ganz_schreiben(int h, const void* daten, unsigned n);
 int dos_positionieren(int handle, long abstand, int woher, long* neu);
 int dos_laenge(int handle, long* laenge);
 int dos_schliessen(int handle);
@@ -221,12 +223,18 @@ int dos_laufwerk_setzen(int laufwerk);
 int dos_verzeichnis(int laufwerk, char* puffer);  // current directory, no drive, no leading '\' (65 bytes)
 int dos_verzeichnis_wechseln(const char* pfad);
 int dos_frei(int laufwerk, unsigned long long* bytes);  // free space for the user
+// The same as the old 32-bit figure (more is told as its highest value):
+// 0, or -1 for a drive that cannot be asked.
+int diskfree(long* freebytes, int drive);
 
 // Whether a file is there, asked apart from opening it: a failed open does
 // not tell a missing file from one that could not be reached (a device error
 // comes back as "file not found" through the critical-error hook). 1 with *da
 // 1 or 0 when the host could tell; 0 with dos_fehler when it could not.
 int dos_vorhanden(const char* pfad, int* da);
+// After a failed open: 1 when the file is certainly not there (so it may be
+// made), 0 when it is there or nobody can tell, with dos_fehler the open's again.
+int sicher_fehlend(const char* pfad);
 
 // The DOS path of a host file (a league named on the command line): on the
 // drive whose directory holds it, else on the first free letter from D:,

@@ -3,6 +3,12 @@
 // directory, and the one advisory lock of an open league. A handle on the
 // user's drives tells the guard what it read and wrote, and holds its
 // folder's save lock from its first write to its close (dos_ersetzen.cpp).
+//
+// Its divisions, in this order:
+//   1. the handles
+//   2. opening and making files
+//   3. reading, writing, positioning, closing
+//   4. locks, deleting, renaming, folders
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,6 +24,8 @@
 #include "dos_intern.h"
 
 using namespace dos_intern;
+
+// ---- 1. the handles
 
 namespace {
 
@@ -90,6 +98,8 @@ void dos_intern::handles_schliessen() {
     }
 }
 
+// ---- 2. opening and making files
+
 int dos_oeffnen(const char* pfad, int modus, int* handle) {
   if (geraet_stoert()) return geraet_fehler();
   if (stoert(DOS_STOER_OEFFNEN)) return fehlschlag(stoer_fehler(DOS_STOER_OEFFNEN));
@@ -134,6 +144,8 @@ int dos_anlegen(const char* pfad, int* handle) {
   handles[*handle].geschrieben = nutzer;  // made empty: remembered at the close
   return 1;
 }
+
+// ---- 3. reading, writing, positioning, closing
 
 int dos_lesen(int h, void* puffer, unsigned n, unsigned* gelesen) {
   *gelesen = 0;
@@ -197,6 +209,16 @@ int dos_schreiben(int h, const void* puffer, unsigned n, unsigned* geschrieben) 
   return 1;
 }
 
+int ganz_schreiben(int h, const void* daten, unsigned n) {
+  unsigned geschrieben = 0;
+  if (!dos_schreiben(h, daten, n, &geschrieben)) return 0;
+  if (geschrieben != n) {
+    dos_fehler = DOSF_SPEICHER;
+    return 0;
+  }
+  return 1;
+}
+
 int dos_positionieren(int h, long abstand, int woher, long* neu) {
   offene_datei* d = handle_pruefen(h);
   if (!d) return 0;
@@ -231,6 +253,8 @@ int dos_schliessen(int h) {
   if (r != 0 && e != EINTR) return aus_errno(e);
   return 1;
 }
+
+// ---- 4. locks, deleting, renaming, folders
 
 int dos_sperren(const char* pfad) {
   dos_sperre_loesen();

@@ -4,6 +4,15 @@
 // on the way, new files made together (a new league); the guard that
 // remembers every file of the user's as this program read or wrote it; the
 // save lock of a folder and the readers' lock; the read-only use.
+//
+// Its divisions, in this order:
+//   1. what a file holds: its length and checksum
+//   2. the guard
+//   3. the save lock and the readers' lock
+//   4. writing new files
+//   5. the plan
+//   6. what dos_dateien.cpp asks
+//   7. the interface
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -33,7 +42,7 @@ using namespace dos_intern;
 
 namespace {
 
-// ---- what a file holds: its length and checksum ------------------------------
+// ---- 1. what a file holds: its length and checksum
 
 struct stand {
   bool da = false;      // the file is there
@@ -99,7 +108,7 @@ int stand_lesen(const std::string& p, stand* s, std::string* inhalt = nullptr) {
   return 1;
 }
 
-// ---- the guard ----------------------------------------------------------------
+// ---- 2. the guard
 
 // Each file of the user's as this program first read it or last wrote it,
 // by its folder and DOS name (so that "liga.adr" made by another program
@@ -113,7 +122,7 @@ std::string schluessel(const std::string& host) {
 
 void merken(const std::string& host, const stand& s) { bekannt[schluessel(host)] = s; }
 
-// ---- the save lock and the readers' lock ---------------------------------------
+// ---- 3. the save lock and the readers' lock
 
 struct ordnersperre {
   int fd;    // the folder, locked; -1 where it cannot be locked
@@ -131,7 +140,7 @@ int ordner_oeffnen(const std::string& ordner) {
 
 sicherung_hook sicherung = nullptr;
 
-// ---- writing new files ------------------------------------------------------------
+// ---- 4. writing new files
 
 // The new content of host file `ziel` written into a file of its own beside
 // it (*neu), on the disk; nothing is left of it after a failure.
@@ -185,7 +194,7 @@ int neben_schreiben(const std::string& ziel, const void* daten, unsigned n, std:
   return 1;
 }
 
-// ---- the plan ------------------------------------------------------------------------
+// ---- 5. the plan
 
 // One file of a replacement: its new file (empty for a file removed), the
 // file it replaces, what each holds.
@@ -485,7 +494,7 @@ int benennen_ohne_ersetzen(const std::string& neu, const std::string& ziel) {
 
 }  // namespace
 
-// ---- what dos_dateien.cpp asks -----------------------------------------------------
+// ---- 6. what dos_dateien.cpp asks
 
 namespace dos_intern {
 
@@ -578,7 +587,7 @@ void sicherung_melden(int fehler) {
 
 }  // namespace dos_intern
 
-// ---- the interface -----------------------------------------------------------------------
+// ---- 7. the interface
 
 int dos_ganz_ersetzen(const char* pfad, const void* daten, unsigned n) {
   dos_ersatz e{pfad, daten, n};

@@ -1,6 +1,12 @@
 // Names and paths: drives mapped to host directories, current drive and
 // directories, 8.3 names, the case-insensitive lookup of each component, DOS
 // paths from host paths, free space, and where a data file is found.
+//
+// Its divisions, in this order:
+//   1. the drives, and a name's case-insensitive lookup
+//   2. names and paths for the other DOS files
+//   3. DOS paths from host paths, drives mapped to folders
+//   4. the current drive and directory, free space, the user's folder, data files
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -12,6 +18,8 @@
 
 #include "cp437.h"
 #include "dos_intern.h"
+
+// ---- 1. the drives, and a name's case-insensitive lookup
 
 namespace dos_intern {
 
@@ -89,6 +97,8 @@ int finden(const std::string& dir, const std::string& name, bool verzeichnis, st
 }
 
 }  // namespace
+
+// ---- 2. names and paths for the other DOS files
 
 namespace dos_intern {
 
@@ -203,6 +213,8 @@ int aufloesen(const char* pfad, bool neu, std::string* host, int* lw) {
 
 }  // namespace dos_intern
 
+// ---- 3. DOS paths from host paths, drives mapped to folders
+
 int dos_name83(const std::string& name, std::string* kurz) { return name83(name, kurz, false); }
 
 int dos_pfad_von_host(const std::string& host, char* dos) {
@@ -287,6 +299,8 @@ int dos_datenverzeichnis_setzen(const std::string& host) {
   return 1;
 }
 
+// ---- 4. the current drive and directory, free space, the user's folder, data files
+
 int dos_vorhanden(const char* pfad, int* da) {
   *da = 0;
   if (geraet_stoert()) return geraet_fehler();
@@ -303,6 +317,13 @@ int dos_vorhanden(const char* pfad, int* da) {
   *da = gefunden == DA;
   if (!*da && nutzer_laufwerk(p.lw)) stand_fehlt(dir + "/" + host_name(p.teile.back()));
   return 1;
+}
+
+int sicher_fehlend(const char* pfad) {
+  int fehler = dos_fehler, da = 1;
+  if (dos_vorhanden(pfad, &da) && !da) return 1;
+  dos_fehler = fehler;
+  return 0;
 }
 
 int dos_laufwerk() { return akt_lw; }
@@ -346,6 +367,14 @@ int dos_frei(int lw, unsigned long long* bytes) {
   if (::statvfs(host_lw[lw].c_str(), &st) != 0) return aus_errno(errno);
   *bytes = static_cast<unsigned long long>(st.f_bavail) * st.f_frsize;
   return 1;
+}
+
+int diskfree(long* freebytes, int drive) {
+  unsigned long long frei = 0;
+  if (!dos_frei(drive, &frei)) return -1;
+  // The old figure was 32 bits wide; today's disks say more than that can hold.
+  *freebytes = static_cast<long>(frei > 0x7FFFFFFFULL ? 0x7FFFFFFFULL : frei);
+  return 0;
 }
 
 int dos_benutzerordner(int anlegen) {

@@ -1,4 +1,11 @@
 // The LPT1 backends.
+//
+// Its divisions, in this order:
+//   1. the printer's state and its messages
+//   2. the file printer
+//   3. the command printer
+//   4. the PDF printer
+//   5. the port: target, status, bytes, the simulated printer, the tick
 #include "drucker.h"
 
 #include <fcntl.h>
@@ -13,10 +20,12 @@
 #include <cstring>
 #include <vector>
 
+#include "../emulation/pdfdrucker.h"
 #include "cp437.h"
 #include "dos.h"
-#include "pdfdrucker.h"
 #include "uhr.h"
+
+// ---- 1. the printer's state and its messages
 
 namespace {
 
@@ -71,6 +80,8 @@ void melden(const char* vorher, const std::string& pfad, const char* nachher, in
 }
 
 std::string standard_datei() { return dos_host_laufwerk('C') + "/LPT1.OUT"; }
+
+// ---- 2. the file printer
 
 // The termination signals are held off while the file is written, so that
 // their handler never writes the same bytes a second time.
@@ -140,6 +151,8 @@ int in_datei(unsigned char c) {
   return 1;
 }
 
+// ---- 3. the command printer
+
 // The job goes to the command's standard input; the command runs in the
 // shell because running what the user configured there is the point.
 void auftrag_abgeben() {
@@ -182,6 +195,8 @@ void auftrag_abgeben() {
   }
   auftrag.clear();
 }
+
+// ---- 4. the PDF printer
 
 bool ist_ordner(const std::string& pfad) {
   struct stat st;
@@ -235,7 +250,7 @@ void auftrag_als_pdf() {
   auftrag.clear();
   std::string pfad = pdf_ziel();
   int fehler = 0;
-  if (!pdf_schreiben(e.ende(), pfad, &fehler)) melden("PDF ", pfad, " nicht geschrieben", fehler);
+  if (!pdf_schreiben(e.ende(), pfad, cp437_zu_utf8, &fehler)) melden("PDF ", pfad, " nicht geschrieben", fehler);
 }
 
 void auftrag_fertig() {
@@ -244,6 +259,8 @@ void auftrag_fertig() {
 }
 
 }  // namespace
+
+// ---- 5. the port: target, status, bytes, the simulated printer, the tick
 
 void drucker_sprache_setzen(drucksprache sprache) { pdf_sprache = sprache; }
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <string>
 
-#include "druckeremulator.h"
+#include "../emulation/druckeremulator.h"
 
 // Status bits as the BIOS printer service reports them.
 constexpr int DRUCKER_ZEITLIMIT = 0x01;

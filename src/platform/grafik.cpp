@@ -1,4 +1,13 @@
 // The graphics surface and its drawing operations.
+//
+// Its divisions, in this order:
+//   1. the surface and the drawing state
+//   2. filling and packing rows
+//   3. the glyphs of the two fonts
+//   4. the graphics mode and the colours
+//   5. dots, lines, rectangles and bars
+//   6. pictures of the surface
+//   7. text
 #include "grafik.h"
 
 #include <algorithm>
@@ -12,6 +21,8 @@
 #include "anzeige.h"
 #include "bildformat.h"
 #include "schriften.h"
+
+// ---- 1. the surface and the drawing state
 
 uint8_t grafik_flaeche[GRAFIK_HOEHE][GRAFIK_BREITE];
 unsigned grafik_stand = 0;
@@ -32,6 +43,8 @@ int groesse = 1;
 // Font units to pixels of the triplex font per size 1-10: size 1 fills a text
 // row of 16 pixels, size 3 a 32-pixel button.
 const double triplex_massstab[11] = {0.5, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+
+// ---- 2. filling and packing rows
 
 void waagrecht(int x1, int x2, int y) {
   if (static_cast<unsigned>(y) >= GRAFIK_HOEHE) return;
@@ -121,6 +134,8 @@ void zeile_entpacken(const uint8_t* quelle, uint8_t* z, int breite) {
   if (x < breite) z[x] = static_cast<uint8_t>(*quelle >> 4);
 }
 
+// ---- 3. the glyphs of the two fonts
+
 // The 8 x 8 font turned a quarter left, row by row as the screen shows it:
 // glyph pixel (gx, gy) at (gy, 7 - gx).
 struct gedrehte_schrift {
@@ -198,6 +213,8 @@ void zeichen_triplex(int x, int y, double entlang, double gesamt, unsigned char 
 
 }  // namespace
 
+// ---- 4. the graphics mode and the colours
+
 void initgraph(int* treiber, int* modus, const char* /*pfad*/) {
   if (!anzeige_oeffnen()) {
     ergebnis = grNotDetected;
@@ -239,6 +256,8 @@ void cleardevice() {
   std::memset(grafik_flaeche, 0, sizeof grafik_flaeche);
   ++grafik_stand;
 }
+
+// ---- 5. dots, lines, rectangles and bars
 
 namespace {
 
@@ -339,6 +358,8 @@ void bar3d(int links, int oben, int rechts, int unten, int tiefe, int mit_deckel
   }
 }
 
+// ---- 6. pictures of the surface
+
 unsigned imagesize(int links, int oben, int rechts, int unten) {
   return bild_groesse(std::abs(rechts - links) + 1, std::abs(unten - oben) + 1);
 }
@@ -396,6 +417,8 @@ void putimage(int x0, int y0, const void* bild, int op) {
   }
   ++grafik_stand;
 }
+
+// ---- 7. text
 
 void settextstyle(int font, int r, int g) {
   schrift = font == TRIPLEX_FONT ? TRIPLEX_FONT : DEFAULT_FONT;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "../league/dateien.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../platform/cp437.h"

@@ -2,6 +2,14 @@
 // from slot 38, the rasterising of 24 dot rows at a time into the band, and
 // sending the band in the printer type's passes, all byte by byte straight to
 // the port.
+//
+// Its divisions, in this order:
+//   1. the band, its state, a print given up
+//   2. sending
+//   3. status
+//   4. the rectangle and the header
+//   5. rasterising
+//   6. the graphics print, the margins before it, a picture printed with F3
 #include "grafikdruck.h"
 
 #include <cstdio>
@@ -17,7 +25,10 @@
 #include "../ui/textschirm.h"
 #include "druckerstatus.h"
 #include "spool.h"
+#include "steuercodes.h"
 #include "treiber.h"
+
+// ---- 1. the band, its state, a print given up
 
 PRINTLINETYPE pl;
 int xstart = 0;
@@ -64,7 +75,7 @@ int abgebrochen() {
   return 0;
 }
 
-// ---- sending -----------------------------------------------------------------
+// ---- 2. sending
 
 // One byte straight to the port. A byte the printer did not take is never
 // skipped: one lost byte shifts every later dot column of the bit image.
@@ -145,7 +156,7 @@ int rasterzeilen() {
   return 1;
 }
 
-// ---- status ------------------------------------------------------------------
+// ---- 3. status
 
 int drucker_bereit() {
   int s = drck_status();
@@ -159,7 +170,7 @@ int weiter_moeglich() {
   return abgebrochen();
 }
 
-// ---- the rectangle and the header --------------------------------------------
+// ---- 4. the rectangle and the header
 
 // Slot 38, up to its first empty cell, holds a parameter cell: raster layout.
 int hat_platzhalter() {
@@ -231,7 +242,7 @@ void kopf_bauen() {
   }
 }
 
-// ---- rasterising -------------------------------------------------------------
+// ---- 5. rasterising
 
 // The colour a dot reads. The last sub-band of a picture whose height is no
 // multiple of its 8 dot rows reaches below the rectangle (off the screen
@@ -306,6 +317,8 @@ int bild_drucken(int xbit, int ybit) {
 
 }  // namespace
 
+// ---- 6. the graphics print, the margins before it, a picture printed with F3
+
 int prtln() {
   switch (drucker_typ) {
     case 1:
@@ -339,6 +352,14 @@ int printmetafile(int x1, int y1, int x2, int y2, int xbit, int ybit, int invert
   // printed once the last byte is in the printer's target
   if (!bild_drucken(xbit, ybit)) return 0;
   return drucker_abgeben() ? 1 : abgebrochen();
+}
+
+void lr_rand() {
+  spool_start();
+  setze_rand(1, 130);
+  spool_byte(13);
+  spool_abgabe();
+  while (SPOOL_ST == 1) anzeige_nebenbei();
 }
 
 void bild_bis_esc(int x1, int y1, int x2, int y2) {

@@ -1,4 +1,4 @@
-// Old module: TAB_GRAF.
+// Old module: TAB_GRAF, and the margins before a graphics print of TAB_DRCK.
 // The graphics print: a rectangle of the screen is read pixel by pixel,
 // every colour becomes an 8 x 8 dot pattern, the dots are scaled and go
 // straight to the printer (not through the spool) as bit-image bands of 24
@@ -39,6 +39,10 @@ extern const uint8_t muster[16][8];       // the dot pattern of each colour, a b
 // screen or too wide for a band, the printer not ready) or the printer gave
 // up on the way ("Druck abgebrochen": what was sent stays, no form feed).
 int printmetafile(int x1, int y1, int x2, int y2, int xbit, int ybit, int invert);
+
+// Before a graphics print: the margins 1 and 130 sent through the spool, and
+// the wait until they are printed.
+void lr_rand();
 
 // The keys of a view that stands until Esc and whose picture F3 prints: the
 // screen rectangle (x1, y1) - (x2, y2) at one and a half printer dots a

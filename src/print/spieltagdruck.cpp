@@ -1,4 +1,9 @@
 // Printing a match day with its table: the options dialog and the job.
+//
+// Its divisions, in this order:
+//   1. the dialog's items and keys
+//   2. the print's pieces: heading, pairings, remark, table
+//   3. the options and the job
 #include "spieltagdruck.h"
 
 #include <cstdio>
@@ -22,6 +27,8 @@
 #include "spool.h"
 #include "steuercodes.h"
 #include "treiber.h"
+
+// ---- 1. the dialog's items and keys
 
 namespace {
 
@@ -105,6 +112,8 @@ void tastenhilfe() {
 }
 
 const druckdialog_art art_spieltag = {werttext, enter, ueberspringen, tastenhilfe, htxt_spieltagdruck};
+
+// ---- 2. the print's pieces: heading, pairings, remark, table
 
 void lfcr() {
   spool_byte(10);
@@ -243,6 +252,8 @@ void tabelle(const tabellenvermerke& v, const std::vector<std::string>& darunter
 }
 
 }  // namespace
+
+// ---- 3. the options and the job
 
 t_ch drck1[15] = {
     {'1', l_ueberschrift, 11, 3, 4, 1, 1, 25, dt_schalter},

@@ -8,7 +8,6 @@
 #include "../platform/cp437.h"
 #include "../ui/meldungen.h"
 #include "druckerstatus.h"
-#include "steuercodes.h"
 #include "treiber.h"
 
 uint16_t spoolbyte_max = 0;
@@ -70,12 +69,4 @@ int spool_beschaeftigt() {
     return 1;
   }
   return 0;
-}
-
-void lr_rand() {
-  spool_start();
-  setze_rand(1, 130);
-  spool_byte(13);
-  spool_abgabe();
-  while (SPOOL_ST == 1) anzeige_nebenbei();
 }

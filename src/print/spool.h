@@ -32,9 +32,6 @@ unsigned spool_bytes();        // bytes written since spool_start
 // (SPOOL_ST, "Drucker ist beschäftigt"), or no driver is loaded, so that
 // its control codes would go out as zero bytes. Every print asks it first.
 int spool_beschaeftigt();
-// Before a graphics print: the margins 1 and 130 sent through the spool, and
-// the wait until they are printed.
-void lr_rand();
 // Appends one byte, or a text of n bytes (the work pointer never passes the
 // buffer's end).
 void spool_byte(unsigned char b);

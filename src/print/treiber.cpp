@@ -1,13 +1,21 @@
 // The active printer driver, its file and "druck.cnf": the cells and their
-// text form, reading and checking a driver file, loading at start-up and
-// after a choice from the list.
+// text form, reading and checking a driver file, loading at start-up (the
+// choice from the list is treiberliste's).
+//
+// Its divisions, in this order:
+//   1. the active driver and the file's layout
+//   2. reading a driver file and "druck.cnf"
+//   3. the cells as the editor shows them
+//   4. a driver file's bytes, taken and made
+//   5. the active driver's name and language
+//   6. loading at start-up, "druck.cnf" written, a driver made editable
 #include "treiber.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
-#include "../league/dateien.h"
 #include "../league/satz.h"
 #include "../league/unlesbar.h"
 #include "../platform/cp437.h"
@@ -15,8 +23,9 @@
 #include "../platform/drucker.h"
 #include "../ui/auswahl.h"
 #include "../ui/meldungen.h"
-#include "treiberliste.h"
 #include "treiberorte.h"
+
+// ---- 1. the active driver and the file's layout
 
 int16_t drck_st_zchn[anz_st_bytes];
 char drck_st_v[anz_st_bytes][4];
@@ -45,25 +54,9 @@ bool gueltig(int wert) { return (wert >= 0 && wert <= trb_parameter) || wert == 
 
 }  // namespace
 
-void treiber_texte_bilden() {
-  for (int i = 0; i < anz_st_bytes; ++i) zelle_als_text(drck_st_zchn[i], drck_st_v[i]);
-  for (int i = 0; i < anz_zln_bytes; ++i) {
-    int16_t g = drck_zln_zchn[i];
-    std::memset(drck_zln_v[i], 0, sizeof drck_zln_v[i]);
-    if (g != trb_leer) std::snprintf(drck_zln_v[i], sizeof drck_zln_v[i], "%u", static_cast<unsigned>(g) % 1000u);
-  }
-}
+// ---- 2. reading a driver file and "druck.cnf"
 
 namespace {
-
-// The geometry in use: the driver's four values (an empty one counts 1000).
-void geometrie_anwenden() {
-  laenge_endl = drck_zln_zchn[0];
-  maxdrckzl_endl = drck_zln_zchn[1];
-  laenge_einzel = drck_zln_zchn[2];
-  maxdrckzl_einzel = drck_zln_zchn[3];
-}
-
 
 // The last part of a DOS path.
 const char* dateiname(const char* pfad) {
@@ -96,8 +89,8 @@ void nach_fehlschlag(const char* pfad, int (*lesen)(const char*), bool geoeffnet
   dos_fehler = fehler;
 }
 
-// Reads a driver file whole and takes it; 1, or 0 after the message, and the
-// file is then marked as not to be written over (unless it is gone).
+}  // namespace
+
 int treiber_lesen(const char* pfad) {
   uint8_t daten[trb_datei_bytes + 1];
   unsigned n = 0;
@@ -121,6 +114,8 @@ int treiber_lesen(const char* pfad) {
   treiber_aktiv(dateiname(pfad));
   return 1;
 }
+
+namespace {
 
 int treiber_neu_lesen(const char* pfad) { return treiber_lesen(pfad); }
 
@@ -176,6 +171,8 @@ int conf_lesen(char* name) {
 
 }  // namespace
 
+// ---- 3. the cells as the editor shows them
+
 void zelle_als_text(int16_t wert, char* text) {
   std::memset(text, 0, 4);
   if (wert == trb_parameter) {
@@ -192,6 +189,29 @@ int16_t text_als_zelle(const char* text, int mit_parameter) {
   for (int i = 0; i < 3 && std::isdigit(static_cast<unsigned char>(text[i])); ++i) wert = wert * 10 + (text[i] - '0');
   return static_cast<int16_t>(wert);
 }
+
+void treiber_texte_bilden() {
+  for (int i = 0; i < anz_st_bytes; ++i) zelle_als_text(drck_st_zchn[i], drck_st_v[i]);
+  for (int i = 0; i < anz_zln_bytes; ++i) {
+    int16_t g = drck_zln_zchn[i];
+    std::memset(drck_zln_v[i], 0, sizeof drck_zln_v[i]);
+    if (g != trb_leer) std::snprintf(drck_zln_v[i], sizeof drck_zln_v[i], "%u", static_cast<unsigned>(g) % 1000u);
+  }
+}
+
+// ---- 4. a driver file's bytes, taken and made
+
+namespace {
+
+// The geometry in use: the driver's four values (an empty one counts 1000).
+void geometrie_anwenden() {
+  laenge_endl = drck_zln_zchn[0];
+  maxdrckzl_endl = drck_zln_zchn[1];
+  laenge_einzel = drck_zln_zchn[2];
+  maxdrckzl_einzel = drck_zln_zchn[3];
+}
+
+}  // namespace
 
 int treiber_uebernehmen(const uint8_t* d, unsigned n) {
   // Every value sizes or indexes something: a cell is a byte, a parameter or
@@ -235,9 +255,22 @@ void treiber_bytes(const char* info, const int16_t* zellen, const int16_t* geome
   wort_schreiben(d + typ_ab, typ);
 }
 
+// ---- 5. the active driver's name and language
+
 void treiber_anzeigename_setzen() {
   std::snprintf(treiber_bs_name, sizeof treiber_bs_name, "%s.PRN", treiber_file);
   for (char* p = treiber_bs_name; *p; ++p) *p = static_cast<char>(cp437_gross(static_cast<unsigned char>(*p)));
+}
+
+drucksprache sprache_des_treibers(const std::string& name, int typ) {
+  std::string n;
+  for (char c : name) n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (n == "IBM") return drucksprache::ibm;
+  if (n == "EPSON9") return drucksprache::escp9;
+  if (n == "EPSON24") return drucksprache::escp24;
+  if (n == "LASERJET") return drucksprache::pcl;
+  if (typ == 3) return drucksprache::pcl;
+  return typ == 2 ? drucksprache::escp24 : drucksprache::escp9;
 }
 
 void treiber_aktiv(const char* name) {
@@ -253,6 +286,8 @@ int treiber_name_gueltig(const char* name) {
   std::string kurz;
   return name[0] && !std::strchr(name, '.') && dos_name83(name, &kurz);
 }
+
+// ---- 6. loading at start-up, "druck.cnf" written, a driver made editable
 
 int load_anf_treiber() {
   treiber_reste_entfernen();
@@ -274,19 +309,6 @@ int load_anf_treiber() {
     return 0;
   }
   return treiber_lesen(pfad);
-}
-
-int load_ausw_treiber() {
-  char pfad[datlgth_treiber] = "";
-  if (treiber_d_ausw(pfad) != 1) return 0;
-  // the chosen name with ".PRN", whatever it was listed as
-  char* punkt = std::strrchr(pfad, '.');
-  char* trenner = std::strrchr(pfad, '\\');
-  if (punkt && (!trenner || punkt > trenner)) *punkt = 0;
-  std::strncat(pfad, ".PRN", sizeof pfad - std::strlen(pfad) - 1);
-  if (!treiber_lesen(pfad)) return 0;  // the driver in use stays
-  conf_schreiben();
-  return 1;
 }
 
 int conf_schreiben() {

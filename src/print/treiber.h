@@ -6,6 +6,9 @@
 // that was found but not read whole is never written over.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "../emulation/druckeremulator.h"
 
 constexpr int anz_st_bytes = 234;   // cells: 39 slots x 6
 constexpr int anz_zln_bytes = 4;    // page-geometry values
@@ -65,6 +68,10 @@ void treiber_texte_bilden();
 
 // treiber_bs_name from treiber_file: upper case, with ".PRN".
 void treiber_anzeigename_setzen();
+// The language the stream of a driver is read in: the delivered drivers by
+// their name (IBM, EPSON9, EPSON24, LASERJET), a driver of one's own by its
+// printer type (1 and 2 ESC/P, 3 PCL).
+drucksprache sprache_des_treibers(const std::string& name, int typ);
 // The driver just taken is the active one under `name` (its base name, or a
 // file name of which the part before the dot counts): treiber_file, the
 // name shown, and the language the PDF printer reads its codes in.
@@ -73,8 +80,11 @@ void treiber_aktiv(const char* name);
 // file name, no extension, no drive or directory.
 int treiber_name_gueltig(const char* name);
 
+// Reads the driver file at DOS path `pfad` whole and makes it the active
+// driver; 1, or 0 after the message (the driver in use stays), and a file
+// whose read failed is then kept from being written over (unless it is gone).
+int treiber_lesen(const char* pfad);
 int load_anf_treiber();    // the driver "druck.cnf" names, at start-up; 1 when loaded
-int load_ausw_treiber();   // a driver chosen from the list of "*.PRN"; 1 when loaded
 // Writes treiber_file into "druck.cnf" where it was found (or into the user's
 // folder for the installed one), whole or not at all; a "druck.cnf" that
 // could not be read is read again first and not replaced while that fails.

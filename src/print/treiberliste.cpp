@@ -1,6 +1,7 @@
 // The list of driver files of every driver folder (a name once, from the
 // first folder that has it): names and descriptions in scratch files of the
-// work directory, sorted as the file selector sorts, 20 to a page.
+// work directory, sorted as the file selector sorts, 20 to a page; and the
+// driver chosen from it loaded.
 #include "treiberliste.h"
 
 #include <cstdio>
@@ -224,5 +225,18 @@ int treiber_d_ausw(char* pfad) {
   scratch_loeschen();
   if (r != K_CR) return K_ESC;
   std::snprintf(pfad, datlgth_treiber, "%s", (std::string(orte[ort_von[satz]].pfad) + name).c_str());
+  return 1;
+}
+
+int load_ausw_treiber() {
+  char pfad[datlgth_treiber] = "";
+  if (treiber_d_ausw(pfad) != 1) return 0;
+  // the chosen name with ".PRN", whatever it was listed as
+  char* punkt = std::strrchr(pfad, '.');
+  char* trenner = std::strrchr(pfad, '\\');
+  if (punkt && (!trenner || punkt > trenner)) *punkt = 0;
+  std::strncat(pfad, ".PRN", sizeof pfad - std::strlen(pfad) - 1);
+  if (!treiber_lesen(pfad)) return 0;  // the driver in use stays
+  conf_schreiben();
   return 1;
 }

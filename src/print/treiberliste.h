@@ -1,10 +1,14 @@
-// Old module: TAB_EXT5 (the list of driver files).
+// Old module: TAB_EXT5 (the list of driver files), and the driver chosen from it of TAB_TRB.
 // The list of the driver files ("*.PRN") of the driver folders (treiberorte.h),
 // each with its description, from which the user chooses one.
 #pragma once
 
 constexpr int datlgth_treiber = 82;  // the path handed back: directory, backslash, 8.3 name
 
+// A driver chosen from the list of "*.PRN" (the name with ".PRN", whatever it
+// was listed as) loaded, and named in "druck.cnf"; 1 when loaded, 0 when
+// none was chosen or it was refused (the driver in use stays).
+int load_ausw_treiber();
 // The list: 1 with the chosen file's path in pfad (datlgth_treiber bytes), 27
 // when it was left with Esc, 0 when there was no driver file (or the list
 // could not be made).

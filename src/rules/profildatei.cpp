@@ -93,6 +93,10 @@ std::string profil_text(const wertungsprofil& p) {
   return t;
 }
 
+std::string profildatei_text(const wertungsprofil& p) {
+  return "# Wertungsprofil der Staffel\r\n" + profil_text(p);
+}
+
 std::vector<wertungsprofil> mitgelieferte_profile() {
   using k = kriterium;
   return {

@@ -21,6 +21,8 @@ constexpr unsigned profil_name_max = 40;
 std::string profil_lesen(const std::string& text, int teams, wertungsprofil* p);
 // The text of a profile, which profil_lesen reads back to the same profile.
 std::string profil_text(const wertungsprofil& p);
+// The text of the profile file as it would be written for p: a comment line, then profil_text.
+std::string profildatei_text(const wertungsprofil& p);
 
 // The shipped profiles, each named and described in the manual.
 std::vector<wertungsprofil> mitgelieferte_profile();

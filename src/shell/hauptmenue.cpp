@@ -27,6 +27,7 @@
 #include "../print/spool.h"
 #include "../print/treiber.h"
 #include "../print/treibereditor.h"
+#include "../print/treiberliste.h"
 #include "../ui/fenster.h"
 #include "../ui/hilfe.h"
 #include "../ui/knoepfe.h"

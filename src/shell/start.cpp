@@ -7,7 +7,6 @@
 
 #include "../extras/adressen.h"
 #include "../league/dateien.h"
-#include "../league/gleichstand.h"
 #include "../league/staffel.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
@@ -15,7 +14,6 @@
 #include "../print/hintergrund.h"
 #include "../matchday/saison.h"
 #include "../print/spool.h"
-#include "../rules/ligaregel.h"
 #include "../ui/fenster.h"
 #include "../ui/hilfe.h"
 #include "../ui/knoepfe.h"
@@ -58,8 +56,7 @@ void h_memory() {
 
 void init() {
   adressen_laden = load_adressen;  // the league's address tables come with it
-  regeln_laden = regeln_laden_und_pruefen;  // and its rule profile and decisions
-  vermerke_geber = ligavermerke;
+  tabellen_pruefen = tabellen_nach_regeln_pruefen;  // and whether its tables follow its rules
   dos_sicherung_melden_setzen(sicherung_unsicher);  // a save not sure to be on the disk is told
   newint_1c();
   if (!lies_zeichensatz()) prg_abbruch();

@@ -1,7 +1,7 @@
 // The submenus.
+#include "../league/spieltagdatei.h"
 #include "untermenues.h"
 
-#include "../league/dateien.h"
 #include "../league/staffel.h"
 #include "../matchday/eingabe.h"
 #include "../matchday/einfuegen.h"

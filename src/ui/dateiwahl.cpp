@@ -1,4 +1,10 @@
 // The file selector and the directory search it uses.
+//
+// Its divisions, in this order:
+//   1. directory search
+//   2. the file list on the screen
+//   3. reading and sorting the names
+//   4. the choice and the selector
 #include "dateiwahl.h"
 
 #include <algorithm>
@@ -32,7 +38,7 @@ dos_dta such_dta;  // the transfer area of the directory search
 const char* namen_datei() { return dos_arbeitsdatei("N_SPPL1"); }
 const char* schluessel_datei() { return dos_arbeitsdatei("N_SPPL2"); }
 
-// ---- directory search --------------------------------------------------------
+// ---- 1. directory search
 
 void read_dta(dos_dta** dta) { *dta = &such_dta; }
 
@@ -49,7 +55,7 @@ void first_dat_dir() {
   for (char* p : {pfad_name[0], pfad_name[1], p_name}) std::snprintf(p, 82, "%c:\\%s", 'A' + lw, vz);
 }
 
-// ---- the file list ---------------------------------------------------------
+// ---- 2. the file list on the screen
 
 namespace {
 
@@ -103,6 +109,8 @@ int namen_anhaengen(int h1, int h2) {
 }
 
 }  // namespace
+
+// ---- 3. reading and sorting the names
 
 void lies_dat(int dflag) {
   int h1, h2;
@@ -224,6 +232,8 @@ int sortiere_dateien(int anz_dnamen) {
   dos_schliessen(h);
   return 1;
 }
+
+// ---- 4. the choice and the selector
 
 int name_ausw(char* dname, int dflag) {
   int h;

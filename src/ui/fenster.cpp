@@ -1,4 +1,12 @@
 // The window store: definitions, swap files, opening and closing, screen saves.
+//
+// Its divisions, in this order:
+//   1. the store's state
+//   2. the store's memory and its swap files
+//   3. setting up the store, the windows' definitions
+//   4. the window texts' file
+//   5. opening and closing a window, its shadow
+//   6. saving the screen and its rows
 #include "fenster.h"
 
 #include <cstdlib>
@@ -14,6 +22,8 @@
 #include "tasteneingabe.h"
 #include "meldungen.h"
 #include "textschirm.h"
+
+// ---- 1. the store's state
 
 w_struc struct1[maxfnr];
 int F_Nr = 1;
@@ -34,6 +44,8 @@ unsigned char* shadow2_v = nullptr;
 unsigned char* bspptr = nullptr;
 unsigned char* scr_v0 = nullptr;
 unsigned char* scr_v = nullptr;
+
+// ---- 2. the store's memory and its swap files
 
 namespace {
 
@@ -103,6 +115,8 @@ void streifen_holen(const char* name, int index, unsigned char* puffer, unsigned
 bool gueltig(int f_nummer) { return f_nummer >= 1 && f_nummer < F_Nr; }
 
 }  // namespace
+
+// ---- 3. setting up the store, the windows' definitions
 
 void W_MEM() {
   z_puf = static_cast<int*>(std::calloc(maxfnr * b_anz, sizeof(int)));
@@ -202,6 +216,8 @@ static_assert(sizeof festgelegte_fenster / sizeof festgelegte_fenster[0] <= maxf
 void fenster_festlegen() {
   for (const fenster_mass& f : festgelegte_fenster) VGR(f.ozl, f.uzl, f.lsp, f.rsp, f.attr1, f.attr2);
 }
+
+// ---- 4. the window texts' file
 
 namespace {
 
@@ -312,6 +328,8 @@ int lade_fenstertexte() {
   return 1;
 }
 
+// ---- 5. opening and closing a window, its shadow
+
 void VWOPEN(int f_nummer, int txt_nummer) {
   if (!gueltig(f_nummer)) return;  // no such window was ever defined
   int slot = 0;
@@ -397,6 +415,8 @@ void VWCLOSE(int f_nummer) {
   if (w.S_Attr >= 0) del_shadow(f_nummer, slot);
   int_freigeben();
 }
+
+// ---- 6. saving the screen and its rows
 
 // The whole screen as 30 row strips, one after the other, written and read
 // in one piece.

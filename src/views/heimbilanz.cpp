@@ -6,6 +6,7 @@
 
 #include "../league/dateien.h"
 #include "../league/gleichstand.h"
+#include "../league/ligaregeln.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../matchday/bilanzen.h"
@@ -13,7 +14,6 @@
 #include "../matchday/tabellenfenster.h"
 #include "../platform/cp437.h"
 #include "../print/grafikdruck.h"
-#include "../rules/ligaregel.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"

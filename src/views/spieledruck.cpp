@@ -6,6 +6,7 @@
 
 #include "../league/dateien.h"
 #include "../league/satz.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../platform/cp437.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../league/dateien.h"
+#include "../league/ligaregeln.h"
 #include "../league/pfade.h"
 #include "../league/satz.h"
 #include "../league/spieler.h"
@@ -28,7 +29,7 @@
 #include "../print/spool.h"
 #include "../print/steuercodes.h"
 #include "../print/treiber.h"
-#include "../rules/ligaregel.h"
+#include "../ui/dateifehler.h"
 #include "../ui/fenster.h"
 #include "../ui/knoepfe.h"
 #include "../ui/meldungen.h"

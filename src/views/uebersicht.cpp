@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "../league/dateien.h"
+#include "../league/spieltagdatei.h"
 #include "../league/staffel.h"
 #include "../league/tafel.h"
 #include "../matchday/tabellenfenster.h"

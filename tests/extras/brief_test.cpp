@@ -364,6 +364,45 @@ TEST_F(Brief, DerGeladeneNameBleibtDerGemerkte) {
   EXPECT_EQ(zeile(0), "Xus A");
 }
 
+// The file steps work on the letter and the names they are given: reading
+// fills the grid handed in and gives back the whole path and what was cut,
+// saving writes the grid handed in under the name handed in; the editor's
+// letter, its name and its flag stay as they were.
+TEST_F(Brief, DieDateischritteArbeitenAufDemGegebenenText) {
+  const std::string breit = std::string(76, 'b') + "cdef";
+  datei_schreiben(c + "/X.BRF", "eins\r\n" + breit + "\r\nzwei");
+  text_setzen({{0, "im Editor"}});
+  brf_nameflag = 0;
+  brf_datname1[0] = 0;
+  std::vector<unsigned char> text(brf_bytes, 'x');
+  char name[82] = "";
+  int aenderungen = -1;
+  std::vector<std::string> texte =
+      meldungsfolge([&] { EXPECT_EQ(brf_datei_lesen("C:\\X.BRF", text.data(), name, &aenderungen), 1); });
+  EXPECT_EQ(texte, std::vector<std::string>{});  // what was cut is said by the caller
+  EXPECT_EQ(aenderungen, brf_zu_breit);
+  EXPECT_STREQ(name, "C:\\X.BRF");
+  auto zeile_von = [&](int z) {
+    std::string l(reinterpret_cast<const char*>(text.data()) + z * 76, 76);
+    return l.substr(0, l.find_last_not_of(' ') + 1);
+  };
+  EXPECT_EQ(zeile_von(0), "eins");
+  EXPECT_EQ(zeile_von(1), std::string(76, 'b'));
+  EXPECT_EQ(zeile_von(2), "zwei");
+  for (int z = 3; z < 122; ++z) ASSERT_EQ(zeile_von(z), "") << z;
+  EXPECT_EQ(zeile(0), "im Editor");
+  EXPECT_EQ(brf_nameflag, 0);
+  EXPECT_STREQ(brf_datname1, "");
+
+  // no new name: the grid handed in goes to the name handed in
+  std::memcpy(text.data(), "drei", 4);
+  skript("text n\n");
+  EXPECT_EQ(brf_datei_speichern(text.data(), name), 1);
+  EXPECT_EQ(skript_rest(), 0);
+  EXPECT_EQ(datei_lesen(c + "/X.BRF"), "drei\r\n" + std::string(76, 'b') + "\r\nzwei");
+  EXPECT_EQ(zeile(0), "im Editor");
+}
+
 TEST_F(Brief, NamenEinesBriefs) {
   struct fall {
     const char* name;

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "../../src/platform/druckeremulator.h"
+#include "../../src/emulation/druckeremulator.h"
 
 // "" when the job keeps the promise, else what broke it first.
 inline std::string blatt_verletzt(const druckauftrag& a) {

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/ligaregeln.h"
 #include "../../src/league/saisonbild.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/saison.h"
 #include "../../src/matchday/tabellenfenster.h"
 #include "../../src/platform/dos.h"
-#include "../../src/rules/ligaregel.h"
 #include "../liga_bau.h"
 #include "fuzzhilfe.h"
 

@@ -18,6 +18,7 @@
 
 #include "../../src/league/dateien.h"
 #include "../../src/league/spieler.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/saison.h"
 #include "../../src/matchday/tabelle.h"

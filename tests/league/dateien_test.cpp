@@ -2,6 +2,8 @@
 // failed save leaves behind.
 #include "../../src/league/dateien.h"
 #include "../../src/league/pfade.h"
+#include "../../src/league/saisonbild.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/tafel.h"
 
 #include <gtest/gtest.h>
@@ -211,14 +213,6 @@ TEST_F(Dateien, EineSpieltagdateiDieDaIstAberNichtAufgehtLaedtKeineStaffel) {
   auto texte = meldungsfolge([&] { EXPECT_EQ(load_stfl_pfad("C:\\LIGA.STL"), 1); });
   EXPECT_EQ(texte, std::vector<std::string>{" Spieltagdatei: nur 0 von 12 Spieltagen lesbar"});
   EXPECT_EQ(anzsptg, 0);
-}
-
-TEST_F(Dateien, LaufwerkOhneAngabeUndFreierPlatz) {
-  long frei = 0;
-  EXPECT_EQ(diskfree(&frei, 2), 0);
-  EXPECT_GT(frei, 0);
-  EXPECT_LE(frei, 0x7FFFFFFFL);  // the old figure's width
-  EXPECT_EQ(diskfree(&frei, 16), -1);  // Q: is not mapped
 }
 
 TEST_F(Dateien, DruckLeseLiestNurDenKopf) {

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "../../src/league/dateien.h"
 #include "../../src/league/staffel.h"
 #include "../../src/platform/dos.h"
 #include "../liga_bau.h"

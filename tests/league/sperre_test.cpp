@@ -13,7 +13,9 @@
 #include <filesystem>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/saisonbild.h"
 #include "../../src/league/satz.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/saison.h"
 #include "../../src/matchday/tabelle.h"

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/saisonbild.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/einfuegen.h"
 #include "../../src/matchday/korrektur.h"

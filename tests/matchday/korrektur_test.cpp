@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/einfuegen.h"
 #include "../../src/matchday/loeschen.h"

@@ -1,6 +1,9 @@
 // The table after a match day: the points, the ranking, a whole season, and
 // the tables of later match days brought up to date in the file.
 #include "../../src/matchday/saison.h"
+#include "../../src/league/ligaregeln.h"
+#include "../../src/league/saisonbild.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/matchday/tabelle.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +18,6 @@
 #include "../../src/league/tafel.h"
 #include "../../src/platform/dos.h"
 #include "../../src/rules/entscheidungen.h"
-#include "../../src/rules/ligaregel.h"
 #include "../arbeitsstand.h"
 #include "../liga_bau.h"
 #include "../testhilfe.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/ligaregeln.h"
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/einfuegen.h"
 #include "../../src/matchday/loeschen.h"
@@ -23,7 +24,6 @@
 #include "../../src/matchday/wertungsregeln.h"
 #include "../../src/platform/dos.h"
 #include "../../src/platform/skript.h"
-#include "../../src/rules/ligaregel.h"
 #include "../../src/rules/profildatei.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"
@@ -139,7 +139,8 @@ TEST_F(UnlesbareRegeln, EntscheidungenNichtLesbarNichtsUeberschriebenNichtsVersc
   // the loader's check does not offer to compute the tables again without them
   skript("text j\n");
   dos_stoerung_setzen(DOS_STOER_LESEN, 2, 0);  // the profile's read, then the decisions'
-  regeln_laden_und_pruefen();
+  ligaregeln_laden();
+  tabellen_nach_regeln_pruefen();
   dos_stoerungen_aus();
   EXPECT_EQ(skript_rest(), 1);
   unveraendert("Prüfung beim Laden");

@@ -11,13 +11,14 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/ligaregeln.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/league/tafel.h"
 #include "../../src/matchday/einfuegen.h"
 #include "../../src/matchday/loeschen.h"
 #include "../../src/matchday/tabellenfenster.h"
 #include "../../src/platform/dos.h"
-#include "../../src/rules/ligaregel.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"
 #include "../szenario/lauf.h"

@@ -17,11 +17,12 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/ligaregeln.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/matchday/korrektur.h"
 #include "../../src/matchday/loeschen.h"
 #include "../../src/league/staffel.h"
 #include "../../src/platform/dos.h"
-#include "../../src/rules/ligaregel.h"
 #include "../../src/rules/profildatei.h"
 #include "../liga_bau.h"
 #include "../mit_programm.h"

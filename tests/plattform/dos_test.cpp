@@ -210,6 +210,14 @@ TEST_F(Dos, EingebauteStoerungenSchlagenDenNtenAufrufFehl) {
   EXPECT_EQ(datei_lesen(c + "/S.DAT"), "ac");
 }
 
+TEST_F(Dos, LaufwerkOhneAngabeUndFreierPlatz) {
+  long frei = 0;
+  EXPECT_EQ(diskfree(&frei, 2), 0);
+  EXPECT_GT(frei, 0);
+  EXPECT_LE(frei, 0x7FFFFFFFL);  // the old figure's width
+  EXPECT_EQ(diskfree(&frei, 16), -1);  // Q: is not mapped
+}
+
 TEST_F(Dos, EinGeraetsfehlerScheitertMitSeinerNummer) {
   // The critical-error hook is asked, and the call fails with what happened:
   // a drive that is not ready, or a medium that cannot be read, never "not found".

@@ -1,7 +1,7 @@
 // The PDF printer: jobs sent through the printer port, each laid out by the
 // emulator and written as a PDF; read back with pdftotext (the text must be
 // real text, in its columns) and pdftoppm (the dots of a graphics band).
-#include "../../src/platform/pdfdrucker.h"
+#include "../../src/emulation/pdfdrucker.h"
 
 #include <gtest/gtest.h>
 

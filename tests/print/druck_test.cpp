@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "../../src/emulation/druckeremulator.h"
+#include "../../src/emulation/pdfdrucker.h"
 #include "../../src/league/dateien.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
+#include "../../src/platform/cp437.h"
 #include "../../src/platform/drucker.h"
-#include "../../src/platform/druckeremulator.h"
-#include "../../src/platform/pdfdrucker.h"
 #include "../../src/platform/uhr.h"
 #include "../../src/print/alle_spieltage.h"
 #include "../../src/print/hintergrund.h"
@@ -264,7 +266,7 @@ TEST_F(Druck, DerEmulatorLiestJedenGeliefertenTreiberZurueck) {
     // as a PDF: the text comes back with the lines in their columns (read at
     // the pitch of 10 characters an inch, 7.2 points, from the printer's column 0)
     std::string pdf = c + "/spieltag.pdf";
-    ASSERT_EQ(pdf_schreiben(a, pdf), 1) << name;
+    ASSERT_EQ(pdf_schreiben(a, pdf, cp437_zu_utf8), 1) << name;
     std::string gelesen = pdf_spalten_text(pdf, druckbereich_von(sprache_des_treibers(name, 1)).links / 10.0, 7.2);
     for (const std::string& z : soll) EXPECT_NE(gelesen.find(z), std::string::npos) << name << ": " << z << "\n" << gelesen;
     EXPECT_NE(gelesen.find("Pl  Mannschaft         Sp S  U  N   Tore    Punkte"), std::string::npos) << name;

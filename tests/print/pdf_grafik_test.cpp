@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "../../src/platform/druckeremulator.h"
+#include "../../src/emulation/druckeremulator.h"
+#include "../../src/emulation/pdfdrucker.h"
+#include "../../src/platform/cp437.h"
 #include "../../src/platform/grafik.h"
-#include "../../src/platform/pdfdrucker.h"
 #include "../../src/print/grafikdruck.h"
 #include "../fuzz/druckeremulator_blatt.h"
 #include "../mit_drucker.h"
@@ -47,7 +48,7 @@ TEST_F(PdfGrafik, JederDruckertypPunktFuerPunkt) {
     ASSERT_FALSE(a.seiten[0].bilder.empty()) << f.treiber;
     const punktbild& b0 = a.seiten[0].bilder[0];
     std::string pdf = c + "/grafik.pdf", bild = c + "/grafik";
-    ASSERT_EQ(pdf_schreiben(a, pdf), 1);
+    ASSERT_EQ(pdf_schreiben(a, pdf, cp437_zu_utf8), 1);
     std::string befehl = "pdftoppm -rx " + std::to_string(b0.dpi_x) + " -ry " + std::to_string(b0.dpi_y) +
                          " -aa no -aaVector no -gray -singlefile '" + pdf + "' '" + bild + "'";
     ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;

@@ -145,6 +145,21 @@ TEST_F(Treiber, EinGeladenerTreiberIstDerAktive) {
   EXPECT_EQ(gesendet(zchn10_zoll), "\x1bP");
 }
 
+// The language the PDF printer reads a driver's codes in: the delivered
+// drivers by their name in any case, one's own by its printer type.
+TEST(TreiberSprache, DieSpracheEinesTreibers) {
+  struct Fall {
+    const char* name;
+    int typ;
+    drucksprache soll;
+  } faelle[] = {
+      {"IBM", 1, drucksprache::ibm},       {"EPSON9", 1, drucksprache::escp9}, {"epson24", 2, drucksprache::escp24},
+      {"LASERJET", 3, drucksprache::pcl},  {"MEINER", 1, drucksprache::escp9}, {"MEINER", 2, drucksprache::escp24},
+      {"MEINER", 3, drucksprache::pcl},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(sprache_des_treibers(f.name, f.typ), f.soll) << f.name << " " << f.typ;
+}
+
 TEST_F(Treiber, EineFalscheDateiAendertDenAktivenTreiberNicht) {
   std::string gut = prn("Gut", {{0, 27}});
   auto mit_wort = [&](size_t ab, int wert) { return gut.substr(0, ab) + wort(wert) + gut.substr(ab + 2); };

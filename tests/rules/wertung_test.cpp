@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../src/league/gleichstand.h"
+#include "../../src/rules/gruende.h"
 #include "../../src/rules/profildatei.h"
 #include "../liga_bau.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../../src/league/gleichstand.h"
+#include "../../src/rules/gruende.h"
 #include "lauf.h"
 
 namespace fs = std::filesystem;

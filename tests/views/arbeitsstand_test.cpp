@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/league/tafel.h"
 #include "../../src/platform/skript.h"

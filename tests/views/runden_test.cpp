@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/ligaregeln.h"
 #include "../../src/league/staffel.h"
 #include "../../src/matchday/bilanzen.h"
 #include "../../src/matchday/saisonwerte.h"
 #include "../../src/platform/skript.h"
-#include "../../src/rules/ligaregel.h"
 #include "../../src/views/heimbilanz.h"
 #include "../arbeitsstand.h"
 #include "../liga_bau.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/spieltagdatei.h"
 #include "../../src/league/staffel.h"
 #include "../../src/platform/dos.h"
 #include "../../src/platform/drucker.h"

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "../../src/league/dateien.h"
+#include "../../src/league/ligaregeln.h"
 #include "../../src/league/staffel.h"
 #include "../../src/platform/drucker.h"
 #include "../../src/platform/skript.h"
 #include "../../src/print/hintergrund.h"
 #include "../../src/print/spool.h"
 #include "../../src/print/treiber.h"
-#include "../../src/rules/ligaregel.h"
 #include "../../src/ui/textschirm.h"
 #include "../../src/views/torschuetzen.h"
 #include "../liga_bau.h"

@@ -608,14 +608,3 @@ size_t druckeremulator::pcl_befehl(char gruppe, char art, long wert, bool hat_we
   bekannt(false);
   return 1;
 }
-
-drucksprache sprache_des_treibers(const std::string& name, int typ) {
-  std::string n;
-  for (char c : name) n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (n == "IBM") return drucksprache::ibm;
-  if (n == "EPSON9") return drucksprache::escp9;
-  if (n == "EPSON24") return drucksprache::escp24;
-  if (n == "LASERJET") return drucksprache::pcl;
-  if (typ == 3) return drucksprache::pcl;
-  return typ == 2 ? drucksprache::escp24 : drucksprache::escp9;
-}

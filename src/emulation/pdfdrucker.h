@@ -8,7 +8,13 @@
 
 #include "druckeremulator.h"
 
+// The characters of a text run (bytes as the printer took them) as UTF-8,
+// for the font: the character set the bytes were sent in. The program's is
+// code page 437, its converter cp437_zu_utf8.
+using druckzeichen_utf8 = std::string (*)(const std::string& zeichen);
+
 // 1, or 0 when the file could not be written whole (nothing then stands
 // under the name that was not there before), with the host's error number
 // in *fehler when it is given.
-int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad, int* fehler = nullptr);
+int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad, druckzeichen_utf8 als_utf8,
+                  int* fehler = nullptr);

@@ -1,18 +1,17 @@
 // Old module: none (the division's own rules are new).
 // The open league's own rules: its rule profile (LIGA.WRT beside LIGA.STL)
 // and the decisions of its court and office (LIGA.ENT), both read when the
-// league loads; the counted games of the season under the decisions; a table
-// put in the profile's order; the reasons of the ties it gives. A league
-// without the files ranks by the program's own rule and its results as played.
+// league loads; the rules of its tables as values (rules/tabellenregeln);
+// the counted games of its season under the decisions; the reasons of the
+// ties its tables give; its decisions' lines as the program shows them. A
+// league without the files ranks by the program's own rule and its results
+// as played.
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "../league/gleichstand.h"
-#include "../league/staffel.h"
-#include "entscheidungen.h"
-#include "wertung.h"
+#include "../rules/gruende.h"
+#include "../rules/tabellenregeln.h"
 
 // The open league's profile; nullptr when it has none.
 const wertungsprofil* ligaprofil();
@@ -49,44 +48,22 @@ int entscheidungen_gelesen(const char* was, int anbieten);
 // The same for both rule files, before a change that writes one of them and
 // computes the season again under both.
 int regeldateien_gelesen(const char* was, int anbieten);
-// The text of the profile file as it would be written for p.
-std::string profildatei_text(const wertungsprofil& p);
 
-// What a league's rules give its tables, as values: the tables are computed
-// from these and the results alone, never from the working match day.
-struct tabellenregeln {
-  int teams = 0;                              // teams in the league, 1 to 18
-  char marken[18] = {};                       // per team: '*' kept, but its games not counted
-  std::optional<wertungsprofil> profil;       // none: the program's own rule
-  std::vector<entscheidung> entscheidungen;   // none: the results as played
-};
-// The open league's: anzman, wertungs_v, its profile and its decisions.
+// The rules of the open league's tables: anzman, wertungs_v, its profile and its decisions.
 tabellenregeln regeln_der_liga();
 
 // The counted games of `anz` pairings of match day nr (0-based) under the
-// rules r appended to *aus: a pairing of a team the league keeps but does
-// not count is left out, as the table does, and the decisions apply; with
-// `slots` each appended game's pairing slot is appended there too.
-void spiele_zaehlen(const tabellenregeln& r, const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus,
-                    std::vector<int>* slots = nullptr);
-// The same under the open league's rules.
+// open league's rules appended to *aus (spiele_zaehlen).
 void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus,
                       std::vector<int>* slots = nullptr);
 // The counted games of the stored match days 0 .. bis - 1 appended to *aus;
 // 0 after the message for a damaged record.
 int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus);
 
-// The ranking of match day nr's table under the rules' profile (which they
-// have): `spiele` are the season's counted games up to and including it;
-// teams level on every criterion keep their order in `vorher`, the ranking
-// of the match day before; the points deducted up to it count.
-std::vector<int> nach_profil_geordnet(const tabellenregeln& r, const std::vector<wertungsspiel>& spiele,
-                                      const int* vorher, int nr);
-
 // The reasons of the ties of match day nr's table stored in the ranking
-// `rang` (anzman teams) after `spiele`, the season's counted games up to it,
-// `vorher` the ranking of the match day before; empty when the profile
-// orders the teams otherwise (the table was stored before it was chosen).
+// `rang` (anzman teams) under the profile p and the open league's decisions
+// (gruende_unter_profil), after `spiele`, the season's counted games up to
+// it, `vorher` the ranking of the match day before.
 std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele,
                                              const std::vector<int>& vorher, const int* rang, int nr);
 

@@ -1,16 +1,17 @@
 // The open league's own rules: its rule profile and its decisions.
-#include "ligaregel.h"
+#include "ligaregeln.h"
 
 #include <cstring>
 #include <optional>
 
-#include "../league/dateien.h"
-#include "../league/pfade.h"
-#include "../league/unlesbar.h"
 #include "../platform/cp437.h"
 #include "../platform/dos.h"
+#include "../rules/profildatei.h"
 #include "../ui/meldungen.h"
-#include "profildatei.h"
+#include "pfade.h"
+#include "spieltagdatei.h"
+#include "staffel.h"
+#include "unlesbar.h"
 
 namespace {
 
@@ -173,10 +174,6 @@ int regeldateien_gelesen(const char* was, int anbieten) {
   return entscheidungen_gelesen(was, anbieten);
 }
 
-std::string profildatei_text(const wertungsprofil& p) {
-  return "# Wertungsprofil der Staffel\r\n" + profil_text(p);
-}
-
 tabellenregeln regeln_der_liga() {
   tabellenregeln r;
   r.teams = anzman;
@@ -184,21 +181,6 @@ tabellenregeln regeln_der_liga() {
   r.profil = profil_der_liga;
   r.entscheidungen = entscheidungen_der_liga;
   return r;
-}
-
-void spiele_zaehlen(const tabellenregeln& r, const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus,
-                    std::vector<int>* slots) {
-  auto gezaehlt = [&r](int t) { return t >= 0 && t < r.teams && r.marken[t] != '*'; };
-  for (int i = 0; i < anz && i <= max_paar; ++i) {
-    const manergb& m = paare[i];
-    if (!gezaehlt(m.mannr1) || !gezaehlt(m.mannr2)) continue;
-    std::vector<wertungsspiel> gewertet = {{m.mannr1, m.mannr2, m.ergb1, m.ergb2}};
-    // each game on its own, so that the slot of what the decisions leave is known
-    if (!r.entscheidungen.empty()) gewertet = gewertete_spiele(gewertet, {i}, nr, r.entscheidungen);
-    if (gewertet.empty()) continue;  // struck
-    aus->push_back(gewertet[0]);
-    if (slots) slots->push_back(i);
-  }
 }
 
 void spiele_anhaengen(const manergb* paare, int anz, int nr, std::vector<wertungsspiel>* aus, std::vector<int>* slots) {
@@ -213,13 +195,6 @@ int gespeicherte_spiele(int bis, std::vector<wertungsspiel>* aus) {
     spiele_anhaengen(k.paare, k.anz_paar, nr, aus);
   }
   return 1;
-}
-
-std::vector<int> nach_profil_geordnet(const tabellenregeln& r, const std::vector<wertungsspiel>& spiele,
-                                      const int* vorher, int nr) {
-  return rangfolge(r.teams, spiele, std::vector<int>(vorher, vorher + r.teams), *r.profil,
-                   abzuege_bis(r.teams, nr, r.entscheidungen))
-      .reihenfolge;
 }
 
 std::vector<std::string> profilgruende(bool vortag) {
@@ -242,10 +217,7 @@ std::vector<std::string> profilgruende(bool vortag) {
 
 std::vector<std::string> gruende_nach_profil(const wertungsprofil& p, const std::vector<wertungsspiel>& spiele,
                                              const std::vector<int>& vorher, const int* rang, int nr) {
-  wertungsergebnis e = rangfolge(anzman, spiele, vorher, p, abzuege_bis(anzman, nr, entscheidungen_der_liga));
-  for (int r = 0; r < anzman; ++r)
-    if (e.reihenfolge[static_cast<size_t>(r)] != rang[r]) return {};
-  return e.gruende;
+  return gruende_unter_profil(anzman, p, entscheidungen_der_liga, spiele, vorher, rang, nr);
 }
 
 

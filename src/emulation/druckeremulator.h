@@ -54,7 +54,7 @@ struct textlauf {
   long x = 0, y = 0;         // left end of the first character on its base line
   long schritt = 72;         // advance of each character
   long hoehe = 120;          // the line's height (the character's size follows it)
-  std::string text;          // code page 437
+  std::string text;          // the bytes printed as characters (the program sends code page 437)
   bool fett = false, unterstrichen = false, breit = false, doppelt_hoch = false;
   bool hochgestellt = false, tiefgestellt = false, schoenschrift = false;
 };
@@ -140,8 +140,3 @@ class druckeremulator {
   long x_im_bereich(long x) const;
   void grundstellung();
 };
-
-// The language the stream of a driver is read in: the delivered drivers by
-// their name (IBM, EPSON9, EPSON24, LASERJET), a driver of one's own by its
-// printer type (1 and 2 ESC/P, 3 PCL).
-drucksprache sprache_des_treibers(const std::string& name, int typ);

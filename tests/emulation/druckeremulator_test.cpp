@@ -1,20 +1,27 @@
 // The printer emulator: streams written here byte by byte in each printer
 // language, and the pages, text runs and dot bands they must give.
-#include "../../src/platform/druckeremulator.h"
+#include "../../src/emulation/druckeremulator.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "../fuzz/druckeremulator_blatt.h"
-#include "../testhilfe.h"
 
 using namespace std::string_literals;
 
 namespace {
 
 const std::string ESC = "\x1b";
+
+// The bytes of the file at pfad, "" when it cannot be read.
+std::string datei_lesen(const std::string& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+}
 
 druckauftrag lesen(drucksprache s, const std::string& strom) {
   druckeremulator e(s);
@@ -257,19 +264,6 @@ TEST(Druckeremulator, BytesEinzelnOderAufEinmal) {
   ASSERT_EQ(einzeln.seiten.size(), ganz.seiten.size());
   EXPECT_EQ(laeufe(einzeln.seiten[0], drucksprache::escp9), laeufe(ganz.seiten[0], drucksprache::escp9));
   EXPECT_EQ(einzeln.seiten[0].bilder.size(), 1u);
-}
-
-TEST(Druckeremulator, DieSpracheEinesTreibers) {
-  struct Fall {
-    const char* name;
-    int typ;
-    drucksprache soll;
-  } faelle[] = {
-      {"IBM", 1, drucksprache::ibm},       {"EPSON9", 1, drucksprache::escp9}, {"epson24", 2, drucksprache::escp24},
-      {"LASERJET", 3, drucksprache::pcl},  {"MEINER", 1, drucksprache::escp9}, {"MEINER", 2, drucksprache::escp24},
-      {"MEINER", 3, drucksprache::pcl},
-  };
-  for (const Fall& f : faelle) EXPECT_EQ(sprache_des_treibers(f.name, f.typ), f.soll) << f.name << " " << f.typ;
 }
 
 }  // namespace

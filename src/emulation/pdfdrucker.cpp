@@ -13,8 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "cp437.h"
-
 namespace {
 
 constexpr double punkt = 72.0 / emu_dpi;  // PDF points per emulator unit
@@ -22,8 +20,8 @@ constexpr double a4_b = a4_breite * punkt, a4_h = a4_hoehe * punkt;
 constexpr const char* pdf_schrift = "DejaVu Sans Mono";
 constexpr double schrift_vorschub = 1233.0 / 2048;  // the font's advance per em
 
-void text_zeichnen(cairo_t* cr, const textlauf& t) {
-  std::string utf8 = cp437_zu_utf8(t.text);
+void text_zeichnen(cairo_t* cr, const textlauf& t, druckzeichen_utf8 als_utf8) {
+  std::string utf8 = als_utf8(t.text);
   double vorschub = t.schritt * punkt;
   double groesse = vorschub / schrift_vorschub;
   if (t.breit) groesse /= 2;  // wide: twice the advance, the usual height
@@ -120,7 +118,7 @@ cairo_status_t schreiben(void* ziel, const unsigned char* daten, unsigned int n)
 // for cairo, keeps its configuration until the process ends by design.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
-int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad, int* fehler) {
+int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad, druckzeichen_utf8 als_utf8, int* fehler) {
   std::string neu = pfad + ".neu";
   pdf_datei datei;
   auto fehlschlag = [&](int e) {
@@ -145,7 +143,7 @@ int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad, int* feh
   for (const druckseite& s : seiten) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     bilder_zeichnen(cr, s.bilder);
-    for (const textlauf& t : s.texte) text_zeichnen(cr, t);
+    for (const textlauf& t : s.texte) text_zeichnen(cr, t, als_utf8);
     cairo_show_page(cr);
   }
   cairo_destroy(cr);
