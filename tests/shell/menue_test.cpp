@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "../../src/league/dateien.h"
 #include "../../src/league/staffel.h"
 #include "../../src/platform/bios.h"
 #include "../../src/platform/skript.h"
@@ -12,6 +13,12 @@
 #include "../../src/ui/fenster.h"
 #include "../../src/ui/mausbedienung.h"
 #include "../../src/ui/textschirm.h"
+#include "../../src/views/heimbilanz.h"
+#include "../../src/views/kreuztabelle.h"
+#include "../../src/views/platzierung.h"
+#include "../../src/views/torgrafiken.h"
+#include "../liga_bau.h"
+#include "../mit_programm.h"
 #include "../testhilfe.h"
 
 namespace {
@@ -146,6 +153,41 @@ TEST(Endefrage, JBeendetGeordnet) {
 }  // namespace
 
 namespace {
+
+// Each statistics item chosen by its hot letter shows what its screen shows
+// when called alone: no item opens another's screen.
+class Statistikpunkte : public MitProgramm {};
+
+TEST_F(Statistikpunkte, JederBuchstabeOeffnetSeinenSchirm) {
+  using namespace liga_bau;
+  const std::vector<spieltag> tage = {
+      {"1. Spieltag", "", "", {{0, 1, 2, 1}, {2, 3, 0, 0}}}, {"2. Spieltag", "", "", {{1, 2, 1, 1}, {3, 0, 3, 0}}},
+      {"3. Spieltag", "", "", {{0, 2, 0, 1}, {1, 3, 2, 2}}}, {"4. Spieltag", "", "", {{1, 0, 3, 0}, {3, 2, 1, 0}}},
+  };
+  datei_schreiben(c + "/M.STL", staffeldatei("Menue", teams(4), "    ", 4));
+  datei_schreiben(c + "/M.SPT", spieltagdatei(4, "    ", tage));
+  ASSERT_EQ(load_stfl_pfad("C:\\M.STL"), 1);
+  struct fall {
+    const char* buchstabe;
+    void (*direkt)();
+  } faelle[] = {
+      {"h", [] { heim_blnz(); }},   {"i", [] { hinrunde(); }},     {"a", [] { ausw_blnz(); }},
+      {"c", [] { rueckrunde(); }},  {"f", [] { lies_formtab(); }}, {"k", [] { kreuztabelle(); }},
+      {"m", [] { tore_pr_man(); }}, {"p", [] { tore_pr_sptg(); }},
+  };
+  const std::string datei = c + "/stat.txt";
+  for (const fall& f : faelle) {
+    del_scr(0, 29, 0, 79, color15);
+    skript("warte 1\nschirm " + datei + "\ntaste Esc\n");
+    f.direkt();
+    std::string allein = datei_lesen(datei);
+    del_scr(0, 29, 0, 79, color15);
+    skript(std::string("text ") + f.buchstabe + "\nwarte 1\nschirm " + datei + "\ntaste Esc\ntext z\n");
+    stat_menue();
+    EXPECT_EQ(skript_rest(), 0) << f.buchstabe;
+    EXPECT_EQ(datei_lesen(datei), allein) << f.buchstabe;
+  }
+}
 
 // The main menu with a league taken as open: its questions.
 class Hauptmenue : public ::testing::Test {
