@@ -59,7 +59,9 @@ TEST_F(Unlesbar, GemerktBisGanzGelesen) {
     EXPECT_EQ(ersetzen_oder_lesen("C:\\IBM.PRN"), f.ergebnis) << f.antwort << f.gelingt;
     EXPECT_EQ(skript_rest(), 0);
     EXPECT_EQ(lesungen, f.lesungen) << f.antwort << f.gelingt;
-    if (f.lesungen) EXPECT_EQ(gelesen, "c:\\ibm.prn");  // the path as the reader marked it
+    if (f.lesungen) {
+      EXPECT_EQ(gelesen, "c:\\ibm.prn");  // the path as the reader marked it
+    }
     EXPECT_EQ(ist_unlesbar("C:\\IBM.PRN"), f.danach_unlesbar) << f.antwort << f.gelingt;
   }
   EXPECT_EQ(ersetzen_erlaubt("C:\\IBM.PRN"), 1);
