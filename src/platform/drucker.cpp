@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -141,14 +142,34 @@ void datei_pruefen() {
   if (!voll) datei_fehler = 0;
 }
 
+void datei_pfad_setzen() {
+  if (!datei_pfad[0]) std::snprintf(datei_pfad, sizeof datei_pfad, "%s", (ziel.empty() ? standard_datei() : ziel).c_str());
+}
+
 // 1 when the byte was taken (0 when a full buffer could not be written).
 int in_datei(unsigned char c) {
-  if (!datei_pfad[0]) std::snprintf(datei_pfad, sizeof datei_pfad, "%s", (ziel.empty() ? standard_datei() : ziel).c_str());
+  datei_pfad_setzen();
   if (belegt == puffer_groesse && !datei_abgeben()) return 0;
   puffer[belegt] = c;
   belegt = belegt + 1;
   uhr_geraet_setzen(drucker_takt);  // written at the next tick at the latest
   return 1;
+}
+
+// A run of bytes into the buffer, written to the file each time it is full;
+// the bytes taken, fewer than n when a full buffer could not be written.
+unsigned folge_in_datei(const unsigned char* bytes, unsigned n) {
+  datei_pfad_setzen();
+  unsigned fertig = 0;
+  while (fertig < n) {
+    if (belegt == puffer_groesse && !datei_abgeben()) break;
+    size_t stueck = std::min(static_cast<size_t>(n - fertig), puffer_groesse - belegt);
+    std::memcpy(puffer + belegt, bytes + fertig, stueck);
+    belegt = belegt + stueck;
+    fertig += static_cast<unsigned>(stueck);
+  }
+  if (fertig > 0) uhr_geraet_setzen(drucker_takt);  // written at the next tick at the latest
+  return fertig;
 }
 
 // ---- 3. the command printer
@@ -336,6 +357,32 @@ int drucker_zeichen(unsigned char c) {
     }
   }
   return drucker_status();
+}
+
+int drucker_zeichen_folge(const unsigned char* bytes, unsigned n, unsigned* genommen) {
+  *genommen = 0;
+  if (n == 0) return drucker_status();
+  switch (druckerausgabe) {
+    case ausgabeart::datei:
+      if (datei_fehler) break;  // nothing is taken: the byte's own path says so
+      *genommen = folge_in_datei(bytes, n);
+      return *genommen < n ? drucker_status() | DRUCKER_ZEITLIMIT : drucker_status();
+    case ausgabeart::befehl:
+    case ausgabeart::pdf:
+      auftrag.insert(auftrag.end(), bytes, bytes + n);
+      letztes_byte_us = uhr_jetzt_us();
+      *genommen = n;
+      return drucker_status();
+    case ausgabeart::sim:
+      break;
+  }
+  int s = 0;
+  for (unsigned i = 0; i < n; ++i) {
+    s = drucker_zeichen(bytes[i]);
+    if (!(s & DRUCKER_ZEITLIMIT)) ++*genommen;
+    if ((s & (DRUCKER_ZEITLIMIT | DRUCKER_EA_FEHLER | DRUCKER_PAPIER)) || !(s & DRUCKER_GEWAEHLT)) break;
+  }
+  return s;
 }
 
 int drucker_abgeben() {

@@ -33,6 +33,15 @@ int drucker_status();
 // status after the attempt (time-out set when the byte was not taken).
 int drucker_zeichen(unsigned char c);
 
+// Service 0 for a run of n bytes, as n calls of drucker_zeichen one after
+// the other that stop after the first byte whose status shows a time-out, an
+// I/O error, paper out or the printer not selected: *genommen of the bytes
+// were taken, and the status after the last attempt is returned. The file
+// printer and the job of a command or a PDF take the run whole (a busy
+// status never stops them); the simulated printer goes byte by byte, for
+// its state changes with every status read and every byte it takes.
+int drucker_zeichen_folge(const unsigned char* bytes, unsigned n, unsigned* genommen);
+
 // The simulated printer's state: "bereit", "offline", "papier", "fehler", or
 // "belegt N" (busy for the next N status reads); any of them followed by
 // "nach N" comes once the printer has taken N more bytes (a fault in the

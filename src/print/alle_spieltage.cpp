@@ -105,6 +105,19 @@ void an_zeile(int z, const char* t, int n) {
   for (int i = 0; i < n && drsp_offset[z] < drsp_v_lgth; ++i) drsp_v[z][drsp_offset[z]++] = t[i] ? t[i] : ' ';
 }
 
+// The decimal digits of a result n (a '-' first when negative) at `aus`, as
+// "%d" gives them: the bytes written, at most 6 for a 16-bit number.
+int zahl_schreiben(char* aus, int16_t n) {
+  char ziffern[6];
+  int k = 0, l = 0;
+  unsigned u = n < 0 ? static_cast<unsigned>(-static_cast<int>(n)) : static_cast<unsigned>(n);
+  do ziffern[k++] = static_cast<char>('0' + u % 10);
+  while ((u /= 10) != 0);
+  if (n < 0) aus[l++] = '-';
+  while (k) aus[l++] = ziffern[--k];
+  return l;
+}
+
 // The bold codes of the driver, taken from its cells: the bytes written.
 int fett(int z, int slot) {
   int n = 0;
@@ -137,7 +150,11 @@ void block_anhaengen(int nr, int lgth1) {
         if (!seite) an_zeile(z, "-", 1);
       }
       char tore[16];
-      int n = std::snprintf(tore, sizeof tore, " %d:%d", m.ergb1, m.ergb2);
+      int n = 0;
+      tore[n++] = ' ';
+      n += zahl_schreiben(tore + n, m.ergb1);
+      tore[n++] = ':';
+      n += zahl_schreiben(tore + n, m.ergb2);
       an_zeile(z, tore, n);
     }
     drsp_offset[z] = std::min(anfang + lgth1 + steuer, drsp_v_lgth);

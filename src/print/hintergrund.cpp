@@ -51,26 +51,25 @@ void einspeisen() {
     if (versuch == 10) return;  // still busy: the next tick tries again
     s = drck_status();
   }
-  for (int n = 0; n < 20; ++n) {
-    mldg_flag = 0;
-    s = drck_zeichen(SPOOL_SEG[SPOOL_OFF]);
-    // A byte the printer took is consumed even when the status after it
-    // tells of a fault or of the paper running out; one it did not take
-    // (the time-out bit) goes again later, so none is lost or printed twice.
-    if (!(s & DRUCKER_ZEITLIMIT)) {
-      SPOOL_OFF = static_cast<uint16_t>(SPOOL_OFF + 1);
-      SP_BYTES = static_cast<uint16_t>(SP_BYTES - 1);
-      if (SP_BYTES == 0) {
-        // the piece is printed only once its bytes are in the printer's target
-        if (!drucker_abgeben()) return abbrechen();
-        SPOOL_ST = 0;
-        return;
-      }
-    }
-    if (drck_fehler(s)) return abbrechen();
-    if (drck_papier(s)) return kein_papier();
-    if (s & DRUCKER_ZEITLIMIT) return;  // busy after all: the next tick tries again
+  // The tick's bytes go to the port as one run, which stops after the first
+  // byte whose status tells of a fault, the paper running out or a time-out.
+  // A byte the printer took is consumed even when the status after it tells
+  // of a fault; one it did not take (the time-out bit) goes again later, so
+  // none is lost or printed twice.
+  mldg_flag = 0;
+  unsigned genommen = 0;
+  s = drucker_zeichen_folge(SPOOL_SEG + SPOOL_OFF, SP_BYTES < 20 ? SP_BYTES : 20u, &genommen);
+  SPOOL_OFF = static_cast<uint16_t>(SPOOL_OFF + genommen);
+  SP_BYTES = static_cast<uint16_t>(SP_BYTES - genommen);
+  if (SP_BYTES == 0) {
+    // the piece is printed only once its bytes are in the printer's target
+    if (!drucker_abgeben()) return abbrechen();
+    SPOOL_ST = 0;
+    return;
   }
+  if (drck_fehler(s)) return abbrechen();
+  if (drck_papier(s)) return kein_papier();
+  // a time-out (busy after all): the next tick tries again
 }
 
 }  // namespace

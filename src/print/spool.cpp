@@ -1,6 +1,7 @@
 // The spool buffer and its shared state.
 #include "spool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,7 +40,10 @@ void spool_byte(unsigned char b) {
 }
 
 void spool_text(const char* text, unsigned n) {
-  for (unsigned i = 0; i < n; ++i) spool_byte(static_cast<unsigned char>(text[i]));
+  unsigned frei = spoolbyte_max + 1u - std::min(spool_bytes(), spoolbyte_max + 1u);
+  unsigned k = std::min(n, frei);  // what does not fit is lost, as spool_byte loses it
+  std::memcpy(spool_ptr1, text, k);
+  spool_ptr1 += k;
 }
 
 void spool_abgabe() {

@@ -148,3 +148,67 @@ TEST(Drucker, EinBefehlDerScheitertWirdGemeldet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run handed to the port goes as far as each backend takes it, byte by
+// byte as drucker_zeichen would: the file printer and a command's job take
+// it whole, the simulated printer stops after the byte its state changes at.
+TEST(Drucker, EineFolgeNimmtJederDruckerSoWeitWieZeichenEinzeln) {
+  plattform_bereit();
+  struct Fall {
+    const char* art;      // "datei", "sim" or "befehl"
+    const char* zustand;  // of the simulated printer, "" for the others
+    unsigned genommen;    // of the run's 12 bytes
+    int bits;             // in the status returned
+  } faelle[] = {
+      {"datei", "", 12, DRUCKER_FREI | DRUCKER_GEWAEHLT},
+      {"befehl", "", 12, DRUCKER_FREI | DRUCKER_GEWAEHLT},
+      {"sim", "bereit", 12, DRUCKER_FREI | DRUCKER_GEWAEHLT},
+      {"sim", "papier nach 5", 5, DRUCKER_PAPIER},
+      {"sim", "fehler nach 3", 3, DRUCKER_EA_FEHLER},
+      {"sim", "offline", 0, DRUCKER_ZEITLIMIT},
+      {"sim", "belegt 1", 0, DRUCKER_ZEITLIMIT},  // busy at the first byte: nothing taken, as one call would
+  };
+  const std::string folge = "ABCDEFGHIJKL";
+  for (const Fall& f : faelle) {
+    std::string ordner = neues_verzeichnis(std::string("folge-") + f.art), aus = ordner + "/lpt.out";
+    std::string art = f.art;
+    ASSERT_EQ(drucker_einstellen(art == "befehl" ? "befehl:cat > '" + aus + "'" : art + ":" + aus), 1) << f.art;
+    if (art == "sim") {
+      ASSERT_EQ(drucker_sim_zustand(f.zustand), 1) << f.zustand;
+    }
+    unsigned genommen = 99;
+    int s = drucker_zeichen_folge(reinterpret_cast<const unsigned char*>(folge.data()), 12, &genommen);
+    EXPECT_EQ(genommen, f.genommen) << f.art << " " << f.zustand;
+    EXPECT_EQ(s & f.bits, f.bits) << f.art << " " << f.zustand << ": status " << s;
+    if (f.genommen == 12) {
+      EXPECT_EQ(s & (DRUCKER_ZEITLIMIT | DRUCKER_EA_FEHLER | DRUCKER_PAPIER), 0) << f.art;
+    }
+    drucker_sim_zustand("bereit");
+    drucker_ende();
+    EXPECT_EQ(datei_lesen(aus), folge.substr(0, f.genommen)) << f.art << " " << f.zustand;
+  }
+  drucker_einstellen("datei:" + neues_verzeichnis("folge-ende") + "/lpt.out");
+}
+
+// More than the file printer's buffer holds in one run: the buffer goes to
+// the file as it fills, and every byte is there once, in order.
+TEST(Drucker, EineFolgeUeberDenPufferHinausKommtGanzInDieDatei) {
+  plattform_bereit();
+  std::string aus = neues_verzeichnis("folge-gross") + "/lpt.out";
+  ASSERT_EQ(drucker_einstellen("datei:" + aus), 1);
+  std::string viel;
+  for (int i = 0; i < 200000; ++i) viel += static_cast<char>('a' + i % 23);
+  unsigned genommen = 0;
+  int s = drucker_zeichen_folge(reinterpret_cast<const unsigned char*>(viel.data()), 150000, &genommen);
+  EXPECT_EQ(genommen, 150000u);
+  EXPECT_EQ(s & DRUCKER_ZEITLIMIT, 0);
+  s = drucker_zeichen_folge(reinterpret_cast<const unsigned char*>(viel.data()) + 150000, 50000, &genommen);
+  EXPECT_EQ(genommen, 50000u);
+  ASSERT_EQ(drucker_abgeben(), 1);
+  EXPECT_EQ(datei_lesen(aus), viel);
+  drucker_ende();
+}
+
+}  // namespace

@@ -137,3 +137,45 @@ TEST(Haken, TickvektorNachDemEndeWieVorher) {
 }
 
 }  // namespace
+
+namespace {
+
+// The paper running out in the middle of a tick's bytes: the bytes before
+// it are printed, the message comes once, and after the paper every byte
+// follows once, still 20 a tick.
+TEST_F(Tick, KeinPapierMittenImTickVerliertUndWiederholtKeinByte) {
+  std::string text;
+  for (int i = 0; i < 50; ++i) text += static_cast<char>('a' + i % 26);
+  auftrag(text);
+  drucker_sim_zustand("papier nach 7");
+  std::string z = meldungszeile([] { newfunc_1c(); });
+  EXPECT_EQ(z.substr(1, 28), "Drucker hat kein Papier mehr");
+  EXPECT_EQ(SPOOL_OFF, 7);
+  EXPECT_EQ(SP_BYTES, 43);
+  EXPECT_EQ(mldg_flag, 1);
+  newfunc_1c();  // still out of paper: nothing goes
+  EXPECT_EQ(SPOOL_OFF, 7);
+  drucker_sim_zustand("bereit");
+  newfunc_1c();
+  EXPECT_EQ(SPOOL_OFF, 27);
+  EXPECT_EQ(mldg_flag, 0);
+  newfunc_1c();
+  newfunc_1c();
+  EXPECT_EQ(SPOOL_ST, 0);
+  drucker_ende();
+  EXPECT_EQ(datei_lesen(aus), text);
+}
+
+// A fault in the middle of a tick's bytes ends the piece there: what the
+// printer took is in its file, the rest is dropped.
+TEST_F(Tick, EinFehlerMittenImTickBrichtNachDemGenommenenAb) {
+  auftrag(std::string(30, 'x'));
+  drucker_sim_zustand("fehler nach 4");
+  std::string z = meldungszeile([] { newfunc_1c(); });
+  EXPECT_EQ(z.substr(1, 17), "Druck abgebrochen");
+  EXPECT_EQ(SPOOL_ST, 0);
+  drucker_ende();
+  EXPECT_EQ(datei_lesen(aus), std::string(4, 'x'));
+}
+
+}  // namespace
