@@ -22,6 +22,8 @@
 // this order; each begins with the UTF-8 byte-order mark when `mit_bom` is
 // set, which a spreadsheet opened by a double click needs to read UTF-8.
 std::vector<ex_datei> csv_dateien(const saison_export& s, bool mit_bom = false);
+// The same files with their bytes made while each is written (`s` must outlive them).
+std::vector<ex_erzeugnis> csv_erzeugnisse(const saison_export& s, bool mit_bom = false);
 
 // One field as a CSV reader takes it back unchanged: in double quotes (those
 // inside doubled) when it holds ';', '"', CR or LF, else as it is.

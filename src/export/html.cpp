@@ -1,4 +1,4 @@
-// The season's HTML pages.
+// The season's HTML pages, each written straight into its file's output.
 //
 // Its divisions, in this order:
 //   1. building blocks
@@ -10,6 +10,7 @@
 #include "html.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -17,36 +18,48 @@ namespace {
 
 // ---- 1. building blocks
 
-std::string zahl(int n) { return std::to_string(n); }
+// A text of the season, to be escaped where it is written.
+struct esc {
+  std::string_view t;
+};
 
-// A text of the season appended as HTML text or attribute value.
-void html_an(std::string& aus, std::string_view text) {
-  size_t von = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char* ersatz;
-    switch (text[i]) {
-      case '&': ersatz = "&amp;"; break;
-      case '<': ersatz = "&lt;"; break;
-      case '>': ersatz = "&gt;"; break;
-      case '"': ersatz = "&quot;"; break;
-      default: continue;
-    }
-    aus.append(text, von, i - von);
-    aus += ersatz;
-    von = i + 1;
+// A page being written: literal HTML as it is, the season's texts escaped.
+class seite_aus {
+ public:
+  explicit seite_aus(host_ausgabe& aus) : aus_(aus) {}
+  // HTML of the program's own, as it stands.
+  seite_aus& operator<<(std::string_view html) {
+    aus_.an(html);
+    return *this;
   }
-  aus.append(text, von, std::string_view::npos);
-}
+  seite_aus& operator<<(int n) {
+    aus_.zahl(n);
+    return *this;
+  }
+  seite_aus& operator<<(esc e) { return text(e.t); }
+  // A text of the season as HTML text or attribute value.
+  seite_aus& text(std::string_view t) {
+    size_t von = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+      std::string_view ersatz;
+      switch (t[i]) {
+        case '&': ersatz = "&amp;"; break;
+        case '<': ersatz = "&lt;"; break;
+        case '>': ersatz = "&gt;"; break;
+        case '"': ersatz = "&quot;"; break;
+        default: continue;
+      }
+      aus_.an(t.data() + von, i - von);
+      aus_.an(ersatz);
+      von = i + 1;
+    }
+    aus_.an(t.data() + von, t.size() - von);
+    return *this;
+  }
 
-std::string html(std::string_view text) {
-  std::string aus;
-  aus.reserve(text.size());
-  html_an(aus, text);
-  return aus;
-}
-
-// Appends "<td>" and the number and "</td>".
-void zahlzelle_an(std::string& aus, int n) { aus += "<td>" + zahl(n) + "</td>"; }
+ private:
+  host_ausgabe& aus_;
+};
 
 // The page of the k-th stored match day (0-based).
 std::string seitenname(size_t k) {
@@ -54,36 +67,60 @@ std::string seitenname(size_t k) {
   return "spieltag-" + std::string(nr.size() < 2 ? "0" : "") + nr + ".html";
 }
 
+// Writes the link target of the k-th match day's page, as seitenname names it.
+void seitenname_an(seite_aus& a, size_t k) {
+  a << "spieltag-";
+  if (k + 1 < 10) a << "0";
+  a << static_cast<int>(k) + 1 << ".html";
+}
+
+// Whether the user named match day k (0-based) otherwise than by its position.
+bool eigener_name(const saison_export& s, size_t k) {
+  const std::string& name = s.spieltage[k].name;
+  if (name.empty()) return false;
+  char platz[24];
+  int n = std::snprintf(platz, sizeof platz, "%zu. Spieltag", k + 1);
+  return name != std::string_view(platz, static_cast<size_t>(n));
+}
+
 // A match day by its position, with its stored name beside where the user
 // named it otherwise (the decisions, the form table and the charts count
-// match days by position).
-std::string tagesname(const saison_export& s, size_t k) {
-  return spieltag_bezeichnung(static_cast<int>(k) + 1, s.spieltage[k].name);
+// match days by position), as spieltag_bezeichnung gives it.
+void tagesname_an(seite_aus& a, const saison_export& s, size_t k) {
+  a << static_cast<int>(k) + 1 << ". Spieltag";
+  if (eigener_name(s, k)) a << " »" << esc{s.spieltage[k].name} << "«";
 }
 
 // For a table or chart that numbers the match days: the names of those the
-// user named otherwise ("4 = 3. Spieltag (06.09.2026)"); "" when none is.
-std::string eigene_namen(const saison_export& s) {
-  std::string namen;
+// user named otherwise ("4 = 3. Spieltag (06.09.2026)"); nothing when none is.
+void eigene_namen(seite_aus& a, const saison_export& s) {
+  bool erster = true;
   for (size_t k = 0; k < s.spieltage.size(); ++k) {
-    const std::string& name = s.spieltage[k].name;
-    if (tagesname(s, k) == spieltag_bezeichnung(static_cast<int>(k) + 1, "")) continue;
-    namen += (namen.empty() ? "" : ", ") + zahl(static_cast<int>(k) + 1) + " = " + name;
+    if (!eigener_name(s, k)) continue;
+    a << (erster ? "<p class=\"hinweis\">Spieltage mit eigenem Namen: " : ", ");
+    a << static_cast<int>(k) + 1 << " = ";
+    a.text(s.spieltage[k].name);
+    erster = false;
   }
-  return namen.empty() ? "" : "<p class=\"hinweis\">Spieltage mit eigenem Namen: " + html(namen) + "</p>\n";
+  if (!erster) a << "</p>\n";
 }
 
 bool ist_mannschaft(const saison_export& s, int t) { return t >= 0 && static_cast<size_t>(t) < s.mannschaften.size(); }
 
 // The name of team t as stored; a number beyond the league gets a name of its own.
-std::string mannschaft(const saison_export& s, int t) {
-  return ist_mannschaft(s, t) ? s.mannschaften[static_cast<size_t>(t)].name : "Mannschaft " + zahl(t + 1);
+void mannschaft_an(seite_aus& a, const saison_export& s, int t) {
+  if (ist_mannschaft(s, t))
+    a.text(s.mannschaften[static_cast<size_t>(t)].name);
+  else
+    a << "Mannschaft " << t + 1;
 }
 
 // The name of team t where it stands alone (a caption): never empty.
-std::string mannschaft_benannt(const saison_export& s, int t) {
-  std::string name = mannschaft(s, t);
-  return name.empty() ? "Mannschaft " + zahl(t + 1) : name;
+void mannschaft_benannt_an(seite_aus& a, const saison_export& s, int t) {
+  if (ist_mannschaft(s, t) && !s.mannschaften[static_cast<size_t>(t)].name.empty())
+    a.text(s.mannschaften[static_cast<size_t>(t)].name);
+  else
+    a << "Mannschaft " << t + 1;
 }
 
 bool zaehlt_nicht(const saison_export& s, int t) {
@@ -115,83 +152,101 @@ const char* const stil =
     "@media (max-width:30em){body{padding:0 .4em 2em}th,td{padding:.2em .25em}"
     ".ergebnisse td{white-space:normal}}\n";
 
-// A whole page: `titel` (HTML text) in the title and `inhalt` as the body.
-std::string seite(const std::string& titel, const std::string& inhalt) {
-  return "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
-         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-         titel + "</title>\n<style>\n" + stil + "</style>\n</head>\n<body>\n" + inhalt + "</body>\n</html>\n";
+// A whole page: its head with the title `titel` writes, then the body `inhalt` writes.
+template <class T, class I>
+void seite(seite_aus& a, T titel, I inhalt) {
+  a << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+  titel();
+  a << "</title>\n<style>\n" << stil << "</style>\n</head>\n<body>\n";
+  inhalt();
+  a << "</body>\n</html>\n";
 }
 
 // A table that scrolls sideways on a narrow screen instead of widening the page.
-std::string rollbar(const std::string& tabelle) { return "<div class=\"rollbar\">\n" + tabelle + "</div>\n"; }
+const char* const rollbar_auf = "<div class=\"rollbar\">\n";
+const char* const rollbar_zu = "</div>\n";
 
 // ---- 2. the league tables
 
-void tabellenzeile_an(std::string& t, const saison_export& s, const ex_zeile& z) {
-  t += "<tr><td>" + zahl(z.platz) + ".</td><td>";
-  html_an(t, mannschaft(s, z.team));
-  t += "</td>";
-  for (int n : {z.spiele, z.siege, z.unentschieden, z.niederlagen}) zahlzelle_an(t, n);
-  t += "<td>" + zahl(z.tore) + ":" + zahl(z.gegentore) + "</td><td>" + zahl(z.pluspunkte) +
-       (z.entschieden ? "*" : "") + "</td></tr>\n";
+void tabellenzeile_an(seite_aus& a, const saison_export& s, const ex_zeile& z) {
+  a << "<tr><td>" << z.platz << ".</td><td>";
+  mannschaft_an(a, s, z.team);
+  a << "</td>";
+  for (int n : {z.spiele, z.siege, z.unentschieden, z.niederlagen}) a << "<td>" << n << "</td>";
+  a << "<td>" << z.tore << ":" << z.gegentore << "</td><td>" << z.pluspunkte << (z.entschieden ? "*" : "")
+    << "</td></tr>\n";
 }
 
 // The decisions in force in a match day's table, below it; each team they concern has a * after its points.
-std::string entscheidungen(const std::vector<std::string>& zeilen) {
-  if (zeilen.empty()) return "";
-  std::string l = "<ul class=\"entscheidungen\">\n";
-  for (const std::string& z : zeilen) l += "<li>* " + html(z) + "</li>\n";
-  return l + "</ul>\n";
+void entscheidungen(seite_aus& a, const std::vector<std::string>& zeilen) {
+  if (zeilen.empty()) return;
+  a << "<ul class=\"entscheidungen\">\n";
+  for (const std::string& z : zeilen) a << "<li>* " << esc{z} << "</li>\n";
+  a << "</ul>\n";
 }
 
 // The rows in the order given; below, why each team level on points with the
 // one above stands below it, and the note for each team that does not count.
-std::string tabelle(const saison_export& s, const std::vector<ex_zeile>& zeilen) {
-  std::string t =
-      "<table class=\"tabelle\">\n<tr><th>Pl.</th><th>Mannschaft</th><th>Sp</th><th>S</th><th>U</th><th>N</th>"
-      "<th>Tore</th><th>Pkt</th></tr>\n";
-  std::string hinweise, gruende;
+void tabelle(seite_aus& a, const saison_export& s, const std::vector<ex_zeile>& zeilen) {
+  a << rollbar_auf
+    << "<table class=\"tabelle\">\n<tr><th>Pl.</th><th>Mannschaft</th><th>Sp</th><th>S</th><th>U</th><th>N</th>"
+       "<th>Tore</th><th>Pkt</th></tr>\n";
+  for (const ex_zeile& z : zeilen) tabellenzeile_an(a, s, z);
+  a << "</table>\n" << rollbar_zu;
+  bool gruende = false;
   for (const ex_zeile& z : zeilen) {
-    tabellenzeile_an(t, s, z);
-    if (!z.grund.empty()) gruende += "<li>" + html(z.grund) + "</li>\n";
-    if (zaehlt_nicht(s, z.team))
-      hinweise +=
-          "<p class=\"hinweis\">" + html(mannschaft_benannt(s, z.team)) + " " + hinweis_zaehlt_nicht + ".</p>\n";
+    if (z.grund.empty()) continue;
+    if (!gruende) a << "<ul class=\"gruende\">\n";
+    gruende = true;
+    a << "<li>" << esc{z.grund} << "</li>\n";
   }
-  if (!gruende.empty()) gruende = "<ul class=\"gruende\">\n" + gruende + "</ul>\n";
-  return rollbar(t + "</table>\n") + gruende + hinweise;
+  if (gruende) a << "</ul>\n";
+  for (const ex_zeile& z : zeilen)
+    if (zaehlt_nicht(s, z.team)) {
+      a << "<p class=\"hinweis\">";
+      mannschaft_benannt_an(a, s, z.team);
+      a << " " << hinweis_zaehlt_nicht << ".</p>\n";
+    }
 }
 
 // ---- 3. a match day's results
 
-std::string ergebnis_text(int heim, int gast) { return heim < 0 || gast < 0 ? "-:-" : zahl(heim) + ":" + zahl(gast); }
-
-std::string halbzeit(const ex_spiel& p) {
-  return p.halb_heim < 0 || p.halb_gast < 0 ? "" : "(" + ergebnis_text(p.halb_heim, p.halb_gast) + ")";
+void ergebnis_an(seite_aus& a, int heim, int gast) {
+  if (heim < 0 || gast < 0)
+    a << "-:-";
+  else
+    a << heim << ":" << gast;
 }
 
-// "Müller (FC A), 12. Minute, Elfmeter, 1:0" without the parts not entered.
-std::string tor_text(const saison_export& s, int team, const ex_tor& g) {
-  std::string text = g.name + " (" + mannschaft_benannt(s, team) + ")";
-  std::string minute = g.minute;
-  while (!minute.empty() && minute.back() == '.') minute.pop_back();
-  if (!minute.empty()) text += ", " + minute + ". Minute";
-  if (!g.art_text.empty()) text += ", " + g.art_text;
-  if (g.stand_heim >= 0 && g.stand_gast >= 0) text += ", " + ergebnis_text(g.stand_heim, g.stand_gast);
-  return "Tor: " + text;
+// "Tor: Müller (FC A), 12. Minute, Elfmeter, 1:0" without the parts not entered.
+void tor_an(seite_aus& a, const saison_export& s, int team, const ex_tor& g) {
+  a << "Tor: " << esc{g.name} << " (";
+  mannschaft_benannt_an(a, s, team);
+  a << ")";
+  std::string_view minute = g.minute;
+  while (!minute.empty() && minute.back() == '.') minute.remove_suffix(1);
+  if (!minute.empty()) a << ", " << esc{minute} << ". Minute";
+  if (!g.art_text.empty()) a << ", " << esc{g.art_text};
+  if (g.stand_heim >= 0 && g.stand_gast >= 0) a << ", " << g.stand_heim << ":" << g.stand_gast;
 }
 
 // "Gelb: Meier (FC B)"; an entry of several kinds names each.
-std::string karte_text(const saison_export& s, int team, const ex_karte& k) {
-  std::string arten;
+void karte_an(seite_aus& a, const saison_export& s, int team, const ex_karte& k) {
+  bool erste = true;
   auto dazu = [&](bool ja, const char* art) {
-    if (ja) arten += (arten.empty() ? "" : ", ") + std::string(art);
+    if (!ja) return;
+    a << (erste ? "" : ", ") << art;
+    erste = false;
   };
   dazu(k.gelb, "Gelb");
   dazu(k.zeitstrafe, "Zeitstrafe");
   dazu(k.gelb_rot, "Gelb-Rot");
   dazu(k.rot, "Rot");
-  return (arten.empty() ? "Verwarnung" : arten) + ": " + k.name + " (" + mannschaft_benannt(s, team) + ")";
+  if (erste) a << "Verwarnung";
+  a << ": " << esc{k.name} << " (";
+  mannschaft_benannt_an(a, s, team);
+  a << ")";
 }
 
 // A goal's minute as a number: the digits it begins with ("45+2" is 45), -1 without.
@@ -211,70 +266,99 @@ bool frueher(const ex_tor& h, const ex_tor& g) {
   return mh < 0 || mg < 0 || mh <= mg;
 }
 
-// The goals of both sides as the game ran: each side's in the order entered, the two merged.
-std::vector<std::string> tore_in_folge(const saison_export& s, const ex_spiel& p) {
-  std::vector<std::string> aus;
-  size_t h = 0, g = 0;
+// The goals of both sides as the game ran (each side's in the order entered,
+// the two merged), then the cautions of both sides, one list item each;
+// nothing when none was entered.
+void einzelheiten(seite_aus& a, const saison_export& s, const ex_spiel& p) {
   const std::vector<ex_tor>&heim = p.tore_heim_liste, &gast = p.tore_gast_liste;
-  while (h < heim.size() || g < gast.size())
+  if (heim.empty() && gast.empty() && p.karten_heim.empty() && p.karten_gast.empty()) return;
+  a << "<tr class=\"einzelheiten\"><td colspan=\"4\"><ul>\n";
+  size_t h = 0, g = 0;
+  while (h < heim.size() || g < gast.size()) {
+    a << "<li>";
     if (g == gast.size() || (h < heim.size() && frueher(heim[h], gast[g])))
-      aus.push_back(tor_text(s, p.heim, heim[h++]));
+      tor_an(a, s, p.heim, heim[h++]);
     else
-      aus.push_back(tor_text(s, p.gast, gast[g++]));
-  return aus;
+      tor_an(a, s, p.gast, gast[g++]);
+    a << "</li>\n";
+  }
+  for (int seite = 0; seite < 2; ++seite)
+    for (const ex_karte& k : seite ? p.karten_gast : p.karten_heim) {
+      a << "<li>";
+      karte_an(a, s, seite ? p.gast : p.heim, k);
+      a << "</li>\n";
+    }
+  a << "</ul></td></tr>\n";
 }
 
-// The goals, then the cautions of both sides, one list item each; "" when none was entered.
-std::string einzelheiten(const saison_export& s, const ex_spiel& p) {
-  std::string punkte;
-  auto punkt = [&punkte](const std::string& text) {
-    punkte += "<li>";
-    html_an(punkte, text);
-    punkte += "</li>\n";
-  };
-  for (const std::string& t : tore_in_folge(s, p)) punkt(t);
-  for (const ex_karte& k : p.karten_heim) punkt(karte_text(s, p.heim, k));
-  for (const ex_karte& k : p.karten_gast) punkt(karte_text(s, p.gast, k));
-  if (punkte.empty()) return "";
-  return "<tr class=\"einzelheiten\"><td colspan=\"4\"><ul>\n" + punkte + "</ul></td></tr>\n";
-}
-
-std::string ergebnisse(const saison_export& s, const ex_spieltag& tag) {
-  if (tag.spiele.empty()) return "<p>Keine Paarungen eingetragen.</p>\n";
-  std::string t =
-      "<table class=\"ergebnisse\">\n<tr><th>Heim</th><th>Gast</th><th>Endstand</th><th>Halbzeit</th></tr>\n";
-  for (const ex_spiel& p : tag.spiele)
-    t += "<tr><td>" + html(mannschaft(s, p.heim)) + "</td><td>" + html(mannschaft(s, p.gast)) + "</td><td>" +
-         ergebnis_text(p.tore_heim, p.tore_gast) + "</td><td>" + halbzeit(p) + "</td></tr>\n" + einzelheiten(s, p);
-  return rollbar(t + "</table>\n");
+void ergebnisse(seite_aus& a, const saison_export& s, const ex_spieltag& tag) {
+  if (tag.spiele.empty()) {
+    a << "<p>Keine Paarungen eingetragen.</p>\n";
+    return;
+  }
+  a << rollbar_auf
+    << "<table class=\"ergebnisse\">\n<tr><th>Heim</th><th>Gast</th><th>Endstand</th><th>Halbzeit</th></tr>\n";
+  for (const ex_spiel& p : tag.spiele) {
+    a << "<tr><td>";
+    mannschaft_an(a, s, p.heim);
+    a << "</td><td>";
+    mannschaft_an(a, s, p.gast);
+    a << "</td><td>";
+    ergebnis_an(a, p.tore_heim, p.tore_gast);
+    a << "</td><td>";
+    if (p.halb_heim >= 0 && p.halb_gast >= 0) a << "(" << p.halb_heim << ":" << p.halb_gast << ")";
+    a << "</td></tr>\n";
+    einzelheiten(a, s, p);
+  }
+  a << "</table>\n" << rollbar_zu;
 }
 
 // Previous match day, overview, next match day (the ends without the link they lack).
-std::string navigation(const saison_export& s, size_t k) {
-  std::string nav = "<nav>\n";
-  if (k > 0) nav += "<a href=\"" + seitenname(k - 1) + "\" rel=\"prev\">&larr; " + html(tagesname(s, k - 1)) + "</a>\n";
-  nav += "<a href=\"index.html\">Übersicht</a>\n";
-  if (k + 1 < s.spieltage.size())
-    nav += "<a href=\"" + seitenname(k + 1) + "\" rel=\"next\">" + html(tagesname(s, k + 1)) + " &rarr;</a>\n";
-  return nav + "</nav>\n";
+void navigation(seite_aus& a, const saison_export& s, size_t k) {
+  a << "<nav>\n";
+  if (k > 0) {
+    a << "<a href=\"";
+    seitenname_an(a, k - 1);
+    a << "\" rel=\"prev\">&larr; ";
+    tagesname_an(a, s, k - 1);
+    a << "</a>\n";
+  }
+  a << "<a href=\"index.html\">Übersicht</a>\n";
+  if (k + 1 < s.spieltage.size()) {
+    a << "<a href=\"";
+    seitenname_an(a, k + 1);
+    a << "\" rel=\"next\">";
+    tagesname_an(a, s, k + 1);
+    a << " &rarr;</a>\n";
+  }
+  a << "</nav>\n";
 }
 
-std::string spieltag_seite(const saison_export& s, size_t k) {
+void spieltag_seite(seite_aus& a, const saison_export& s, size_t k) {
   const ex_spieltag& tag = s.spieltage[k];
-  std::string inhalt = navigation(s, k) + "<h1>" + html(tagesname(s, k)) + "</h1>\n";
-  if (!s.staffel.empty()) inhalt += "<p>" + html(s.staffel) + "</p>\n";
-  inhalt += "<h2>Ergebnisse</h2>\n" + ergebnisse(s, tag);
-  for (const std::string* b : {&tag.bemerkung1, &tag.bemerkung2})
-    if (!b->empty()) inhalt += "<p class=\"bemerkung\">" + html(*b) + "</p>\n";
-  inhalt += "<h2>Tabelle nach diesem Spieltag</h2>\n" + tabelle(s, tag.tabelle) + entscheidungen(tag.entscheidungen);
-  std::string titel = html(tagesname(s, k));
-  if (!s.staffel.empty()) titel += " – " + html(s.staffel);
-  return seite(titel, inhalt);
+  auto titel = [&] {
+    tagesname_an(a, s, k);
+    if (!s.staffel.empty()) a << " – " << esc{s.staffel};
+  };
+  seite(a, titel, [&] {
+    navigation(a, s, k);
+    a << "<h1>";
+    tagesname_an(a, s, k);
+    a << "</h1>\n";
+    if (!s.staffel.empty()) a << "<p>" << esc{s.staffel} << "</p>\n";
+    a << "<h2>Ergebnisse</h2>\n";
+    ergebnisse(a, s, tag);
+    for (const std::string* b : {&tag.bemerkung1, &tag.bemerkung2})
+      if (!b->empty()) a << "<p class=\"bemerkung\">" << esc{*b} << "</p>\n";
+    a << "<h2>Tabelle nach diesem Spieltag</h2>\n";
+    tabelle(a, s, tag.tabelle);
+    entscheidungen(a, tag.entscheidungen);
+  });
 }
 
 // ---- 4. the overview's statistics
 
-std::string form_klasse(char c) {
+const char* form_klasse(char c) {
   switch (c) {
     case 's':
     case 'S': return " class=\"sieg\"";
@@ -287,41 +371,49 @@ std::string form_klasse(char c) {
 }
 
 // One row a team, one cell a match day; a letter the season lacks leaves its cell empty.
-std::string formtabelle(const saison_export& s) {
-  std::string t = "<table class=\"form\">\n<tr><th>Mannschaft</th>";
-  for (size_t k = 0; k < s.spieltage.size(); ++k) t += "<th>" + zahl(static_cast<int>(k) + 1) + "</th>";
-  t += "</tr>\n";
+void formtabelle(seite_aus& a, const saison_export& s) {
+  a << "<p>s, u, n = Sieg, Unentschieden, Niederlage zu Hause; S, U, N = Sieg, Unentschieden, Niederlage "
+       "auswärts; - = spielfrei</p>\n"
+    << rollbar_auf << "<table class=\"form\">\n<tr><th>Mannschaft</th>";
+  for (size_t k = 0; k < s.spieltage.size(); ++k) a << "<th>" << static_cast<int>(k) + 1 << "</th>";
+  a << "</tr>\n";
   for (size_t m = 0; m < s.mannschaften.size(); ++m) {
     int team = static_cast<int>(m);
-    t += "<tr><td>" + html(mannschaft(s, team));
-    if (zaehlt_nicht(s, team)) t += std::string(" <span class=\"hinweis\">(") + hinweis_zaehlt_nicht + ")</span>";
-    t += "</td>";
+    a << "<tr><td>";
+    mannschaft_an(a, s, team);
+    if (zaehlt_nicht(s, team)) a << " <span class=\"hinweis\">(" << hinweis_zaehlt_nicht << ")</span>";
+    a << "</td>";
     const std::string kein;
     const std::string& form = m < s.form.size() ? s.form[m] : kein;
     for (size_t k = 0; k < s.spieltage.size(); ++k) {
       char c = k < form.size() ? form[k] : ' ';
-      t += "<td" + form_klasse(c) + ">" + (c == ' ' ? "" : html(std::string(1, c))) + "</td>";
+      a << "<td" << form_klasse(c) << ">";
+      if (c != ' ') a.text(std::string_view(&c, 1));
+      a << "</td>";
     }
-    t += "</tr>\n";
+    a << "</tr>\n";
   }
-  return "<p>s, u, n = Sieg, Unentschieden, Niederlage zu Hause; S, U, N = Sieg, Unentschieden, Niederlage "
-         "auswärts; - = spielfrei</p>\n" +
-         rollbar(t + "</table>\n") + eigene_namen(s);
+  a << "</table>\n" << rollbar_zu;
+  eigene_namen(a, s);
 }
 
 // In the order given; players level on goals share the place of the first of them.
-std::string torschuetzenliste(const saison_export& s) {
-  if (s.torschuetzen.empty()) return "<p>Noch keine Torschützen eingegeben.</p>\n";
-  std::string t =
-      "<table class=\"torschuetzen\">\n<tr><th>Pl.</th><th>Spielername</th><th>Tore</th><th>Mannschaft</th></tr>\n";
+void torschuetzenliste(seite_aus& a, const saison_export& s) {
+  if (s.torschuetzen.empty()) {
+    a << "<p>Noch keine Torschützen eingegeben.</p>\n";
+    return;
+  }
+  a << rollbar_auf
+    << "<table class=\"torschuetzen\">\n<tr><th>Pl.</th><th>Spielername</th><th>Tore</th><th>Mannschaft</th></tr>\n";
   int platz = 0;
   for (size_t i = 0; i < s.torschuetzen.size(); ++i) {
     const ex_torschuetze& z = s.torschuetzen[i];
     if (i == 0 || z.tore != s.torschuetzen[i - 1].tore) platz = static_cast<int>(i) + 1;
-    t += "<tr><td>" + zahl(platz) + ".</td><td>" + html(z.name) + "</td><td>" + zahl(z.tore) + "</td><td>" +
-         html(mannschaft(s, z.team)) + "</td></tr>\n";
+    a << "<tr><td>" << platz << ".</td><td>" << esc{z.name} << "</td><td>" << z.tore << "</td><td>";
+    mannschaft_an(a, s, z.team);
+    a << "</td></tr>\n";
   }
-  return rollbar(t + "</table>\n");
+  a << "</table>\n" << rollbar_zu;
 }
 
 // ---- 5. the place charts
@@ -337,82 +429,136 @@ int kurve_y(int platz) { return kurve_oben + (platz - 1) * kurve_schritt_y; }
 // inline SVG line chart: a point for each match day, so that one match day
 // still shows one, joined by a line. A place outside 1 to the number of
 // teams is left out.
-std::string platzkurve(const saison_export& s, int t) {
+void platzkurve(seite_aus& a, const saison_export& s, int t) {
   size_t tage = s.spieltage.size();
   int teams = static_cast<int>(s.mannschaften.size());
   int breite = std::max(kurve_x(tage - 1) + kurve_rechts, kurve_mindestbreite);
   int boden = kurve_y(teams), hoehe = boden + kurve_unten;
-  std::string name = mannschaft_benannt(s, t);
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + zahl(breite) + "\" height=\"" + zahl(hoehe) +
-                    "\" viewBox=\"0 0 " + zahl(breite) + " " + zahl(hoehe) +
-                    "\" role=\"img\">\n<title>Platzierungen von " + html(name) + "</title>\n";
+  a << "<figure>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << breite << "\" height=\"" << hoehe
+    << "\" viewBox=\"0 0 " << breite << " " << hoehe << "\" role=\"img\">\n<title>Platzierungen von ";
+  mannschaft_benannt_an(a, s, t);
+  a << "</title>\n";
   int rechts = kurve_x(tage - 1);
   for (int p = 1; p <= teams; ++p)
-    svg += "<line x1=\"" + zahl(kurve_links - 4) + "\" y1=\"" + zahl(kurve_y(p)) + "\" x2=\"" +
-           zahl(breite - kurve_rechts + 8) + "\" y2=\"" + zahl(kurve_y(p)) + "\" stroke=\"#ddd\"/>\n<text x=\"" +
-           zahl(kurve_links - 6) + "\" y=\"" + zahl(kurve_y(p) + 3) + "\" text-anchor=\"end\">" + zahl(p) + "</text>\n";
+    a << "<line x1=\"" << kurve_links - 4 << "\" y1=\"" << kurve_y(p) << "\" x2=\"" << breite - kurve_rechts + 8
+      << "\" y2=\"" << kurve_y(p) << "\" stroke=\"#ddd\"/>\n<text x=\"" << kurve_links - 6 << "\" y=\""
+      << kurve_y(p) + 3 << "\" text-anchor=\"end\">" << p << "</text>\n";
   int beschriftung = boden + 16;
   for (size_t k = 0; k < tage; ++k)
-    svg += "<text x=\"" + zahl(kurve_x(k)) + "\" y=\"" + zahl(beschriftung) + "\" text-anchor=\"middle\">" +
-           zahl(static_cast<int>(k) + 1) + "</text>\n";
-  svg += "<text x=\"" + zahl((kurve_links + rechts) / 2) + "\" y=\"" + zahl(beschriftung + 14) +
-         "\" text-anchor=\"middle\">Spieltag</text>\n<text x=\"10\" y=\"" + zahl((kurve_oben + boden) / 2) +
-         "\" text-anchor=\"middle\" transform=\"rotate(-90 10 " + zahl((kurve_oben + boden) / 2) + ")\">Platz</text>\n";
+    a << "<text x=\"" << kurve_x(k) << "\" y=\"" << beschriftung << "\" text-anchor=\"middle\">"
+      << static_cast<int>(k) + 1 << "</text>\n";
+  a << "<text x=\"" << (kurve_links + rechts) / 2 << "\" y=\"" << beschriftung + 14
+    << "\" text-anchor=\"middle\">Spieltag</text>\n<text x=\"10\" y=\"" << (kurve_oben + boden) / 2
+    << "\" text-anchor=\"middle\" transform=\"rotate(-90 10 " << (kurve_oben + boden) / 2 << ")\">Platz</text>\n";
   const std::vector<int> keine;
   const std::vector<int>& plaetze =
       ist_mannschaft(s, t) && static_cast<size_t>(t) < s.plaetze.size() ? s.plaetze[static_cast<size_t>(t)] : keine;
-  std::string punkte, kreise;
+  auto gilt = [&](size_t k) { return plaetze[k] >= 1 && plaetze[k] <= teams; };
+  bool punkte = false;
   for (size_t k = 0; k < tage && k < plaetze.size(); ++k) {
-    if (plaetze[k] < 1 || plaetze[k] > teams) continue;
-    std::string x = zahl(kurve_x(k)), y = zahl(kurve_y(plaetze[k]));
-    punkte += (punkte.empty() ? "" : " ") + x + "," + y;
-    kreise += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"3\" fill=\"#1565c0\"/>\n";
+    if (!gilt(k)) continue;
+    a << (punkte ? " " : "<polyline points=\"") << kurve_x(k) << "," << kurve_y(plaetze[k]);
+    punkte = true;
   }
-  if (!punkte.empty())
-    svg += "<polyline points=\"" + punkte + "\" fill=\"none\" stroke=\"#1565c0\" stroke-width=\"2\"/>\n" + kreise;
-  std::string unterschrift = html(name);
-  if (zaehlt_nicht(s, t)) unterschrift += std::string(" <span class=\"hinweis\">(") + hinweis_zaehlt_nicht + ")</span>";
-  return "<figure>\n" + svg + "</svg>\n<figcaption>" + unterschrift + "</figcaption>\n</figure>\n";
+  if (punkte) {
+    a << "\" fill=\"none\" stroke=\"#1565c0\" stroke-width=\"2\"/>\n";
+    for (size_t k = 0; k < tage && k < plaetze.size(); ++k)
+      if (gilt(k))
+        a << "<circle cx=\"" << kurve_x(k) << "\" cy=\"" << kurve_y(plaetze[k]) << "\" r=\"3\" fill=\"#1565c0\"/>\n";
+  }
+  a << "</svg>\n<figcaption>";
+  mannschaft_benannt_an(a, s, t);
+  if (zaehlt_nicht(s, t)) a << " <span class=\"hinweis\">(" << hinweis_zaehlt_nicht << ")</span>";
+  a << "</figcaption>\n</figure>\n";
 }
 
-std::string platzierungen(const saison_export& s) {
-  std::string kurven;
-  for (size_t t = 0; t < s.mannschaften.size(); ++t) kurven += platzkurve(s, static_cast<int>(t));
-  return "<div class=\"kurven\">\n" + kurven + "</div>\n" + eigene_namen(s);
+void platzierungen(seite_aus& a, const saison_export& s) {
+  a << "<div class=\"kurven\">\n";
+  for (size_t t = 0; t < s.mannschaften.size(); ++t) platzkurve(a, s, static_cast<int>(t));
+  a << "</div>\n";
+  eigene_namen(a, s);
 }
 
 // ---- 6. the overview
 
-std::string spieltagsliste(const saison_export& s) {
-  std::string liste = "<ul class=\"spieltage\">\n";
-  for (size_t k = 0; k < s.spieltage.size(); ++k)
-    liste += "<li><a href=\"" + seitenname(k) + "\">" + html(tagesname(s, k)) + "</a></li>\n";
-  return liste + "</ul>\n";
+void spieltagsliste(seite_aus& a, const saison_export& s) {
+  a << "<ul class=\"spieltage\">\n";
+  for (size_t k = 0; k < s.spieltage.size(); ++k) {
+    a << "<li><a href=\"";
+    seitenname_an(a, k);
+    a << "\">";
+    tagesname_an(a, s, k);
+    a << "</a></li>\n";
+  }
+  a << "</ul>\n";
 }
 
-std::string index_seite(const saison_export& s) {
-  std::string titel = html(s.staffel.empty() ? std::string("Saison") : s.staffel);
-  std::string inhalt = "<h1>" + titel + "</h1>\n";
-  if (s.spieltage.empty()) return seite(titel, inhalt + "<p>Noch kein Spieltag gespeichert.</p>\n");
-  size_t letzter = s.spieltage.size() - 1;
-  inhalt += "<h2>Spieltage</h2>\n" + spieltagsliste(s);
-  inhalt += "<h2>Tabelle</h2>\n<p>Stand: " + html(tagesname(s, letzter)) + "</p>\n" +
-            tabelle(s, s.spieltage[letzter].tabelle) + entscheidungen(s.spieltage[letzter].entscheidungen);
-  inhalt += "<h2>Heimbilanz</h2>\n" + tabelle(s, s.heimtabelle);
-  inhalt += "<h2>Auswärtsbilanz</h2>\n" + tabelle(s, s.auswaertstabelle);
-  if (!s.hinrunde.empty()) inhalt += "<h2>Hinrunde</h2>\n" + tabelle(s, s.hinrunde);
-  if (!s.rueckrunde.empty()) inhalt += "<h2>Rückrunde</h2>\n" + tabelle(s, s.rueckrunde);
-  inhalt += "<h2>Formtabelle</h2>\n" + formtabelle(s);
-  inhalt += "<h2>Torschützenliste</h2>\n" + torschuetzenliste(s);
-  if (!s.mannschaften.empty()) inhalt += "<h2>Platzierungen</h2>\n" + platzierungen(s);
-  return seite(titel, inhalt);
+void index_seite(seite_aus& a, const saison_export& s) {
+  auto titel = [&] {
+    if (s.staffel.empty())
+      a << "Saison";
+    else
+      a.text(s.staffel);
+  };
+  seite(a, titel, [&] {
+    a << "<h1>";
+    titel();
+    a << "</h1>\n";
+    if (s.spieltage.empty()) {
+      a << "<p>Noch kein Spieltag gespeichert.</p>\n";
+      return;
+    }
+    size_t letzter = s.spieltage.size() - 1;
+    a << "<h2>Spieltage</h2>\n";
+    spieltagsliste(a, s);
+    a << "<h2>Tabelle</h2>\n<p>Stand: ";
+    tagesname_an(a, s, letzter);
+    a << "</p>\n";
+    tabelle(a, s, s.spieltage[letzter].tabelle);
+    entscheidungen(a, s.spieltage[letzter].entscheidungen);
+    a << "<h2>Heimbilanz</h2>\n";
+    tabelle(a, s, s.heimtabelle);
+    a << "<h2>Auswärtsbilanz</h2>\n";
+    tabelle(a, s, s.auswaertstabelle);
+    if (!s.hinrunde.empty()) {
+      a << "<h2>Hinrunde</h2>\n";
+      tabelle(a, s, s.hinrunde);
+    }
+    if (!s.rueckrunde.empty()) {
+      a << "<h2>Rückrunde</h2>\n";
+      tabelle(a, s, s.rueckrunde);
+    }
+    a << "<h2>Formtabelle</h2>\n";
+    formtabelle(a, s);
+    a << "<h2>Torschützenliste</h2>\n";
+    torschuetzenliste(a, s);
+    if (!s.mannschaften.empty()) {
+      a << "<h2>Platzierungen</h2>\n";
+      platzierungen(a, s);
+    }
+  });
 }
 
 }  // namespace
 
+std::vector<ex_erzeugnis> html_erzeugnisse(const saison_export& s) {
+  std::vector<ex_erzeugnis> seiten;
+  seiten.reserve(s.spieltage.size() + 1);
+  seiten.push_back({"index.html", [&s](host_ausgabe& aus) {
+                      seite_aus a(aus);
+                      index_seite(a, s);
+                    }});
+  for (size_t k = 0; k < s.spieltage.size(); ++k)
+    seiten.push_back({seitenname(k), [&s, k](host_ausgabe& aus) {
+                        seite_aus a(aus);
+                        spieltag_seite(a, s, k);
+                      }});
+  return seiten;
+}
+
 std::vector<ex_datei> html_seiten(const saison_export& s) {
-  std::vector<ex_datei> seiten{{"index.html", index_seite(s)}};
-  for (size_t k = 0; k < s.spieltage.size(); ++k) seiten.push_back({seitenname(k), spieltag_seite(s, k)});
+  std::vector<ex_datei> seiten;
+  for (const ex_erzeugnis& e : html_erzeugnisse(s)) seiten.push_back(host_datei_machen(e));
   return seiten;
 }
 

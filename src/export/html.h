@@ -23,6 +23,8 @@
 // Pl. Mannschaft Sp S U N Tore Pkt and one row per ex_zeile in the order
 // given: <td>1.</td><td>NAME</td><td>3</td><td>2</td><td>1</td><td>0</td><td>7:2</td><td>7</td>.
 std::vector<ex_datei> html_seiten(const saison_export& s);
+// The same pages with their bytes made while each is written (`s` must outlive them).
+std::vector<ex_erzeugnis> html_erzeugnisse(const saison_export& s);
 
 // The names of the pages of match days the season does not have (up to the
 // 40 a league can hold): what an export of a longer season left, to go.

@@ -3,87 +3,75 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// Writes JSON straight into one string. A list or object of scalars only
+// Writes JSON straight into the file's output. A list or object of scalars only
 // stands on one line ("flat"); any other one member by member, each on a
 // line of its own indented by two blanks a level. Whether a container is
 // flat is known where it is opened: an object by its kind, a list by what it
 // holds (a list of objects or lists is flat only when empty).
 class json_aus {
  public:
-  explicit json_aus(std::string& aus) : aus_(aus) {}
+  explicit json_aus(host_ausgabe& aus) : aus_(aus) {}
 
   void auf(char klammer, bool flach) {
-    aus_ += klammer;
+    aus_.an(klammer);
     ebenen_.push_back({klammer == '{' ? '}' : ']', flach, true});
   }
   void zu() {
     const ebene e = ebenen_.back();
     ebenen_.pop_back();
-    if (!e.flach) {
-      aus_ += '\n';
-      aus_.append(2 * ebenen_.size(), ' ');
-    }
-    aus_ += e.zu;
+    if (!e.flach) einruecken("\n");
+    aus_.an(e.zu);
   }
   // The start of the next member: what separates it from the one before,
   // then its key when the container is an object.
-  json_aus& glied(const char* schluessel = nullptr) {
+  json_aus& glied(std::string_view schluessel = {}) {
     ebene& e = ebenen_.back();
     if (e.flach) {
-      if (!e.erstes) aus_ += ", ";
+      if (!e.erstes) aus_.an(", ", 2);
     } else {
-      aus_ += e.erstes ? "\n" : ",\n";
-      aus_.append(2 * ebenen_.size(), ' ');
+      einruecken(e.erstes ? "\n" : ",\n");
     }
     e.erstes = false;
-    if (schluessel) {
-      aus_ += '"';
-      aus_ += schluessel;  // the keys are plain ASCII words
-      aus_ += "\": ";
+    if (!schluessel.empty()) {
+      aus_.an('"');
+      aus_.an(schluessel);  // the keys are plain ASCII words
+      aus_.an("\": ", 3);
     }
     return *this;
   }
 
-  void zahl(int n) {
-    char ziffern[12];
-    int k = 0;
-    unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    do ziffern[k++] = static_cast<char>('0' + u % 10);
-    while ((u /= 10) != 0);
-    if (n < 0) aus_ += '-';
-    while (k) aus_ += ziffern[--k];
-  }
-  void null() { aus_ += "null"; }
+  void zahl(int n) { aus_.zahl(n); }
+  void null() { aus_.an("null", 4); }
   // A value that may not have been entered (-1): null then.
   void eingetragen(int n) { n == -1 ? null() : zahl(n); }
-  void wahrheit(bool b) { aus_ += b ? "true" : "false"; }
+  void wahrheit(bool b) { b ? aus_.an("true", 4) : aus_.an("false", 5); }
 
   // A string in double quotes: '"' and '\' escaped by a backslash, the
   // control characters as \u00XX; every other byte (UTF-8 included) as it is.
-  void text(const std::string& s) {
-    aus_ += '"';
+  void text(std::string_view s) {
+    aus_.an('"');
     size_t von = 0;
     for (size_t i = 0; i < s.size(); ++i) {
       unsigned char c = static_cast<unsigned char>(s[i]);
       if (c != '"' && c != '\\' && c >= 0x20) continue;
-      aus_.append(s, von, i - von);
+      aus_.an(s.data() + von, i - von);
       if (c == '"' || c == '\\') {
-        aus_ += '\\';
-        aus_ += static_cast<char>(c);
+        const char paar[2] = {'\\', static_cast<char>(c)};
+        aus_.an(paar, 2);
       } else {
         static const char hex[] = "0123456789ABCDEF";
-        aus_ += "\\u00";
-        aus_ += hex[c >> 4];
-        aus_ += hex[c & 15];
+        const char folge[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
+        aus_.an(folge, 6);
       }
       von = i + 1;
     }
-    aus_.append(s, von, std::string::npos);
-    aus_ += '"';
+    aus_.an(s.data() + von, s.size() - von);
+    aus_.an('"');
   }
 
  private:
@@ -91,7 +79,17 @@ class json_aus {
     char zu;
     bool flach, erstes;
   };
-  std::string& aus_;
+  // `davor`, then the line's indent: two blanks a level.
+  void einruecken(std::string_view davor) {
+    static const char blanks[] = "                                ";
+    aus_.an(davor);
+    for (size_t n = 2 * ebenen_.size(); n > 0;) {
+      size_t k = n < sizeof blanks - 1 ? n : sizeof blanks - 1;
+      aus_.an(blanks, k);
+      n -= k;
+    }
+  }
+  host_ausgabe& aus_;
   std::vector<ebene> ebenen_;
 };
 
@@ -245,11 +243,14 @@ void saison(json_aus& j, const saison_export& s) {
 
 }  // namespace
 
-ex_datei json_datei(const saison_export& s) {
-  std::string aus;
-  aus.reserve(1 << 20);
+void json_schreiben(const saison_export& s, host_ausgabe& aus) {
   json_aus j(aus);
   saison(j, s);
-  aus += '\n';
-  return {"saison.json", std::move(aus)};
+  aus.an('\n');
 }
+
+ex_erzeugnis json_erzeugnis(const saison_export& s) {
+  return {"saison.json", [&s](host_ausgabe& aus) { json_schreiben(s, aus); }};
+}
+
+ex_datei json_datei(const saison_export& s) { return host_datei_machen(json_erzeugnis(s)); }

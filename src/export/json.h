@@ -9,3 +9,5 @@
 
 // "saison.json"
 ex_datei json_datei(const saison_export& s);
+// The same file with its bytes made while it is written (`s` must outlive it).
+ex_erzeugnis json_erzeugnis(const saison_export& s);

@@ -2,6 +2,7 @@
 #include "saisondaten.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "../league/ligaregeln.h"
@@ -23,11 +24,23 @@
 #include "../ui/meldungen.h"
 #include "../rules/entscheidungen.h"
 
+namespace {
+constexpr bool ascii_wie_cp437() {
+  for (int c = 0x20; c < 0x7F; ++c)
+    if (cp437_tabelle[c] != c) return false;
+  return true;
+}
+static_assert(ascii_wie_cp437(), "printable ASCII is the same in code page 437");
+}  // namespace
+
 std::string feldtext(const char* feld, size_t n) {
-  std::string s(feld, strnlen(feld, n));
-  size_t anfang = s.find_first_not_of(' '), ende = s.find_last_not_of(' ');
-  if (anfang == std::string::npos) return "";
-  return cp437_zu_utf8(s.substr(anfang, ende - anfang + 1));
+  size_t ende = strnlen(feld, n), anfang = 0;
+  while (anfang < ende && feld[anfang] == ' ') ++anfang;
+  while (ende > anfang && feld[ende - 1] == ' ') --ende;
+  bool einfach = true;  // printable ASCII, which code page 437 and UTF-8 write alike
+  for (size_t i = anfang; i < ende && einfach; ++i) einfach = feld[i] >= 0x20 && feld[i] < 0x7F;
+  if (einfach) return std::string(feld + anfang, ende - anfang);
+  return cp437_zu_utf8(std::string(feld + anfang, ende - anfang));
 }
 
 std::string spieltag_bezeichnung(int nr, const std::string& name) { return spieltag_genannt(nr - 1, name); }
@@ -75,7 +88,7 @@ std::vector<ex_tor> tore_von(const uint8_t* satz, int block, const ex_mannschaft
     g.stand_gast = torstand_wert(t.ergbzahl2, sizeof t.ergbzahl2);
     g.art = t.torart >= 0 && t.torart < 5 ? t.torart : -1;
     if (g.art >= 0) g.art_text = text(torart_v[g.art], sizeof torart_v[g.art]);
-    aus.push_back(g);
+    aus.push_back(std::move(g));
   }
   return aus;
 }
@@ -126,6 +139,8 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
   }
   ex_spieltag tag;
   tag.nr = k + 1;
+  tag.spiele.reserve(static_cast<size_t>(kopf.anz_paar));
+  tag.tabelle.reserve(static_cast<size_t>(anzman));
   tag.name = text(kopf.name, sizeof kopf.name);
   for (int p = 0; p < kopf.anz_paar; ++p) {
     const manergb& m = kopf.paare[p];
@@ -142,7 +157,7 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
     s.tore_gast_liste = tore_von(satz, seitenindex(p, 1), gast);
     s.karten_heim = karten_von(satz, seitenindex(p, 0), heim);
     s.karten_gast = karten_von(satz, seitenindex(p, 1), gast);
-    tag.spiele.push_back(s);
+    tag.spiele.push_back(std::move(s));
   }
   char bem1[38], bem2[49];
   bemerkungen_lesen(satz, bem1, bem2);
@@ -154,7 +169,7 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
     std::vector<bool> betroffen;
     std::vector<std::string> zeilen;
     entscheidungen_im_spieltag(k, &zeilen, &betroffen);
-    tag.entscheidungen = zeilen;
+    tag.entscheidungen = std::move(zeilen);
     for (ex_zeile& z : tag.tabelle) z.entschieden = betroffen[static_cast<size_t>(z.team)];
   }
   if (const wertungsprofil* p = ligaprofil()) {  // the league's own rule explains its ties
@@ -163,7 +178,7 @@ int spieltag_sammeln(const uint8_t* satz, int k, profilstand* stand, saison_expo
     for (size_t r = 0; r < g.size() && r < tag.tabelle.size(); ++r) tag.tabelle[r].grund = g[r];
     stand->vorher.assign(rang, rang + anzman);
   }
-  aus->spieltage.push_back(tag);
+  aus->spieltage.push_back(std::move(tag));
   return 1;
 }
 
@@ -208,7 +223,7 @@ void entscheidungen_sammeln(saison_export* aus) {
     if (!x.ergebnis.empty()) x.tore1 = e.tore1, x.tore2 = e.tore2;
     x.ab_spieltag_name = name_von(*aus, x.ab_spieltag);
     x.spieltag_name = name_von(*aus, x.spieltag);
-    aus->entscheidungen.push_back(x);
+    aus->entscheidungen.push_back(std::move(x));
   }
 }
 
@@ -224,10 +239,11 @@ int saison_sammeln(const saisonbild& b, saison_export* aus) {
     ex_mannschaft m{text(maninh[t].feld, sizeof maninh[t].feld), wertungs_v[t] != '*', {}};
     if (static_cast<size_t>(t) < listen.size())
       for (const std::string& n : listen[static_cast<size_t>(t)]) m.spieler.push_back(text(n.data(), n.size()));
-    aus->mannschaften.push_back(m);
+    aus->mannschaften.push_back(std::move(m));
   }
   profilstand stand;
   for (int t = 0; t < anzman; ++t) stand.vorher.push_back(t);
+  aus->spieltage.reserve(static_cast<size_t>(b.anz));
   for (int k = 0; k < b.anz; ++k)
     if (!spieltag_sammeln(b.daten.data() + static_cast<size_t>(k) * b.groesse, k, &stand, aus)) return 0;
   entscheidungen_sammeln(aus);

@@ -113,6 +113,8 @@ struct saison_export {
 
 // One file of the export: its name in the target folder and its bytes.
 using ex_datei = host_datei;
+// One file of the export with what makes its bytes, written as they are made.
+using ex_erzeugnis = host_erzeugte_datei;
 
 // The season of the loaded league: the image `b` of its match-day file
 // (read and checked by saison_lesen) and the league's own files. 1, or 0

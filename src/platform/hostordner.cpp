@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -16,17 +18,120 @@
 
 using namespace dos_intern;
 
+void host_ausgabe::an_lang(const char* bytes, size_t n) {
+  for (;;) {
+    size_t frei = static_cast<size_t>(ende_ - pos_), k = n < frei ? n : frei;
+    std::memcpy(pos_, bytes, k);
+    pos_ += k;
+    bytes += k;
+    n -= k;
+    if (n == 0) return;
+    platz_machen(n);
+  }
+}
+
+void host_ausgabe::zahl_lang(long n) {
+  char ziffern[24];
+  char* ende = ziffern + sizeof ziffern;
+  char* p = ende;
+  unsigned long u = n < 0 ? 0ul - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+  do *--p = static_cast<char>('0' + u % 10);
+  while ((u /= 10) != 0);
+  if (n < 0) *--p = '-';
+  an(p, static_cast<size_t>(ende - p));
+}
+
+host_ausgabe_text::host_ausgabe_text(std::string& ziel, size_t vorrat) : ziel_(ziel) {
+  ziel_.clear();
+  size_t groesse = vorrat < 64 ? 64 : vorrat;
+  puffer_ = static_cast<char*>(std::malloc(groesse));
+  if (!puffer_) std::abort();  // as std::string does without memory
+  pos_ = puffer_;
+  ende_ = puffer_ + groesse;
+}
+
+host_ausgabe_text::~host_ausgabe_text() {
+  fertig();
+  std::free(puffer_);
+}
+
+void host_ausgabe_text::platz_machen(size_t n) {
+  size_t belegt = static_cast<size_t>(pos_ - puffer_), groesse = static_cast<size_t>(ende_ - puffer_);
+  size_t neu = belegt + n > 2 * groesse ? belegt + n : 2 * groesse;
+  char* p = static_cast<char*>(std::realloc(puffer_, neu));
+  if (!p) std::abort();
+  puffer_ = p;
+  pos_ = p + belegt;
+  ende_ = p + neu;
+}
+
+void host_ausgabe_text::fertig() {
+  ziel_.append(puffer_, static_cast<size_t>(pos_ - puffer_));
+  pos_ = puffer_;
+}
+
+host_datei host_datei_machen(const host_erzeugte_datei& d) {
+  host_datei f{d.name, {}};
+  host_ausgabe_text aus(f.inhalt);
+  d.machen(aus);
+  aus.fertig();
+  return f;
+}
+
 namespace {
 
 constexpr const char* neu_endung = ".neu-";
+constexpr size_t puffer_groesse = 64 * 1024;  // what a file's bytes pass through on their way to the disk
+
+// The buffer a file's bytes pass on their way into it: written out each
+// time it is full. A write that fails keeps its host error; the bytes after
+// it are dropped, for the file is given up.
+class datei_ausgabe final : public host_ausgabe {
+ public:
+  explicit datei_ausgabe(size_t groesse) : puffer_(groesse) {}
+  void beginnen(int fd) {
+    fd_ = fd;
+    fehler_ = 0;
+    geschrieben_ = 0;
+    pos_ = puffer_.data();
+    ende_ = pos_ + puffer_.size();
+  }
+  // The rest of the buffer into the file: 0, or the host error of the first write that failed.
+  int beenden() {
+    leeren();
+    return fehler_;
+  }
+  size_t geschrieben() const { return geschrieben_; }  // bytes in the file
+
+ private:
+  void platz_machen(size_t) override { leeren(); }
+  void leeren() {
+    const char* p = puffer_.data();
+    while (!fehler_ && p < pos_) {
+      ssize_t w = ::write(fd_, p, static_cast<size_t>(pos_ - p));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        fehler_ = w < 0 ? errno : ENOSPC;
+      } else {
+        p += w;
+        geschrieben_ += static_cast<size_t>(w);
+      }
+    }
+    pos_ = puffer_.data();
+  }
+  std::vector<char> puffer_;
+  int fd_ = -1;
+  int fehler_ = 0;
+  size_t geschrieben_ = 0;
+};
 
 // Temporary files an interrupted run left: "NAME.neu-XXXXXX" for the names given.
-void reste_entfernen(const std::string& ordner, const std::vector<host_datei>& dateien) {
+void reste_entfernen(const std::string& ordner, const std::vector<host_erzeugte_datei>& dateien) {
   DIR* d = ::opendir(ordner.c_str());
   if (!d) return;
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
-    for (const host_datei& f : dateien)
+    for (const host_erzeugte_datei& f : dateien)
       if (name.size() == f.name.size() + 11 && name.rfind(f.name + neu_endung, 0) == 0) {
         ::unlink((ordner + "/" + name).c_str());
         break;
@@ -43,8 +148,10 @@ int ordner_fehler(const std::string& ordner) {
   return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
-// One file under a temporary name, whole and on the disk; 0 with the host error in *fehler.
-int neu_schreiben(const std::string& ordner, const host_datei& f, std::string* neu, int* fehler) {
+// One file under a temporary name, whole and on the disk, its bytes made
+// on the way through `aus`; 0 with the host error in *fehler.
+int neu_schreiben(const std::string& ordner, const host_erzeugte_datei& f, datei_ausgabe& aus, std::string* neu,
+                  int* fehler) {
   *neu = ordner + "/" + f.name + neu_endung + "XXXXXX";
   if (geraet_stoert()) {
     *fehler = EIO;
@@ -63,17 +170,14 @@ int neu_schreiben(const std::string& ordner, const host_datei& f, std::string* n
     *fehler = ENOSPC;
     return 0;
   }
-  for (size_t fertig = 0; fertig < f.inhalt.size();) {
-    ssize_t w = ::write(fd, f.inhalt.data() + fertig, f.inhalt.size() - fertig);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      *fehler = w < 0 ? errno : ENOSPC;
-      ::close(fd);
-      return 0;
-    }
-    fertig += static_cast<size_t>(w);
-    abbruchpunkt();
+  aus.beginnen(fd);
+  f.machen(aus);
+  if (int e = aus.beenden()) {
+    *fehler = e;
+    ::close(fd);
+    return 0;
   }
+  if (aus.geschrieben() > 0) abbruchpunkt();  // a step once the file has its bytes (none for an empty one)
   mode_t maske = ::umask(0);
   ::umask(maske);
   if (::fchmod(fd, 0666 & ~maske) != 0 || ::fsync(fd) != 0) {
@@ -134,6 +238,15 @@ int zuruecknehmen(const std::string& neu, const std::string& ziel, zug z) {
 
 int host_dateien_schreiben(const std::string& ordner, const std::vector<host_datei>& dateien,
                            const std::vector<std::string>& weg, host_fehlschlag* fehlschlag) {
+  std::vector<host_erzeugte_datei> erzeugt;
+  erzeugt.reserve(dateien.size());
+  for (const host_datei& d : dateien)
+    erzeugt.push_back({d.name, [&d](host_ausgabe& aus) { aus.an(d.inhalt); }});
+  return host_dateien_schreiben(ordner, erzeugt, weg, fehlschlag);
+}
+
+int host_dateien_schreiben(const std::string& ordner, const std::vector<host_erzeugte_datei>& dateien,
+                           const std::vector<std::string>& weg, host_fehlschlag* fehlschlag) {
   host_fehlschlag ohne;
   host_fehlschlag& f = fehlschlag ? *fehlschlag : ohne;
   f = {};
@@ -147,9 +260,10 @@ int host_dateien_schreiben(const std::string& ordner, const std::vector<host_dat
   auto weg_damit = [&neue] {
     for (const std::string& n : neue) ::unlink(n.c_str());
   };
-  for (const host_datei& d : dateien) {
+  datei_ausgabe aus(puffer_groesse);
+  for (const host_erzeugte_datei& d : dateien) {
     std::string neu;
-    int gut = neu_schreiben(ordner, d, &neu, &fehler);
+    int gut = neu_schreiben(ordner, d, aus, &neu, &fehler);
     if (!neu.empty()) neue.push_back(neu);
     if (!gut) {
       f.woran = d.name;

@@ -1,13 +1,84 @@
 // A folder of the host outside the DOS drives, named on the command line
 // (the season export's): its files are written whole or not at all.
 #pragma once
+#include <cstddef>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct host_datei {
   std::string name;    // a plain file name in the folder, no path
   std::string inhalt;  // its bytes
 };
+
+// Where a file's bytes are made: they are appended in runs to a buffer that
+// goes on to the file's target each time it is full (the file being written,
+// or a string in memory), so that no file need be held whole.
+class host_ausgabe {
+ public:
+  host_ausgabe() = default;
+  host_ausgabe(const host_ausgabe&) = delete;
+  host_ausgabe& operator=(const host_ausgabe&) = delete;
+
+  // Appends n bytes.
+  void an(const char* bytes, size_t n) {
+    if (n > static_cast<size_t>(ende_ - pos_)) return an_lang(bytes, n);
+    std::memcpy(pos_, bytes, n);
+    pos_ += n;
+  }
+  void an(std::string_view text) { an(text.data(), text.size()); }
+  void an(char c) {
+    if (pos_ == ende_) platz_machen(1);
+    *pos_++ = c;
+  }
+  // Appends the decimal digits of n, a '-' first when it is negative.
+  void zahl(long n) {
+    if (n >= 0 && n < 100 && ende_ - pos_ >= 2) {  // most numbers of a season: at once
+      if (n >= 10) *pos_++ = static_cast<char>('0' + n / 10);
+      *pos_++ = static_cast<char>('0' + n % 10);
+      return;
+    }
+    zahl_lang(n);
+  }
+
+ protected:
+  ~host_ausgabe() = default;
+  // Passes the buffer on to the target and makes room for at least `n` more bytes.
+  virtual void platz_machen(size_t n) = 0;
+  char* pos_ = nullptr;   // the next byte's place in the buffer
+  char* ende_ = nullptr;  // the buffer's end
+
+ private:
+  void an_lang(const char* bytes, size_t n);
+  void zahl_lang(long n);
+};
+
+// A file's bytes made into a string (for a file made in memory); the string
+// holds them all once fertig() has been called.
+class host_ausgabe_text final : public host_ausgabe {
+ public:
+  // `vorrat`: the bytes the file is expected to take, reserved at once.
+  explicit host_ausgabe_text(std::string& ziel, size_t vorrat = 16384);
+  ~host_ausgabe_text();
+  void fertig();
+
+ private:
+  void platz_machen(size_t n) override;
+  std::string& ziel_;
+  char* puffer_ = nullptr;  // grown by realloc, which moves no bytes where the host can remap them
+};
+
+// One file of a folder written by host_dateien_schreiben whose bytes are made
+// while it is written: `machen` appends them all.
+struct host_erzeugte_datei {
+  std::string name;  // a plain file name in the folder, no path
+  std::function<void(host_ausgabe&)> machen;
+};
+
+// The bytes host_erzeugte_datei `d` makes, as a string.
+host_datei host_datei_machen(const host_erzeugte_datei& d);
 
 // What a failed host_dateien_schreiben left.
 struct host_fehlschlag {
@@ -33,6 +104,12 @@ struct host_fehlschlag {
 // Files named in `weg` (plain names) are removed once all are in place, where
 // they are there: what an earlier run wrote that this one no longer does.
 int host_dateien_schreiben(const std::string& ordner, const std::vector<host_datei>& dateien,
+                           const std::vector<std::string>& weg = {}, host_fehlschlag* fehlschlag = nullptr);
+// The same for files whose bytes are made while each is written: one
+// buffer of a fixed size takes them on their way to the file, so that none
+// of the files is held whole (the DOS_STOER_ABBRUCH steps are those of a
+// file written in one piece: one after its bytes).
+int host_dateien_schreiben(const std::string& ordner, const std::vector<host_erzeugte_datei>& dateien,
                            const std::vector<std::string>& weg = {}, host_fehlschlag* fehlschlag = nullptr);
 
 // 1 when `pfad` names something that is there and is no folder (a file):

@@ -97,9 +97,10 @@ int saison_exportieren(const saisonbild& b, const std::string& ziel, bool csv_bo
     return 2;
   }
   if (s.ohne_spielerdatei) fehler_zeile(fehler, "keine Spielerdatei: die Spieler stehen ohne Namen als (Spieler N)");
-  std::vector<ex_datei> dateien = html_seiten(s);
-  for (ex_datei& d : csv_dateien(s, csv_bom)) dateien.push_back(std::move(d));
-  dateien.push_back(json_datei(s));
+  // each file's bytes are made while it is written: no file is held whole
+  std::vector<ex_erzeugnis> dateien = html_erzeugnisse(s);
+  for (ex_erzeugnis& d : csv_erzeugnisse(s, csv_bom)) dateien.push_back(std::move(d));
+  dateien.push_back(json_erzeugnis(s));
   host_fehlschlag f;
   if (!host_dateien_schreiben(ziel, dateien, html_fremde_seiten(s), &f)) {
     if (f.woran.empty() && host_kein_ordner(ziel))

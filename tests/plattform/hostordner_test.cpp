@@ -165,3 +165,37 @@ TEST_F(Hostordner, EinOrdnerUnterDemNamenEinerDatei) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a file's bytes are made of, appended in runs of every size: the
+// same bytes in memory and in the folder, across the buffer's ends.
+TEST_F(Hostordner, ErzeugteDateienHabenGenauIhreBytesAuchUeberDenPufferHinaus) {
+  std::string gross;
+  auto machen_gross = [](host_ausgabe& a) {
+    for (int i = 0; i < 40000; ++i) {
+      a.an("zeile ", 6);
+      a.zahl(i * 37 - 500000);
+      a.an(';');
+      a.zahl(i % 100);
+      a.an(std::string_view("\r\n"));
+    }
+    a.an(std::string(100000, 'x'));  // one run larger than the buffer
+    a.zahl(-2147483647L - 1);
+  };
+  {
+    host_ausgabe_text t(gross, 16);
+    machen_gross(t);
+  }
+  std::string soll;
+  for (int i = 0; i < 40000; ++i) soll += "zeile " + std::to_string(i * 37 - 500000) + ";" + std::to_string(i % 100) + "\r\n";
+  soll += std::string(100000, 'x') + "-2147483648";
+  ASSERT_EQ(gross, soll);
+  const std::vector<host_erzeugte_datei> dateien = {
+      {"tore.csv", machen_gross}, {"leer.txt", [](host_ausgabe&) {}}, {"klein.txt", [](host_ausgabe& a) { a.an('k'); }}};
+  ASSERT_EQ(host_dateien_schreiben(ordner, dateien), 1);
+  EXPECT_EQ(inhalt(), (std::map<std::string, std::string>{{"tore.csv", soll}, {"leer.txt", ""}, {"klein.txt", "k"}}));
+  EXPECT_EQ(host_datei_machen(dateien[2]).inhalt, "k");
+}
+
+}  // namespace
