@@ -1,10 +1,9 @@
 // The consistency check of a stored season.
 #include "pruefung.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <utility>
 
 #include "../league/ligaregeln.h"
 #include "../league/satz.h"
@@ -28,8 +27,12 @@ std::string befund_zeile(const befund& f) {
 
 std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector<int>& spieler) {
   std::vector<befund> aus;
-  std::map<std::pair<int, int>, int> getroffen;  // (home, away) -> the match day it was first met
-  std::vector<std::string> namen;                // the stored name of each match day read
+  // (home, away) -> the match day it was first met (0: not yet); the teams of
+  // a pairing kopf_lesen passed lie in 0..n-1
+  std::vector<int> getroffen(static_cast<size_t>(n > 0 ? n * n : 0), 0);
+  std::vector<std::string> namen;  // the stored name of each match day read
+  namen.reserve(static_cast<size_t>(b.anz));
+  std::vector<int> paarung_von(static_cast<size_t>(n), 0);
   // the tables computed again from the results, as the program computes them
   saisonbild neu = b;
   tabellenregeln regeln = regeln_der_liga();
@@ -44,7 +47,7 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
       continue;
     }
     namen.push_back(feldtext(kopf.name, sizeof kopf.name));
-    std::vector<int> paarung_von(static_cast<size_t>(n), 0);
+    std::fill(paarung_von.begin(), paarung_von.end(), 0);
     for (int p = 0; p < kopf.anz_paar; ++p) {
       const manergb& m = kopf.paare[p];
       auto melde = [&](const std::string& text) { aus.push_back({k + 1, p + 1, text, namen.back()}); };
@@ -55,12 +58,11 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
         else
           paarung_von[static_cast<size_t>(t)] = p + 1;
       }
-      auto paar = std::make_pair(static_cast<int>(m.mannr1), static_cast<int>(m.mannr2));
-      if (getroffen.count(paar))
-        melde("dieselbe Paarung schon am " +
-              spieltag_bezeichnung(getroffen[paar], namen[static_cast<size_t>(getroffen[paar]) - 1]));
+      int& zuerst = getroffen[static_cast<size_t>(m.mannr1 * n + m.mannr2)];
+      if (zuerst)
+        melde("dieselbe Paarung schon am " + spieltag_bezeichnung(zuerst, namen[static_cast<size_t>(zuerst) - 1]));
       else
-        getroffen[paar] = k + 1;
+        zuerst = k + 1;
       if ((m.hzeit_ergb1 >= 0 && m.hzeit_ergb1 > m.ergb1) || (m.hzeit_ergb2 >= 0 && m.hzeit_ergb2 > m.ergb2))
         melde("Halbzeit " + zahl(m.hzeit_ergb1) + ":" + zahl(m.hzeit_ergb2) + " über dem Endstand " + zahl(m.ergb1) +
               ":" + zahl(m.ergb2));
@@ -80,12 +82,15 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
         }
         if (eingetragen > 0 && eingetragen != tore)
           melde(std::string(wer) + ": " + zahl(eingetragen) + " Torschützen für " + zahl(tore) + " Tore");
-        std::map<int, bool> vom_platz;
+        int vom_platz[max_verw_eingnr + 1];  // the players sent off so far in this game
+        int verwiesen = 0;
         for (int e = 0; e <= max_verw_eingnr; ++e) {
           verw_str v = verwarnung_lesen(satz + satz_verw_ab, block, e);
           if (v.name == -1) continue;
-          if (vom_platz[v.name]) melde(std::string(wer) + ": Spieler Nr. " + zahl(v.name + 1) + " nach seinem Platzverweis verwarnt");
-          if (v.rot == 1 || v.g_rot == 1) vom_platz[v.name] = true;
+          if (std::find(vom_platz, vom_platz + verwiesen, v.name) != vom_platz + verwiesen)
+            melde(std::string(wer) + ": Spieler Nr. " + zahl(v.name + 1) + " nach seinem Platzverweis verwarnt");
+          else if (v.rot == 1 || v.g_rot == 1)
+            vom_platz[verwiesen++] = v.name;
           if (!spieler.empty() && (v.name < 0 || v.name >= spieler[static_cast<size_t>(t)]))
             melde(std::string(wer) + ": verwarnter Spieler Nr. " + zahl(v.name + 1) + " fehlt in der Spielerliste");
         }

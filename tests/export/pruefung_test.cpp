@@ -92,6 +92,13 @@ TEST(Pruefung, JedeGepflanzteUnstimmigkeitEinmal) {
          setzen(d, 1, satz_verw_ab, kartenbereich({{1, {karte(3, 0, 0, 0, 1), karte(3, 1, 0, 0, 0)}}}));
        },
        {}, 2, 1, "Gast: Spieler Nr. 4 nach seinem Platzverweis verwarnt"},
+      {"zwei Platzverweise, dann eine Verwarnung des zweiten und eines anderen",
+       [](std::string& d) {
+         setzen(d, 1, satz_verw_ab,
+                kartenbereich({{1, {karte(5, 0, 0, 0, 1), karte(3, 0, 0, 1, 0), karte(2, 1, 0, 0, 0),
+                                    karte(5, 1, 0, 0, 0)}}}));
+       },
+       {}, 2, 1, "Gast: Spieler Nr. 6 nach seinem Platzverweis verwarnt"},
       {"ein beschädigter Datensatz",
        [](std::string& d) { setzen(d, 2, satz_paare_ab, wort(9)); }, {}, 3, 0, "der Datensatz ist beschädigt"},
   };
