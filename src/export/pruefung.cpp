@@ -2,8 +2,11 @@
 #include "pruefung.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "../league/ligaregeln.h"
 #include "../league/satz.h"
@@ -13,16 +16,40 @@
 
 namespace {
 
-std::string zahl(int n) { return std::to_string(n); }
+// The parts of a finding's text appended in their order: texts as they are, numbers as digits.
+void anhaengen(std::string& z, std::string_view text) { z += text; }
+void anhaengen(std::string& z, int n) {
+  char ziffern[12];
+  auto [ende, fehler] = std::to_chars(ziffern, ziffern + sizeof ziffern, n);
+  z.append(ziffern, ende);
+}
 
 }  // namespace
 
 const char* const pruefung_ohne_befund = "Keine Unstimmigkeiten gefunden.";
 
+void befund_zeile_an(std::string& z, const befund& f) {
+  size_t anfang = z.size();
+  anhaengen(z, f.spieltag);
+  z += ". Spieltag";
+  // the stored name beside the number, as spieltag_bezeichnung gives it
+  if (!f.name.empty() && std::string_view(z).substr(anfang) != f.name) {
+    z += " »";
+    z += f.name;
+    z += "«";
+  }
+  if (f.paarung > 0) {
+    z += ", Paarung ";
+    anhaengen(z, f.paarung);
+  }
+  z += ": ";
+  z += f.text;
+}
+
 std::string befund_zeile(const befund& f) {
-  std::string z = spieltag_bezeichnung(f.spieltag, f.name);
-  if (f.paarung > 0) z += ", Paarung " + zahl(f.paarung);
-  return z + ": " + f.text;
+  std::string z;
+  befund_zeile_an(z, f);
+  return z;
 }
 
 std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector<int>& spieler) {
@@ -50,25 +77,30 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
     std::fill(paarung_von.begin(), paarung_von.end(), 0);
     for (int p = 0; p < kopf.anz_paar; ++p) {
       const manergb& m = kopf.paare[p];
-      auto melde = [&](const std::string& text) { aus.push_back({k + 1, p + 1, text, namen.back()}); };
+      auto melde = [&](auto... teile) {
+        std::string text;
+        text.reserve(64);
+        (anhaengen(text, teile), ...);
+        aus.push_back({k + 1, p + 1, std::move(text), namen.back()});
+      };
       for (int seite = 0; seite < 2; ++seite) {
         int t = seite ? m.mannr2 : m.mannr1;
         if (paarung_von[static_cast<size_t>(t)])
-          melde("Mannschaft " + zahl(t + 1) + " spielt schon in Paarung " + zahl(paarung_von[static_cast<size_t>(t)]));
+          melde("Mannschaft ", t + 1, " spielt schon in Paarung ", paarung_von[static_cast<size_t>(t)]);
         else
           paarung_von[static_cast<size_t>(t)] = p + 1;
       }
       int& zuerst = getroffen[static_cast<size_t>(m.mannr1 * n + m.mannr2)];
       if (zuerst)
-        melde("dieselbe Paarung schon am " + spieltag_bezeichnung(zuerst, namen[static_cast<size_t>(zuerst) - 1]));
+        melde("dieselbe Paarung schon am ", spieltag_bezeichnung(zuerst, namen[static_cast<size_t>(zuerst) - 1]));
       else
         zuerst = k + 1;
       if ((m.hzeit_ergb1 >= 0 && m.hzeit_ergb1 > m.ergb1) || (m.hzeit_ergb2 >= 0 && m.hzeit_ergb2 > m.ergb2))
-        melde("Halbzeit " + zahl(m.hzeit_ergb1) + ":" + zahl(m.hzeit_ergb2) + " über dem Endstand " + zahl(m.ergb1) +
-              ":" + zahl(m.ergb2));
+        melde("Halbzeit ", int{m.hzeit_ergb1}, ":", int{m.hzeit_ergb2}, " über dem Endstand ", int{m.ergb1}, ":",
+              int{m.ergb2});
       for (int seite = 0; seite < 2; ++seite) {
         int block = seitenindex(p, seite), t = seite ? m.mannr2 : m.mannr1, tore = seite ? m.ergb2 : m.ergb1;
-        const char* wer = seite ? "Gast" : "Heim";
+        std::string_view wer = seite ? "Gast" : "Heim";
         int eingetragen = 0;
         for (int e = 0; e <= max_torsch_eingnr; ++e) {
           torsch_str g = tor_lesen(satz + satz_tore_ab, block, e);
@@ -76,23 +108,23 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int n, const std::vector
           ++eingetragen;
           int stand = torstand_wert(seite ? g.ergbzahl2 : g.ergbzahl1, sizeof g.ergbzahl1);
           if (stand >= 0 && stand != eingetragen)
-            melde(std::string(wer) + ": der Spielstand nach dem " + zahl(eingetragen) + ". Tor zeigt " + zahl(stand));
+            melde(wer, ": der Spielstand nach dem ", eingetragen, ". Tor zeigt ", stand);
           if (!spieler.empty() && (g.tor_sch < 0 || g.tor_sch >= spieler[static_cast<size_t>(t)]))
-            melde(std::string(wer) + ": Torschütze Nr. " + zahl(g.tor_sch + 1) + " fehlt in der Spielerliste");
+            melde(wer, ": Torschütze Nr. ", g.tor_sch + 1, " fehlt in der Spielerliste");
         }
         if (eingetragen > 0 && eingetragen != tore)
-          melde(std::string(wer) + ": " + zahl(eingetragen) + " Torschützen für " + zahl(tore) + " Tore");
+          melde(wer, ": ", eingetragen, " Torschützen für ", tore, " Tore");
         int vom_platz[max_verw_eingnr + 1];  // the players sent off so far in this game
         int verwiesen = 0;
         for (int e = 0; e <= max_verw_eingnr; ++e) {
           verw_str v = verwarnung_lesen(satz + satz_verw_ab, block, e);
           if (v.name == -1) continue;
           if (std::find(vom_platz, vom_platz + verwiesen, v.name) != vom_platz + verwiesen)
-            melde(std::string(wer) + ": Spieler Nr. " + zahl(v.name + 1) + " nach seinem Platzverweis verwarnt");
+            melde(wer, ": Spieler Nr. ", v.name + 1, " nach seinem Platzverweis verwarnt");
           else if (v.rot == 1 || v.g_rot == 1)
             vom_platz[verwiesen++] = v.name;
           if (!spieler.empty() && (v.name < 0 || v.name >= spieler[static_cast<size_t>(t)]))
-            melde(std::string(wer) + ": verwarnter Spieler Nr. " + zahl(v.name + 1) + " fehlt in der Spielerliste");
+            melde(wer, ": verwarnter Spieler Nr. ", v.name + 1, " fehlt in der Spielerliste");
         }
       }
     }

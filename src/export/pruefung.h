@@ -29,6 +29,8 @@ std::vector<befund> saison_pruefen(const saisonbild& b, int anzman, const std::v
 // whole); the stored name beside the number where the user named the match
 // day otherwise: "4. Spieltag »3. Spieltag (06.09.2026)«, Paarung 2: TEXT".
 std::string befund_zeile(const befund& f);
+// The same line appended to `zeilen`, without a string of its own.
+void befund_zeile_an(std::string& zeilen, const befund& f);
 
 // What --pruefen prints when it finds nothing.
 extern const char* const pruefung_ohne_befund;  // "Keine Unstimmigkeiten gefunden."

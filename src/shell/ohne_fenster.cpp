@@ -83,7 +83,13 @@ int saison_pruefen_ausgeben(const saisonbild& b, std::FILE* aus, std::FILE* fehl
   std::vector<int> zahlen;  // the names each team's list holds; none: not checked
   for (const auto& l : listen) zahlen.push_back(static_cast<int>(l.size()));
   std::vector<befund> funde = saison_pruefen(b, anzman, zahlen);
-  for (const befund& f : funde) std::fprintf(aus, "%s\n", befund_zeile(f).c_str());
+  std::string zeilen;  // every line in one buffer, written at once
+  zeilen.reserve(funde.size() * 80);
+  for (const befund& f : funde) {
+    befund_zeile_an(zeilen, f);
+    zeilen += '\n';
+  }
+  std::fwrite(zeilen.data(), 1, zeilen.size(), aus);
   if (funde.empty()) std::fprintf(aus, "%s\n", pruefung_ohne_befund);
   std::fflush(aus);
   return funde.empty() ? 0 : 1;

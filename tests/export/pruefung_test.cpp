@@ -183,3 +183,33 @@ TEST(Pruefung, DieGespeichertenNamenNebenDerNummer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of many findings go into one buffer: each as befund_zeile gives
+// it, after what the buffer held, the stored name beside the number only
+// where it differs from the position's.
+TEST(Pruefung, ZeilenHintereinanderWieEinzeln) {
+  const befund funde[] = {
+      {4, 2, "Heim: 2 Torschützen für 3 Tore", "3. Spieltag (06.09.2026)"},
+      {12, 0, "die gespeicherte Tabelle weicht von der aus den Ergebnissen berechneten ab", "12. Spieltag"},
+      {1, 9, "Gast: Spieler Nr. 4 nach seinem Platzverweis verwarnt", ""},
+      {40, 1, "Mannschaft 3 spielt schon in Paarung 1", "40. Spieltag x"},
+  };
+  const char* const soll[] = {
+      "4. Spieltag »3. Spieltag (06.09.2026)«, Paarung 2: Heim: 2 Torschützen für 3 Tore",
+      "12. Spieltag: die gespeicherte Tabelle weicht von der aus den Ergebnissen berechneten ab",
+      "1. Spieltag, Paarung 9: Gast: Spieler Nr. 4 nach seinem Platzverweis verwarnt",
+      "40. Spieltag »40. Spieltag x«, Paarung 1: Mannschaft 3 spielt schon in Paarung 1",
+  };
+  std::string zeilen = "davor\n", erwartet = "davor\n";
+  for (size_t i = 0; i < std::size(funde); ++i) {
+    EXPECT_EQ(befund_zeile(funde[i]), soll[i]);
+    befund_zeile_an(zeilen, funde[i]);
+    zeilen += '\n';
+    erwartet += std::string(soll[i]) + "\n";
+  }
+  EXPECT_EQ(zeilen, erwartet);
+}
+
+}  // namespace
