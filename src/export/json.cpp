@@ -1,6 +1,7 @@
 // The JSON file of the season export.
 #include "json.h"
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,17 +32,28 @@ class json_aus {
   // then its key when the container is an object.
   json_aus& glied(std::string_view schluessel = {}) {
     ebene& e = ebenen_.back();
+    size_t tiefe = 2 * ebenen_.size();
+    char* p = aus_.platz(2 + tiefe + schluessel.size() + 4);  // the keys are short ASCII words
     if (e.flach) {
-      if (!e.erstes) aus_.an(", ", 2);
+      if (!e.erstes) {
+        *p++ = ',';
+        *p++ = ' ';
+      }
     } else {
-      einruecken(e.erstes ? "\n" : ",\n");
+      if (!e.erstes) *p++ = ',';
+      *p++ = '\n';
+      std::memset(p, ' ', tiefe);
+      p += tiefe;
     }
     e.erstes = false;
     if (!schluessel.empty()) {
-      aus_.an('"');
-      aus_.an(schluessel);  // the keys are plain ASCII words
-      aus_.an("\": ", 3);
+      *p++ = '"';
+      std::memcpy(p, schluessel.data(), schluessel.size());
+      p += schluessel.size();
+      std::memcpy(p, "\": ", 3);
+      p += 3;
     }
+    aus_.bis(p);
     return *this;
   }
 

@@ -33,6 +33,13 @@ class host_ausgabe {
     if (pos_ == ende_) platz_machen(1);
     *pos_++ = c;
   }
+  // Room for `n` more bytes in one piece (n small: a few dozen bytes): where
+  // to write them; bis() then says where the bytes written there end.
+  char* platz(size_t n) {
+    if (n > static_cast<size_t>(ende_ - pos_)) platz_machen(n);
+    return pos_;
+  }
+  void bis(char* ende) { pos_ = ende; }
   // Appends the decimal digits of n, a '-' first when it is negative.
   void zahl(long n) {
     if (n >= 0 && n < 100 && ende_ - pos_ >= 2) {  // most numbers of a season: at once
