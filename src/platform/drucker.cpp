@@ -142,6 +142,7 @@ void datei_pruefen() {
   if (!voll) datei_fehler = 0;
 }
 
+// The file printer's file, once its first byte comes: the one named, else LPT1.OUT of drive C.
 void datei_pfad_setzen() {
   if (!datei_pfad[0]) std::snprintf(datei_pfad, sizeof datei_pfad, "%s", (ziel.empty() ? standard_datei() : ziel).c_str());
 }
