@@ -10,17 +10,17 @@
 #   pruefen  --pruefen of the full season            / reading its files + writing its output
 #   drucken  printing all 40 match days into a file  / reading the records + one write() of the job
 #   export   the season export into a memory folder  / reading the inputs + writing the same files
-#   sh bench/verhaeltnisse.sh
+#   sh bench/verhaeltnisse.sh            (BUILD=FOLDER sh bench/verhaeltnisse.sh)
 set -e
 export LC_ALL=C  # a decimal point, whatever the user's locale
-cd "$(dirname "$0")/.."
-BUILD="${BUILD:-build}"
+quelle="$(dirname "$0")/.."
+BUILD="${BUILD:-$quelle/build}"
 BUILD="${BUILD%/}"
 JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}"
 
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   echo "Richte $BUILD/ ein ..." >&2
-  cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$quelle" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 art=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$BUILD/CMakeCache.txt")
 case "$art" in
