@@ -6,13 +6,16 @@
 //    files: each of its strips saved into the saved-image format and put
 //    back (getimage and putimage, whose format is the swap files'), its
 //    area filled once between, and the same for the parts of its shadows
-//    that lie on the surface (the main screen's lie wholly beside it).
+//    that lie on the surface (the main screen's lie wholly beside it);
+//    beside it, as verhaeltnis_roh, the same pixels copied out and back as
+//    they stand (a byte a pixel, no saved-image format).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "../src/platform/grafik.h"
@@ -81,6 +84,7 @@ struct fensterflaeche {
   int farbe, schattenfarbe;
   rechteck schatten[2];
   std::vector<unsigned char> streifen, schattenbild[2];
+  std::vector<uint8_t> roh;  // the pixels as they stand on the surface, a byte each
 
   explicit fensterflaeche(const w_struc& w)
       : x0(w.LSpalte * 8), x1((w.RSpalte + 1) * 8 - 1), oben(w.OZeile), unten(w.UZeile), farbe(w.Attribut),
@@ -118,6 +122,31 @@ struct fensterflaeche {
       if (!schatten[i].leer()) putimage(schatten[i].links, schatten[i].oben, schattenbild[i].data(), COPY_PUT);
     for (int r = oben; r <= unten; ++r) putimage(x0, r * 16, &streifen[(r - oben) * bs_bytes], COPY_PUT);
   }
+
+  // The same without the saved-image format: the pixel rows copied out and
+  // back as they stand, a byte a pixel.
+  void roh_auf_und_zu() {
+    rechteck teile[3] = {{x0, oben * 16, x1, unten * 16 + 15}, schatten[0], schatten[1]};
+    int farben[3] = {farbe, schattenfarbe, schattenfarbe};
+    size_t n = 0;
+    for (const rechteck& r : teile)
+      if (!r.leer()) n += static_cast<size_t>(r.rechts - r.links + 1) * (r.unten - r.oben + 1);
+    roh.resize(n);
+    uint8_t* p = roh.data();
+    for (int i = 0; i < 3; ++i) {
+      const rechteck& r = teile[i];
+      size_t breite = r.leer() ? 0 : static_cast<size_t>(r.rechts - r.links + 1);
+      for (int y = r.oben; breite && y <= r.unten; ++y, p += breite) {
+        std::memcpy(p, &grafik_flaeche[y][r.links], breite);
+        std::memset(&grafik_flaeche[y][r.links], farben[i], breite);
+      }
+    }
+    p = roh.data();
+    for (const rechteck& r : teile) {
+      size_t breite = r.leer() ? 0 : static_cast<size_t>(r.rechts - r.links + 1);
+      for (int y = r.oben; breite && y <= r.unten; ++y, p += breite) std::memcpy(&grafik_flaeche[y][r.links], p, breite);
+    }
+  }
 };
 
 void GroesstesFensterAufUndZu(benchmark::State& s) {
@@ -137,23 +166,30 @@ void GroesstesFensterAufUndZu(benchmark::State& s) {
     std::exit(1);
   }
   f.auf_und_zu();
+  f.roh_auf_und_zu();
   if (flaeche() != vorher) {
     std::fprintf(stderr, "bench_oberflaeche: die Kopie im Speicher stellt den Schirm nicht wieder her\n");
     std::exit(1);
   }
-  double paar = 0, speicher = 0;
+  double paar = 0, speicher = 0, roh = 0;
   for (auto _ : s) {
     paar = mikrosekunden_je([] {
       VWOPEN(fenster_hauptschirm, text_hauptschirm);
       VWCLOSE(fenster_hauptschirm);
     });
     speicher = mikrosekunden_je([&] { f.auf_und_zu(); });
+    roh = mikrosekunden_je([&] {
+      f.roh_auf_und_zu();
+      benchmark::DoNotOptimize(grafik_flaeche[240][320]);
+    });
   }
   s.counters["us_je_paar"] = paar;
   s.counters["us_nur_speicher"] = speicher;
   s.counters["zeilen"] = w.UZeile - w.OZeile + 1;
   s.counters["schattenpixel"] = static_cast<double>(f.schattenpixel());
+  s.counters["us_roh_kopiert"] = roh;
   s.counters["verhaeltnis"] = paar / speicher;
+  s.counters["verhaeltnis_roh"] = paar / roh;
 }
 BENCHMARK(GroesstesFensterAufUndZu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
