@@ -5,9 +5,9 @@
 # libraries the program links and carries the version the program shows. The
 # unpacked program, started from another folder, finds its data files and its
 # printer drivers beside itself, shows the main screen and prints with the
-# installed driver, and refuses to start without them. It does not link
-# SDL but loads it when it opens its window, so the package names it among
-# its dependencies. With
+# installed driver (as a PDF too), and refuses to start without them. It
+# links neither SDL nor cairo but loads them when it opens a window or prints
+# a PDF, so the package names both among its dependencies. With
 # the desktop databases rebuilt from the unpacked files (as the triggers of
 # shared-mime-info and desktop-file-utils do on installation), a league file
 # has the league type and opens with the program, while a 3D model in text
@@ -37,7 +37,7 @@ dpkg -x "$deb" "$wurzel" || fehler "dpkg -x $deb"
 [ "$(dpkg-deb -f "$deb" Package)" = tabelle ] || fehler "Paketname nicht tabelle"
 version=$(dpkg-deb -f "$deb" Version)
 abhaengig=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libpng libc6; do
+for lib in libsdl2-2.0-0 libcairo2 libpng libc6; do
   echo "$abhaengig" | grep -q "$lib" || fehler "Depends ohne $lib: $abhaengig"
 done
 for feld in Maintainer Description Section Architecture; do
@@ -52,8 +52,10 @@ for f in bin/tabelle share/tabelle/SSATZ17.SFT share/tabelle/WINDAT.WD1 share/ta
   [ -s "$wurzel/usr/$f" ] || fehler "usr/$f fehlt oder ist leer"
 done
 [ -x "$wurzel/usr/bin/tabelle" ] || fehler "usr/bin/tabelle nicht ausfuehrbar"
-benoetigt=$(readelf -d "$wurzel/usr/bin/tabelle") || fehler "usr/bin/tabelle kein Programm"
-echo "$benoetigt" | grep -q 'libSDL2' && fehler "usr/bin/tabelle linkt SDL: $benoetigt"
+for p in tabelle tabelle-pdf; do
+  benoetigt=$(readelf -d "$wurzel/usr/bin/$p") || fehler "usr/bin/$p kein Programm"
+  echo "$benoetigt" | grep -q 'libSDL2\|libcairo' && fehler "usr/bin/$p linkt SDL oder cairo: $benoetigt"
+done
 # The printer drivers of 509 bytes each, and druck.cnf naming IBM.
 for t in IBM EPSON9 EPSON24 LASERJET; do
   [ "$(wc -c <"$wurzel/usr/share/tabelle/$t.PRN")" -eq 509 ] || fehler "usr/share/tabelle/$t.PRN nicht 509 Bytes"
@@ -99,6 +101,12 @@ grep -q '^   Staffel     : Kreisliga A Mitte ' "$dir/anderswo/geladen.txt" ||
   { cat "$dir/anderswo/geladen.txt"; fehler "die Staffel auf der Befehlszeile ist nicht geladen"; }
 [ "$(od -An -tx1 -N2 "$dir/anderswo/LPT1.OUT" | tr -d ' ')" = 121b ] ||
   { od -c "$dir/anderswo/LPT1.OUT" | head -3; fehler "der Druck kommt nicht mit den Steuerzeichen des mitgelieferten Treibers"; }
+# The same print as a PDF: cairo is loaded for it.
+mkdir "$dir/pdf"
+(cd "$dir/anderswo" && "$wurzel/usr/bin/tabelle" --headless --skript l.txt --drucker "pdf:$dir/pdf/" \
+  "$dir/eine staffel/BEISPIEL.STL") >"$dir/pdf.log" 2>&1 || { cat "$dir/pdf.log"; fehler "der PDF-Druck endet nicht mit 0"; }
+set -- "$dir"/pdf/*.pdf
+[ $# -eq 1 ] && [ "$(head -c 5 "$1")" = "%PDF-" ] || { cat "$dir/pdf.log"; fehler "kein PDF gedruckt: $*"; }
 # And its window opens (SDL is loaded for it), where an X server can be started.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   n=71
