@@ -22,10 +22,10 @@
 //   6. the backend: opening, closing, waiting, the bell
 #include <SDL.h>
 #include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -2,8 +2,9 @@
 // cairo (a script, a check, an export, a print to a file), cairo as soon as
 // a job is printed to PDF; the maps are those of the run itself, copied when
 // it ends by a library preloaded into it. A library under SDL's or cairo's
-// name that lacks their functions is refused with a German message: the
-// window does not open, the PDF is not written and not said printed.
+// name that lacks their functions, or a file there that is no library, is
+// refused with a German message: the window does not open, the PDF is not
+// written and not said printed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,7 +45,8 @@ bool gemappt(const std::string& maps, const std::string& bibliothek) {
 }
 
 // Print match day 2 of the loaded sample league, as the menus reach it.
-const char* const spieltag_drucken = "taste Enter\ntext s\ntaste Down 4\ntaste Enter\ntaste F3\ntaste F3\nwarte 10000\n";
+const char* const spieltag_drucken =
+    "taste Enter\ntext s\ntaste Down 4\ntaste Enter\ntaste F3\ntaste F3\nwarte 10000\n";
 
 // The first bytes of the PDF files in a folder, one each.
 std::vector<std::string> pdf_anfaenge(const std::string& ordner) {
@@ -92,30 +94,45 @@ TEST(Bibliotheken, OhneFensterWederSdlNochCairoMitPdfCairo) {
   }
 }
 
+// The folders put before the system's in LD_LIBRARY_PATH, and how the
+// messages go on: libraries without the functions, files that are none.
+struct ersatz {
+  const char* ordner;
+  const char* sdl;    // after "Fensterbibliothek libSDL2-2.0.so.0 "
+  const char* cairo;  // after "PDF-Bibliothek libcairo.so.2 "
+} const ersaetze[] = {
+    {TABELLE_ATTRAPPEN, "unvollständig: SDL_", "unvollständig: cairo_"},
+    {TABELLE_KEINE_BIBLIOTHEKEN, "nicht ladbar (Paket libsdl2-2.0-0): ", "nicht ladbar (Paket libcairo2): "},
+};
+
 TEST(Bibliotheken, OhneSdlKeinFensterMitMeldung) {
-  std::string v = neues_verzeichnis("bibliotheken_ohne_sdl");
-  // with a window: no --headless
-  lauf_ergebnis e =
-      befehl_laufen({programm(), "--zoom", "1"}, v, [] { ::setenv("LD_LIBRARY_PATH", TABELLE_ATTRAPPEN, 1); });
-  EXPECT_EQ(e.status, 1);  // as every window that does not open
-  EXPECT_NE(e.fehler.find("tabelle: Graphik -Fehler1: Fensterbibliothek libSDL2-2.0.so.0 unvollständig: SDL_"),
-            std::string::npos)
-      << e.fehler;
+  for (const ersatz& x : ersaetze) {
+    std::string v = neues_verzeichnis("bibliotheken_ohne_sdl");
+    // with a window: no --headless
+    lauf_ergebnis e = befehl_laufen({programm(), "--zoom", "1"}, v, [&] { ::setenv("LD_LIBRARY_PATH", x.ordner, 1); });
+    EXPECT_EQ(e.status, 1) << x.ordner;  // as every window that does not open
+    EXPECT_NE(e.fehler.find(std::string("tabelle: Graphik -Fehler1: Fensterbibliothek libSDL2-2.0.so.0 ") + x.sdl),
+              std::string::npos)
+        << e.fehler;
+  }
 }
 
 TEST(Bibliotheken, OhneCairoKeinePdfMitMeldung) {
-  std::string v = neues_verzeichnis("bibliotheken_ohne_cairo");
-  beispiel_hinlegen(v);
-  fs::create_directory(v + "/pdf");
-  // the message row while the job ends (the program waits for a key after the print)
-  std::string skript = std::string(spieltag_drucken) + "schirm nach.txt\n";
-  lauf_ergebnis e = tabelle_laufen(skript, {"--drucker", "pdf:pdf/", "BEISPIEL.STL"}, v, "",
-                                   [] { ::setenv("LD_LIBRARY_PATH", TABELLE_ATTRAPPEN, 1); });
-  EXPECT_EQ(e.status, 0) << e.fehler;
-  EXPECT_TRUE(fs::is_empty(v + "/pdf"));
-  EXPECT_NE(e.fehler.find("PDF-Bibliothek libcairo.so.2 unvollständig: cairo_"), std::string::npos) << e.fehler;
-  std::string schirm = datei_lesen(v + "/nach.txt");
-  EXPECT_NE(schirm.find("nicht geschrieben: PDF-Bibliothek fehlt"), std::string::npos) << schirm;
+  for (const ersatz& x : ersaetze) {
+    std::string v = neues_verzeichnis("bibliotheken_ohne_cairo");
+    beispiel_hinlegen(v);
+    fs::create_directory(v + "/pdf");
+    // the message row when the job has ended
+    std::string skript = std::string(spieltag_drucken) + "schirm nach.txt\n";
+    lauf_ergebnis e = tabelle_laufen(skript, {"--drucker", "pdf:pdf/", "BEISPIEL.STL"}, v, "",
+                                     [&] { ::setenv("LD_LIBRARY_PATH", x.ordner, 1); });
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_TRUE(fs::is_empty(v + "/pdf")) << x.ordner;  // not even the file beside the name
+    EXPECT_NE(e.fehler.find(std::string("tabelle: PDF-Bibliothek libcairo.so.2 ") + x.cairo), std::string::npos)
+        << e.fehler;
+    std::string schirm = datei_lesen(v + "/nach.txt");
+    EXPECT_NE(schirm.find("nicht geschrieben: PDF-Bibliothek fehlt"), std::string::npos) << schirm;
+  }
 }
 
 }  // namespace
