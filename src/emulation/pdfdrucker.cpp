@@ -39,8 +39,8 @@ struct cairo_tabelle {
 cairo_tabelle cairo;
 
 // Loads cairo and fills the table, once; 0 when it is missing or lacks a
-// function (a message on stderr says which, for whoever runs the program
-// from a terminal; the caller tells the user).
+// function (a message on stderr, under the running program's name, says
+// which, for whoever runs it from a terminal; the caller tells the user).
 int cairo_laden() {
   static int geladen = -1;
   if (geladen >= 0) return geladen;
@@ -49,14 +49,15 @@ int cairo_laden() {
   void* bibliothek = ::dlopen(cairo_datei, RTLD_NOW | RTLD_LOCAL);
   if (!bibliothek) {
     const char* grund = ::dlerror();
-    std::fprintf(stderr, "tabelle: PDF-Bibliothek %s nicht ladbar (Paket libcairo2): %s\n", cairo_datei,
-                 grund ? grund : "unbekannter Fehler");
+    std::fprintf(stderr, "%s: PDF-Bibliothek %s nicht ladbar (Paket libcairo2): %s\n", program_invocation_short_name,
+                 cairo_datei, grund ? grund : "unbekannter Fehler");
     return 0;
   }
 #define CAIRO_HOLEN(name)                                                                                 \
   cairo.name = reinterpret_cast<decltype(cairo.name)>(::dlsym(bibliothek, "cairo_" #name));               \
   if (!cairo.name) {                                                                                      \
-    std::fprintf(stderr, "tabelle: PDF-Bibliothek %s unvollständig: cairo_" #name " fehlt\n", cairo_datei); \
+    std::fprintf(stderr, "%s: PDF-Bibliothek %s unvollständig: cairo_" #name " fehlt\n",                \
+                 program_invocation_short_name, cairo_datei);                                             \
     return 0;                                                                                             \
   }
   CAIRO_FUNKTIONEN(CAIRO_HOLEN)
