@@ -69,6 +69,10 @@ unsigned char* belegen(unsigned bytes) {
 // from then on (a window costs one write and one read, no opening), -1
 // until then, so that a run that draws no window makes none.
 int auslagerung = -1;
+// The slot whose save the transfer buffer still holds as it was written
+// (no other window has used the buffer since), or -1: closing that window
+// needs no read.
+int im_puffer = -1;
 bool schirmdatei_da = false;  // "bspptr_1" made in this run, to be removed at the end
 
 // A rectangle of pixels, corners inclusive.
@@ -157,16 +161,19 @@ void ablage_schreiben(const ablage& a, int slot) {
     gut = dos_positionieren(auslagerung, slot * slot_bytes(), DOS_VOM_ANFANG, nullptr) &&
           dos_schreiben(auslagerung, actfnr_ptr, bytes, &n) && n == bytes;
   }
+  im_puffer = gut ? slot : -1;
   if (!gut) {
     teile_zeigen(a, a.anfang[a.anzahl]);
     speicher_fehlt(1);
   }
 }
 
-// Reads a window's save from its slot in one piece; the bytes read. Read
-// errors are not told: what was read is put back, the rest of the screen
-// stays as it is.
+// Reads a window's save from its slot in one piece, unless the buffer still
+// holds it; the bytes there. Read errors are not told: what was read is put
+// back, the rest of the screen stays as it is.
 unsigned ablage_lesen(const ablage& a, int slot) {
+  if (im_puffer == slot) return a.anfang[a.anzahl];
+  im_puffer = -1;
   unsigned n = 0;
   if (auslagerung < 0 || !dos_positionieren(auslagerung, slot * slot_bytes(), DOS_VOM_ANFANG, nullptr) ||
       !dos_lesen(auslagerung, actfnr_ptr, a.anfang[a.anzahl], &n))
@@ -444,6 +451,7 @@ void VWCLOSE(int f_nummer) {
   int_sperren();
   ablage a = ablage_von(struct1[f_nummer - 1]);
   teile_zeigen(a, ablage_lesen(a, slot));
+  im_puffer = -1;  // the slot is free
   int_freigeben();
 }
 
@@ -505,7 +513,7 @@ void arbeitsdateien_entfernen() {
   if (auslagerung >= 0) {
     dos_schliessen(auslagerung);
     dos_loeschen(dos_arbeitsdatei("winsppl"));
-    auslagerung = -1;
+    auslagerung = im_puffer = -1;
   }
   if (schirmdatei_da) dos_loeschen(dos_arbeitsdatei("bspptr_1"));
   schirmdatei_da = false;

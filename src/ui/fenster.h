@@ -5,10 +5,11 @@
 // saves the pixels beneath it and its shadow and closing puts them back; the
 // saved pixels go to the swap file "winsppl" in the work directory, each
 // window's 16-pixel strips and shadow strips together in its slot, in one
-// write and one read. The file is made by the first window of a run and
-// stays open until the end; a run that draws none (the commands without a
-// window) makes no swap file. The same strips save the whole screen and
-// single rows.
+// write and one read (none when the window closed is the one opened last:
+// the transfer buffer still holds its save). The file is made by the first
+// window of a run and stays open until the end; a run that draws none (the
+// commands without a window) makes no swap file. The same strips save the
+// whole screen and single rows.
 #pragma once
 
 struct w_struc {

@@ -243,23 +243,27 @@ TEST_F(Fenster, SiebenVerschachtelteFensterPixelgenauZurueck) {
   EXPECT_EQ(flaeche(), vorher[0]);
 }
 
-// A window comes back with one read, its shadow's area with it; a read that
-// fails puts nothing back (no stale strip is drawn), and the window stays.
+// A window comes back with one read, its shadow's area with it, and the
+// one opened last with none (the transfer buffer still holds its save); a
+// read that fails puts nothing back (no stale strip is drawn), and the
+// window stays.
 TEST_F(Fenster, EinFensterKommtMitEinemLesenZurueck) {
   auto vorher = flaeche();
   VWOPEN(fenster_tabelle, 0);  // rows 1-22, columns 2-58, shadowed
   auto mit_a = flaeche();
   VWOPEN(fenster_spieltagdruck, text_spieltagdruck);
   auto mit_b = flaeche();
+  VWOPEN(fenster_beenden, 0);
   dos_stoerung_setzen(DOS_STOER_LESEN, 2, 0);  // the second read from now fails
-  VWCLOSE(fenster_spieltagdruck);
+  VWCLOSE(fenster_beenden);                    // no read
+  EXPECT_EQ(flaeche(), mit_b);
+  VWCLOSE(fenster_spieltagdruck);  // the first
   EXPECT_EQ(flaeche(), mit_a);
-  VWCLOSE(fenster_tabelle);
+  VWCLOSE(fenster_tabelle);  // the second
   EXPECT_EQ(flaeche(), mit_a);
   EXPECT_NE(mit_a, vorher);
   EXPECT_NE(mit_b, mit_a);
-  EXPECT_EQ(actfnr_v[0], -1);  // both slots free again all the same
-  EXPECT_EQ(actfnr_v[1], -1);
+  for (int s = 0; s <= actfnr_max; ++s) EXPECT_EQ(actfnr_v[s], -1);  // the slots free all the same
   VWOPEN(fenster_tabelle, 0);
   VWCLOSE(fenster_tabelle);
   EXPECT_EQ(flaeche(), mit_a);  // what stood there when it opened
