@@ -1,14 +1,22 @@
 // Speed of printing all match days of a league of 18 teams and 40 match
 // days into a file: from the F3 of the print dialog until the last byte has
 // gone through an unthrottled port (the tick called back to back until the
-// spool is empty, no waiting for the virtual clock), against only writing
-// the same bytes to the port one by one.
+// spool is empty, no waiting for the virtual clock) and the file is closed.
+// Floor: reading the parts of the 40 match-day records the print takes
+// (name, pairings, remarks: one pread each from the match-day file), then
+// one write() of the whole job's bytes to the same file, made anew, and
+// closing it.
+// The same job as a PDF: the printer emulator reading the job's bytes and
+// the PDF written; floor: only writing the pages the emulator gave through
+// the same PDF library.
 //
 // The key's moment: the script lets one tick pass just before the F3, and
 // the tick handler below notes the time of every tick that finds the spool
 // idle. Before the key the spool is idle; from the hand-over on it is busy at
 // every tick until the job is out, so the last note is the key's.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +28,7 @@
 #include "../src/emulation/druckeremulator.h"
 #include "../src/emulation/pdfdrucker.h"
 #include "../src/league/dateien.h"
+#include "../src/league/satz.h"
 #include "../src/league/staffel.h"
 #include "../src/platform/cp437.h"
 #include "../src/platform/drucker.h"
@@ -132,10 +141,22 @@ int vorkommen(const std::string& text, const std::string& name) {
   return n;
 }
 
-// Only writing the bytes: one by one through the port into a fresh file, then closed.
-void nur_schreiben(const std::string& bytes) {
-  for (unsigned char c : bytes) drucker_zeichen(c);
-  drucker_ende();
+// The floor: the printed part of every match-day record read from the
+// match-day file at `spt` (teams of the league: n), then the job written to
+// `pfad` in one write() and the file closed. The file must not be there.
+void lesen_und_schreiben(const std::string& spt, int n, const std::string& pfad, const std::string& bytes) {
+  static uint8_t satz[satz_tore_ab];
+  int fd = ::open(spt.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) aufgeben(spt + " nicht lesbar");
+  for (int k = 0; k < anz_tage; ++k)
+    if (::pread(fd, satz, sizeof satz, static_cast<off_t>(k) * satz_groesse(n)) != static_cast<ssize_t>(sizeof satz))
+      aufgeben(spt + ": Satz " + std::to_string(k) + " nicht lesbar");
+  ::close(fd);
+  benchmark::DoNotOptimize(satz);
+  fd = ::open(pfad.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+    aufgeben(pfad + " nicht schreibbar");
+  ::close(fd);
 }
 
 void AlleSpieltageDrucken(benchmark::State& s) {
@@ -155,6 +176,7 @@ void AlleSpieltageDrucken(benchmark::State& s) {
   tick_handler vorher = tick_vektor_lesen();
   tick_vektor_setzen(tick_mit_zeit);
   int nr = 0;
+  const std::string spt = laufwerk_c() + "/LAUF.SPT";
 
   // Once beforehand: the job's bytes, checked against the league so that a
   // print missing match days cannot give a pretty figure.
@@ -174,14 +196,14 @@ void AlleSpieltageDrucken(benchmark::State& s) {
       pruefen(pfad, auftrag, "Druck");
       if (auftrag_im_spool() != auftrag) aufgeben("ein Druck erzeugt einen anderen Auftrag");
 
-      pfad = neue_ausgabe(nr++);
-      boden.push_back(ms([&] { nur_schreiben(auftrag); }));
-      pruefen(pfad, auftrag, "nur schreiben");
+      if (::unlink(pfad.c_str()) != 0) aufgeben(pfad + " lässt sich nicht löschen");
+      boden.push_back(ms([&] { lesen_und_schreiben(spt, 18, pfad, auftrag); }));
+      pruefen(pfad, auftrag, "nur lesen und schreiben");
     }
   }
   double d = median(druck), b = median(boden);
   s.counters["ms_drucken"] = d;
-  s.counters["ms_nur_schreiben"] = b;
+  s.counters["ms_lesen_und_schreiben"] = b;
   s.counters["bytes"] = static_cast<double>(auftrag.size());
   s.counters["verhaeltnis"] = d / b;
   tick_vektor_setzen(vorher);

@@ -1,11 +1,16 @@
 // Speed of the season export over a league of 18 teams and 40 match days
 // whose goal and caution blocks are all full: from the league loaded to
-// every file of the export written, against only reading the league's three
-// files once, each whole, through the same file layer. The files go to a
-// folder in memory where the host has one (/dev/shm), so that the figure is
-// the program's work and not the disk's; the parts are reported beside:
-// gathering the season, making the files' bytes, writing them.
+// every file of the export written (web pages, CSV files, JSON). Floor:
+// reading the export's inputs (the match-day file and the player file, each
+// whole in one read; the league file was read before either) and writing
+// the same bytes into the same files (each opened, truncated, written in one
+// write(), closed). Both write to a folder in memory where the host has one
+// (/dev/shm), so that the figure is the program's work and not the disk's;
+// the parts are reported beside: gathering the season, making the files'
+// bytes, writing them.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,17 +47,41 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// The floor: the three files opened, each read whole in one call, closed.
-void nur_lesen() {
+// The floor's reading: the files opened, each read whole in one call, closed.
+void nur_lesen(const std::vector<std::string>& pfade) {
   static std::vector<unsigned char> puffer(1 << 20);
-  for (const char* name : {"C:\\LAUF.STL", "C:\\LAUF.SPT", "C:\\LAUF.SPR"}) {
-    int h;
-    unsigned n = 0;
-    if (!dos_oeffnen(name, DOS_LESEN, &h) || !dos_lesen(h, puffer.data(), static_cast<unsigned>(puffer.size()), &n))
-      aufgeben(std::string(name) + " nicht lesbar");
-    dos_schliessen(h);
-    benchmark::DoNotOptimize(n);
+  for (const std::string& p : pfade) {
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || static_cast<size_t>(st.st_size) > puffer.size() ||
+        ::read(fd, puffer.data(), static_cast<size_t>(st.st_size)) != static_cast<ssize_t>(st.st_size))
+      aufgeben(p + " nicht lesbar");
+    ::close(fd);
+    benchmark::DoNotOptimize(puffer.data());
   }
+}
+
+// The floor's writing: each file of the export with its bytes, in one write(), in the folder.
+void nur_schreiben(const std::string& ziel, const std::vector<ex_datei>& dateien) {
+  for (const ex_datei& d : dateien) {
+    std::string p = ziel + "/" + d.name;
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, d.inhalt.data(), d.inhalt.size()) != static_cast<ssize_t>(d.inhalt.size()))
+      aufgeben(p + " nicht schreibbar");
+    ::close(fd);
+  }
+}
+
+// The folder must hold exactly these files with these bytes.
+void ordner_pruefen(const std::string& ziel, const std::vector<ex_datei>& dateien, const char* nach) {
+  size_t zahl = 0;
+  for (const auto& e : std::filesystem::directory_iterator(ziel)) {
+    (void)e;
+    ++zahl;
+  }
+  if (zahl != dateien.size()) aufgeben(std::string(nach) + ": " + std::to_string(zahl) + " Dateien im Ziel");
+  for (const ex_datei& d : dateien)
+    if (datei_lesen(ziel + "/" + d.name) != d.inhalt) aufgeben(std::string(nach) + ": " + d.name + " weicht ab");
 }
 
 struct teile {
@@ -61,7 +90,8 @@ struct teile {
   size_t bytes;            // written in all
 };
 
-teile exportieren(const std::string& ziel) {
+// One export into `ziel`; the files it wrote in *gemacht when asked.
+teile exportieren(const std::string& ziel, std::vector<ex_datei>* gemacht = nullptr) {
   auto a = uhr_t::now();
   saisonbild b;
   saison_export s;
@@ -81,7 +111,9 @@ teile exportieren(const std::string& ziel) {
   for (const ex_datei& d : dateien) bytes += d.inhalt.size();
   a = uhr_t::now();
   if (!host_dateien_schreiben(ziel, dateien)) aufgeben("der Zielordner ist nicht schreibbar");
-  return {sammeln, machen, ms_seit(a), html, csv, json, bytes};
+  double schreiben = ms_seit(a);
+  if (gemacht) *gemacht = std::move(dateien);
+  return {sammeln, machen, schreiben, html, csv, json, bytes};
 }
 
 void Export(benchmark::State& st) {
@@ -92,12 +124,24 @@ void Export(benchmark::State& st) {
   if (!load_stfl_pfad("C:\\LAUF.STL")) aufgeben("die Staffel lädt nicht");
   std::string speicher = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : laufwerk_c();
   std::string ziel = speicher + "/bench-export-" + std::to_string(::getpid());
+  const std::vector<std::string> eingaben = {laufwerk_c() + "/LAUF.SPT", laufwerk_c() + "/LAUF.SPR"};
+
+  // Once beforehand: the files and bytes the floor writes, and the check
+  // that the floor leaves the folder as the export does.
+  std::filesystem::remove_all(ziel);
+  std::vector<ex_datei> dateien;
+  exportieren(ziel, &dateien);
+  ordner_pruefen(ziel, dateien, "nach dem Export");
+  nur_schreiben(ziel, dateien);
+  ordner_pruefen(ziel, dateien, "nach dem Boden");
+
   std::vector<double> boden, ganz, sammeln, machen, schreiben, html, csv, json;
   size_t bytes = 0;
   for (auto _ : st) {
     for (int i = 0; i < 15; ++i) {
       auto a = uhr_t::now();
-      nur_lesen();
+      nur_lesen(eingaben);
+      nur_schreiben(ziel, dateien);
       boden.push_back(ms_seit(a));
       a = uhr_t::now();
       teile t = exportieren(ziel);
@@ -111,9 +155,10 @@ void Export(benchmark::State& st) {
       bytes = t.bytes;
     }
   }
+  ordner_pruefen(ziel, dateien, "nach den Läufen");
   std::filesystem::remove_all(ziel);
   double b = median(boden);
-  st.counters["ms_nur_lesen"] = b;
+  st.counters["ms_lesen_und_schreiben"] = b;
   st.counters["ms_export"] = median(ganz);
   st.counters["ms_sammeln"] = median(sammeln);
   st.counters["ms_dateien_machen"] = median(machen);
@@ -121,12 +166,12 @@ void Export(benchmark::State& st) {
   st.counters["ms_html"] = median(html);
   st.counters["ms_csv"] = median(csv);
   st.counters["ms_json"] = median(json);
-  st.counters["export_verhaeltnis"] = median(ganz) / b;
+  st.counters["dateien"] = static_cast<double>(dateien.size());
+  st.counters["verhaeltnis"] = median(ganz) / b;
   // what the files hold against what was read: the export writes many times the bytes it reads
   st.counters["mb_geschrieben"] = static_cast<double>(bytes) / 1e6;
-  st.counters["mb_gelesen"] = static_cast<double>(std::filesystem::file_size(laufwerk_c() + "/LAUF.STL") +
-                                                  std::filesystem::file_size(laufwerk_c() + "/LAUF.SPT") +
-                                                  std::filesystem::file_size(laufwerk_c() + "/LAUF.SPR")) / 1e6;
+  st.counters["mb_gelesen"] = static_cast<double>(std::filesystem::file_size(eingaben[0]) +
+                                                  std::filesystem::file_size(eingaben[1])) / 1e6;
   stfl_flag = 0;
 }
 BENCHMARK(Export)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -219,23 +219,18 @@ void datei_schreiben(const std::string& pfad, const std::string& inhalt) {
   f << inhalt;
 }
 
-lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::string>& mehr,
-                             const std::string& verzeichnis, const std::string& programm,
-                             const std::function<void()>& im_kind) {
-  static int nr = 0;
+lauf_ergebnis befehl_laufen(const std::vector<std::string>& argumente, const std::string& verzeichnis,
+                           const std::function<void()>& im_kind) {
   lauf_ergebnis e;
-  e.verzeichnis = verzeichnis.empty() ? neues_verzeichnis("lauf" + std::to_string(++nr)) : verzeichnis;
-  datei_schreiben(e.verzeichnis + "/skript.txt", skript);
+  e.verzeichnis = verzeichnis;
   std::string aus = e.verzeichnis + "/.aus", fehler = e.verzeichnis + "/.fehler";
   pid_t kind = ::fork();
   if (kind == 0) {
     if (::chdir(e.verzeichnis.c_str()) != 0) ::_exit(120);
     std::freopen(aus.c_str(), "w", stdout);
     std::freopen(fehler.c_str(), "w", stderr);
-    std::vector<std::string> args = {programm.empty() ? standardprogramm() : programm, "--headless", "--skript",
-                                     "skript.txt"};
+    std::vector<std::string> args = argumente;
     if (im_kind) im_kind();
-    args.insert(args.end(), mehr.begin(), mehr.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -251,6 +246,18 @@ lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::s
   fs::remove(aus, egal);
   fs::remove(fehler, egal);
   return e;
+}
+
+lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::string>& mehr,
+                             const std::string& verzeichnis, const std::string& programm,
+                             const std::function<void()>& im_kind) {
+  static int nr = 0;
+  std::string v = verzeichnis.empty() ? neues_verzeichnis("lauf" + std::to_string(++nr)) : verzeichnis;
+  datei_schreiben(v + "/skript.txt", skript);
+  std::vector<std::string> args = {programm.empty() ? standardprogramm() : programm, "--headless", "--skript",
+                                   "skript.txt"};
+  args.insert(args.end(), mehr.begin(), mehr.end());
+  return befehl_laufen(args, v, im_kind);
 }
 
 lauf_ergebnis schreibgeschuetzt_laufen(const std::string& skript, const std::string& verzeichnis,

@@ -66,6 +66,10 @@ struct lauf_ergebnis {
 lauf_ergebnis tabelle_laufen(const std::string& skript, const std::vector<std::string>& mehr_argumente = {},
                              const std::string& verzeichnis = "", const std::string& programm = "",
                              const std::function<void()>& im_kind = {});
+// Runs a program (the first argument, a path) with its arguments in
+// `verzeichnis`, an existing directory; `im_kind` as above.
+lauf_ergebnis befehl_laufen(const std::vector<std::string>& argumente, const std::string& verzeichnis,
+                           const std::function<void()>& im_kind = {});
 
 // Runs the program as a user without the right to write in its directory
 // (the directory and its files read-only; as root, the program runs as the

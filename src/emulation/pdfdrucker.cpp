@@ -1,8 +1,11 @@
-// The emulator's pages drawn through cairo's PDF surface.
+// The emulator's pages drawn through cairo's PDF surface. cairo is not
+// linked: it is loaded when the first job is printed to PDF, so that a run
+// that prints no PDF never maps it nor the font libraries it brings.
 #include "pdfdrucker.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +17,54 @@
 #include <vector>
 
 namespace {
+
+// The library's name as its run-time package installs it.
+constexpr const char* cairo_datei = "libcairo.so.2";
+
+// Every cairo function the printer calls, each with the type the header gives it.
+#define CAIRO_FUNKTIONEN(F)                                                                                 \
+  F(create) F(destroy) F(image_surface_create) F(image_surface_get_data) F(image_surface_get_stride)         \
+  F(line_to) F(mask) F(matrix_init_scale) F(matrix_init_translate) F(move_to) F(pattern_create_for_surface)  \
+  F(pattern_destroy) F(pattern_set_filter) F(pattern_set_matrix) F(pdf_surface_create_for_stream) F(restore) \
+  F(save) F(scale) F(select_font_face) F(set_font_matrix) F(set_line_width) F(set_source_rgb) F(show_page)   \
+  F(show_text) F(stroke) F(surface_destroy) F(surface_finish) F(surface_flush) F(surface_mark_dirty)         \
+  F(surface_status)
+
+struct cairo_tabelle {
+#define CAIRO_FELD(name) decltype(&cairo_##name) name = nullptr;
+  CAIRO_FUNKTIONEN(CAIRO_FELD)
+#undef CAIRO_FELD
+};
+
+cairo_tabelle cairo;
+
+// Loads cairo and fills the table, once; 0 when it is missing or lacks a
+// function (a message on stderr, under the running program's name, says
+// which, for whoever runs it from a terminal; the caller tells the user).
+int cairo_laden() {
+  static int geladen = -1;
+  if (geladen >= 0) return geladen;
+  geladen = 0;
+  // loaded for good: fontconfig, which it brings, keeps its state to the end
+  void* bibliothek = ::dlopen(cairo_datei, RTLD_NOW | RTLD_LOCAL);
+  if (!bibliothek) {
+    const char* grund = ::dlerror();
+    std::fprintf(stderr, "%s: PDF-Bibliothek %s nicht ladbar (Paket libcairo2): %s\n", program_invocation_short_name,
+                 cairo_datei, grund ? grund : "unbekannter Fehler");
+    return 0;
+  }
+#define CAIRO_HOLEN(name)                                                                                 \
+  cairo.name = reinterpret_cast<decltype(cairo.name)>(::dlsym(bibliothek, "cairo_" #name));               \
+  if (!cairo.name) {                                                                                      \
+    std::fprintf(stderr, "%s: PDF-Bibliothek %s unvollständig: cairo_" #name " fehlt\n",                \
+                 program_invocation_short_name, cairo_datei);                                             \
+    return 0;                                                                                             \
+  }
+  CAIRO_FUNKTIONEN(CAIRO_HOLEN)
+#undef CAIRO_HOLEN
+  geladen = 1;
+  return 1;
+}
 
 constexpr double punkt = 72.0 / emu_dpi;  // PDF points per emulator unit
 constexpr double a4_b = a4_breite * punkt, a4_h = a4_hoehe * punkt;
@@ -30,20 +81,20 @@ void text_zeichnen(cairo_t* cr, const textlauf& t, druckzeichen_utf8 als_utf8) {
   double y = t.y * punkt;
   if (t.hochgestellt) y -= groesse * 0.35;
   if (t.tiefgestellt) y += groesse * 0.15;
-  cairo_select_font_face(cr, pdf_schrift, CAIRO_FONT_SLANT_NORMAL, t.fett ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo.select_font_face(cr, pdf_schrift, CAIRO_FONT_SLANT_NORMAL, t.fett ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_matrix_t m;
-  cairo_matrix_init_scale(&m, breite, hoehe);
-  cairo_set_font_matrix(cr, &m);
+  cairo.matrix_init_scale(&m, breite, hoehe);
+  cairo.set_font_matrix(cr, &m);
   // the run as one string: the font's advance is the printer's, so every
   // character stands in its column
   double x = t.x * punkt;
-  cairo_move_to(cr, x, y);
-  cairo_show_text(cr, utf8.c_str());
+  cairo.move_to(cr, x, y);
+  cairo.show_text(cr, utf8.c_str());
   if (t.unterstrichen) {
-    cairo_set_line_width(cr, 0.6);
-    cairo_move_to(cr, x, y + 1.5);
-    cairo_line_to(cr, x + vorschub * static_cast<double>(t.text.size()), y + 1.5);
-    cairo_stroke(cr);
+    cairo.set_line_width(cr, 0.6);
+    cairo.move_to(cr, x, y + 1.5);
+    cairo.line_to(cr, x + vorschub * static_cast<double>(t.text.size()), y + 1.5);
+    cairo.stroke(cr);
   }
 }
 
@@ -66,32 +117,32 @@ void bilder_zeichnen(cairo_t* cr, const std::vector<punktbild>& bilder) {
       y1 = std::max(y1, raster_y(b->y) + b->zeilen);
     }
     // the picture covers at most the sheet (its places are held to it)
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(s);
+    cairo_surface_t* s = cairo.image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+    if (cairo.surface_status(s) != CAIRO_STATUS_SUCCESS) {
+      cairo.surface_destroy(s);
       continue;
     }
-    cairo_surface_flush(s);
-    unsigned char* d = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
+    cairo.surface_flush(s);
+    unsigned char* d = cairo.image_surface_get_data(s);
+    int stride = cairo.image_surface_get_stride(s);
     for (const punktbild* b : gruppe) {
       long bx = raster_x(b->x) - x0, by = raster_y(b->y) - y0;
       for (int r = 0; r < b->zeilen; ++r)
         for (int c = 0; c < b->spalten; ++c)
           if (b->punkte[static_cast<size_t>(r) * b->spalten + c]) d[(by + r) * stride + bx + c] = 255;
     }
-    cairo_surface_mark_dirty(s);
-    cairo_save(cr);
-    cairo_scale(cr, 72.0 / dpi_x, 72.0 / dpi_y);
-    cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
-    cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+    cairo.surface_mark_dirty(s);
+    cairo.save(cr);
+    cairo.scale(cr, 72.0 / dpi_x, 72.0 / dpi_y);
+    cairo_pattern_t* p = cairo.pattern_create_for_surface(s);
+    cairo.pattern_set_filter(p, CAIRO_FILTER_NEAREST);
     cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, static_cast<double>(-x0), static_cast<double>(-y0));
-    cairo_pattern_set_matrix(p, &m);
-    cairo_mask(cr, p);
-    cairo_pattern_destroy(p);
-    cairo_restore(cr);
-    cairo_surface_destroy(s);
+    cairo.matrix_init_translate(&m, static_cast<double>(-x0), static_cast<double>(-y0));
+    cairo.pattern_set_matrix(p, &m);
+    cairo.mask(cr, p);
+    cairo.pattern_destroy(p);
+    cairo.restore(cr);
+    cairo.surface_destroy(s);
   }
 }
 
@@ -119,6 +170,10 @@ cairo_status_t schreiben(void* ziel, const unsigned char* daten, unsigned int n)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad, druckzeichen_utf8 als_utf8, int* fehler) {
+  if (!cairo_laden()) {  // before anything is written: no file, nothing printed
+    if (fehler) *fehler = ELIBACC;
+    return 0;
+  }
   std::string neu = pfad + ".neu";
   pdf_datei datei;
   auto fehlschlag = [&](int e) {
@@ -132,24 +187,24 @@ int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad, druckzei
     if (fehler) *fehler = errno;
     return 0;
   }
-  cairo_surface_t* flaeche = cairo_pdf_surface_create_for_stream(schreiben, &datei, a4_b, a4_h);
-  if (cairo_surface_status(flaeche) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(flaeche);
+  cairo_surface_t* flaeche = cairo.pdf_surface_create_for_stream(schreiben, &datei, a4_b, a4_h);
+  if (cairo.surface_status(flaeche) != CAIRO_STATUS_SUCCESS) {
+    cairo.surface_destroy(flaeche);
     return fehlschlag(datei.fehler ? datei.fehler : ENOMEM);
   }
-  cairo_t* cr = cairo_create(flaeche);
+  cairo_t* cr = cairo.create(flaeche);
   std::vector<druckseite> seiten = auftrag.seiten;
   if (seiten.empty()) seiten.emplace_back();  // a job without a mark is one empty sheet
   for (const druckseite& s : seiten) {
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo.set_source_rgb(cr, 0, 0, 0);
     bilder_zeichnen(cr, s.bilder);
     for (const textlauf& t : s.texte) text_zeichnen(cr, t, als_utf8);
-    cairo_show_page(cr);
+    cairo.show_page(cr);
   }
-  cairo_destroy(cr);
-  cairo_surface_finish(flaeche);
-  bool gut = cairo_surface_status(flaeche) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(flaeche);
+  cairo.destroy(cr);
+  cairo.surface_finish(flaeche);
+  bool gut = cairo.surface_status(flaeche) == CAIRO_STATUS_SUCCESS;
+  cairo.surface_destroy(flaeche);
   if (!gut) return fehlschlag(datei.fehler ? datei.fehler : EIO);
   if (::fsync(datei.fd) != 0 && errno != EINVAL) return fehlschlag(errno);
   int fd = datei.fd;

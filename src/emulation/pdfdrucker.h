@@ -15,6 +15,7 @@ using druckzeichen_utf8 = std::string (*)(const std::string& zeichen);
 
 // 1, or 0 when the file could not be written whole (nothing then stands
 // under the name that was not there before), with the host's error number
-// in *fehler when it is given.
+// in *fehler when it is given: ELIBACC when cairo, loaded with the first
+// PDF, is missing or incomplete (nothing is then written at all).
 int pdf_schreiben(const druckauftrag& auftrag, const std::string& pfad, druckzeichen_utf8 als_utf8,
                   int* fehler = nullptr);

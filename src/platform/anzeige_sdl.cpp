@@ -8,17 +8,34 @@
 // fits, or scaled down keeping its shape where even zoom 1 does not), and
 // mouse positions are taken back through the same place to surface pixels.
 //
+// SDL is not linked: the library is loaded when the window opens, so that a
+// run without a window (a script, a check, an export) never maps it nor the
+// display and sound libraries it brings.
+//
 // Its divisions, in this order:
+//   0. SDL, loaded when the window opens
 //   1. the window and the mouse pointer
 //   2. where the surface goes, and showing it
 //   3. keys and typed text
 //   4. events and waiting
-//   5. the backend: opening, closing, waiting, the bell
+//   5. the renderer: a hardware one where the display has one
+//   6. the backend: opening, closing, waiting, the bell
 #include <SDL.h>
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -30,9 +47,60 @@
 #include "tastatur.h"
 #include "uhr.h"
 
-// ---- 1. the window and the mouse pointer
+// ---- 0. SDL, loaded when the window opens
 
 namespace {
+
+// The library's name as its package installs it (the run-time package, not
+// the development one, which alone has libSDL2.so).
+constexpr const char* sdl_datei = "libSDL2-2.0.so.0";
+
+// Every SDL function the backend calls, each with the type the header gives it.
+#define SDL_FUNKTIONEN(F)                                                                                       \
+  F(CloseAudioDevice) F(CreateRenderer) F(CreateTexture) F(CreateWindow) F(DestroyRenderer) F(DestroyWindow)    \
+  F(GetDisplayBounds) F(GetDisplayUsableBounds) F(GetError) F(GetModState) F(GetQueuedAudioSize)                \
+  F(GetRendererInfo) F(GetRendererOutputSize) F(GetWindowBordersSize) F(GetWindowDisplayIndex) F(GetWindowFlags) \
+  F(GetWindowPosition) F(GetWindowSize) F(GL_GetProcAddress) F(Init) F(InitSubSystem) F(OpenAudioDevice)        \
+  F(PauseAudioDevice) F(PollEvent) F(QueueAudio) F(Quit) F(RenderClear) F(RenderCopy) F(RenderPresent)          \
+  F(SetHint) F(SetHintWithPriority) F(SetRenderDrawColor) F(SetWindowFullscreen) F(SetWindowPosition)           \
+  F(SetWindowSize) F(ShowCursor) F(StartTextInput) F(UpdateTexture) F(WaitEventTimeout)
+
+struct sdl_tabelle {
+#define SDL_FELD(name) decltype(&SDL_##name) name = nullptr;
+  SDL_FUNKTIONEN(SDL_FELD)
+#undef SDL_FELD
+};
+
+sdl_tabelle sdl;
+std::string sdl_fehlertext;
+
+// Loads SDL and fills the table, once; 0 with sdl_fehlertext telling why.
+int sdl_laden() {
+  static int geladen = -1;
+  if (geladen >= 0) return geladen;
+  geladen = 0;
+  void* bibliothek = ::dlopen(sdl_datei, RTLD_NOW | RTLD_LOCAL);
+  if (!bibliothek) {
+    const char* grund = ::dlerror();
+    sdl_fehlertext = std::string("Fensterbibliothek ") + sdl_datei + " nicht ladbar (Paket libsdl2-2.0-0): " +
+                     (grund ? grund : "unbekannter Fehler");
+    return 0;
+  }
+  // The library stays loaded until the process ends: its threads and
+  // handlers may run up to the last moment.
+#define SDL_HOLEN(name)                                                                                   \
+  sdl.name = reinterpret_cast<decltype(sdl.name)>(::dlsym(bibliothek, "SDL_" #name));                     \
+  if (!sdl.name) {                                                                                        \
+    sdl_fehlertext = std::string("Fensterbibliothek ") + sdl_datei + " unvollständig: SDL_" #name " fehlt"; \
+    return 0;                                                                                             \
+  }
+  SDL_FUNKTIONEN(SDL_HOLEN)
+#undef SDL_HOLEN
+  geladen = 1;
+  return 1;
+}
+
+// ---- 1. the window and the mouse pointer
 
 SDL_Window* fenster = nullptr;
 SDL_Renderer* maler = nullptr;
@@ -45,7 +113,6 @@ bool neu_zeichnen = true;
 unsigned gezeigter_stand = 0;
 int gezeigt_x = -1, gezeigt_y = -1, gezeigt_sichtbar = -1;
 uint64_t zuletzt_gezeigt_us = 0;
-std::string sdl_fehlertext;
 uint32_t pixel[GRAFIK_HOEHE * GRAFIK_BREITE];
 
 // The mouse pointer: X outline, . fill.
@@ -75,7 +142,7 @@ SDL_Rect ziel_in(int w, int h) {
 
 SDL_Rect ziel_jetzt() {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(maler, &w, &h) != 0) SDL_GetWindowSize(fenster, &w, &h);
+  if (sdl.GetRendererOutputSize(maler, &w, &h) != 0) sdl.GetWindowSize(fenster, &w, &h);
   return ziel_in(w, h);
 }
 
@@ -84,8 +151,8 @@ SDL_Rect ziel_jetzt() {
 // display), so the point is first taken to output pixels.
 void auf_flaeche(int x, int y, int* fx, int* fy) {
   int fw = 0, fh = 0, aw = 0, ah = 0;
-  SDL_GetWindowSize(fenster, &fw, &fh);
-  if (SDL_GetRendererOutputSize(maler, &aw, &ah) != 0 || fw <= 0 || fh <= 0) {
+  sdl.GetWindowSize(fenster, &fw, &fh);
+  if (sdl.GetRendererOutputSize(maler, &aw, &ah) != 0 || fw <= 0 || fh <= 0) {
     aw = fw = std::max(fw, 1);
     ah = fh = std::max(fh, 1);
   }
@@ -117,12 +184,12 @@ void zeigen(bool sofort) {
         pixel[y * GRAFIK_BREITE + x] = zeiger[j][k] == 'X' ? 0xFF000000u : 0xFFFFFFFFu;
       }
   }
-  SDL_UpdateTexture(textur, nullptr, pixel, GRAFIK_BREITE * 4);
-  SDL_SetRenderDrawColor(maler, 0, 0, 0, 255);
-  SDL_RenderClear(maler);
+  sdl.UpdateTexture(textur, nullptr, pixel, GRAFIK_BREITE * 4);
+  sdl.SetRenderDrawColor(maler, 0, 0, 0, 255);
+  sdl.RenderClear(maler);
   SDL_Rect ziel = ziel_jetzt();
-  SDL_RenderCopy(maler, textur, nullptr, &ziel);
-  SDL_RenderPresent(maler);
+  sdl.RenderCopy(maler, textur, nullptr, &ziel);
+  sdl.RenderPresent(maler);
   gezeigter_stand = grafik_stand;
   gezeigt_x = mx;
   gezeigt_y = my;
@@ -183,25 +250,25 @@ bool alt_gedrueckt(uint16_t mod) { return (mod & KMOD_LALT) && !(mod & KMOD_MODE
 // the window is first laid over the whole display by itself, and on the way
 // back it gets its old place and size again.
 void vollbild_umschalten() {
-  if (!(SDL_GetWindowFlags(fenster) & SDL_WINDOW_FULLSCREEN)) {
+  if (!(sdl.GetWindowFlags(fenster) & SDL_WINDOW_FULLSCREEN)) {
     int oben = 0, links = 0, unten = 0, rechts = 0;
-    bool rahmen = SDL_GetWindowBordersSize(fenster, &oben, &links, &unten, &rechts) == 0 &&
+    bool rahmen = sdl.GetWindowBordersSize(fenster, &oben, &links, &unten, &rechts) == 0 &&
                   (oben || links || unten || rechts);
     vorher_w = vorher_h = 0;
     SDL_Rect r;
-    int d = SDL_GetWindowDisplayIndex(fenster);
-    if (!rahmen && d >= 0 && SDL_GetDisplayBounds(d, &r) == 0) {
-      SDL_GetWindowPosition(fenster, &vorher_x, &vorher_y);
-      SDL_GetWindowSize(fenster, &vorher_w, &vorher_h);
-      SDL_SetWindowPosition(fenster, r.x, r.y);
-      SDL_SetWindowSize(fenster, r.w, r.h);
+    int d = sdl.GetWindowDisplayIndex(fenster);
+    if (!rahmen && d >= 0 && sdl.GetDisplayBounds(d, &r) == 0) {
+      sdl.GetWindowPosition(fenster, &vorher_x, &vorher_y);
+      sdl.GetWindowSize(fenster, &vorher_w, &vorher_h);
+      sdl.SetWindowPosition(fenster, r.x, r.y);
+      sdl.SetWindowSize(fenster, r.w, r.h);
     }
-    SDL_SetWindowFullscreen(fenster, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    sdl.SetWindowFullscreen(fenster, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
-    SDL_SetWindowFullscreen(fenster, 0);
+    sdl.SetWindowFullscreen(fenster, 0);
     if (vorher_w > 0 && vorher_h > 0) {
-      SDL_SetWindowSize(fenster, vorher_w, vorher_h);
-      SDL_SetWindowPosition(fenster, vorher_x, vorher_y);
+      sdl.SetWindowSize(fenster, vorher_w, vorher_h);
+      sdl.SetWindowPosition(fenster, vorher_x, vorher_y);
     }
     vorher_w = vorher_h = 0;
   }
@@ -239,7 +306,7 @@ void taste(const SDL_KeyboardEvent& e) {
 }
 
 void text(const char* utf8) {
-  if (alt_gedrueckt(SDL_GetModState()) || (SDL_GetModState() & KMOD_CTRL)) return;
+  if (alt_gedrueckt(sdl.GetModState()) || (sdl.GetModState() & KMOD_CTRL)) return;
   std::string s(utf8);
   for (size_t p = 0; p < s.size();) {
     int c = unicode_zu_cp437(utf8_lesen(s, p));
@@ -286,7 +353,7 @@ void ereignis(const SDL_Event& e) {
 void holen() {
   if (!fenster) return;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) ereignis(e);
+  while (sdl.PollEvent(&e)) ereignis(e);
 }
 
 // Waits for an event or until the next tick is due, at most `ms`.
@@ -299,43 +366,148 @@ void schlafen(unsigned ms) {
     return;
   }
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, static_cast<int>(std::max(warte, 1u)))) ereignis(e);
+  if (sdl.WaitEventTimeout(&e, static_cast<int>(std::max(warte, 1u)))) ereignis(e);
 }
 
-// ---- 5. the backend: opening, closing, waiting, the bell
+// ---- 5. the renderer: a hardware one where the display has one
+
+// A GL that draws on the processor although SDL counts it accelerated:
+// Mesa's software rasterizers, which bring a compiler and a thread per core
+// (about a hundred megabytes for a picture of 640 x 480).
+bool gl_in_software(const char* gl) {
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"})
+    if (std::strstr(gl, name)) return true;
+  return false;
+}
+
+// Whether the machine has a graphics device at all: without one every GL is
+// a software one, and there is nothing to try.
+bool grafikgeraet_da() {
+  if (::access("/dev/nvidiactl", F_OK) == 0) return true;
+  DIR* d = ::opendir("/dev/dri");
+  if (!d) return false;
+  bool da = false;
+  while (dirent* e = ::readdir(d))
+    if (std::strncmp(e->d_name, "card", 4) == 0 || std::strncmp(e->d_name, "renderD", 7) == 0) da = true;
+  ::closedir(d);
+  return da;
+}
+
+// In the child: '1' when the display's accelerated renderer draws in
+// hardware, else '0'.
+char renderer_pruefen_im_kind() {
+  if (sdl.Init(SDL_INIT_VIDEO) != 0) return '0';
+  SDL_Window* w = sdl.CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* r = w ? sdl.CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  SDL_RendererInfo info;
+  if (!r || sdl.GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return '0';
+  if (std::strncmp(info.name, "opengl", 6) != 0) return '1';  // opengl, opengles2: ask the GL
+  using gl_text = const unsigned char* (*)(unsigned);
+  auto gl_string = reinterpret_cast<gl_text>(sdl.GL_GetProcAddress("glGetString"));
+  const unsigned char* name = gl_string ? gl_string(0x1F01) : nullptr;  // GL_RENDERER
+  return name && !gl_in_software(reinterpret_cast<const char*>(name)) ? '1' : '0';
+}
+
+// Whether the display has an accelerated renderer that draws in hardware.
+// It is tried in a child process, so that the GL libraries, their threads
+// and their memory go with it when the answer is no; an answer that does
+// not come within three seconds is a no.
+bool hardware_renderer_da() {
+  if (!grafikgeraet_da()) return false;
+  int rohr[2];
+  if (::pipe(rohr) != 0) return false;
+  std::fflush(nullptr);
+  pid_t kind = ::fork();
+  if (kind < 0) {
+    ::close(rohr[0]);
+    ::close(rohr[1]);
+    return false;
+  }
+  if (kind == 0) {
+    ::close(rohr[0]);
+    int leer = ::open("/dev/null", O_WRONLY);  // what the GL libraries complain of is not the user's
+    if (leer >= 0) ::dup2(leer, 2);
+    char antwort = renderer_pruefen_im_kind();
+    ssize_t n = ::write(rohr[1], &antwort, 1);
+    ::_exit(n == 1 ? 0 : 1);
+  }
+  ::close(rohr[1]);
+  char antwort = '0';
+  pollfd p{rohr[0], POLLIN, 0};
+  uint64_t bis = uhr_jetzt_us() + 3000000;
+  for (;;) {
+    uint64_t jetzt = uhr_jetzt_us();
+    int r = jetzt < bis ? ::poll(&p, 1, static_cast<int>((bis - jetzt + 999) / 1000)) : 0;
+    if (r < 0 && errno == EINTR) continue;
+    if (r != 1 || ::read(rohr[0], &antwort, 1) != 1) antwort = '0';
+    break;
+  }
+  ::close(rohr[0]);
+  ::kill(kind, SIGKILL);  // it has answered or is too late
+  while (::waitpid(kind, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  return antwort == '1';
+}
+
+// How the window's renderer is chosen: by the user in SDL_RENDER_DRIVER
+// (SDL's own hint), an accelerated one where it draws in hardware, else
+// SDL's software renderer, which puts the picture straight into the
+// window's memory (one thread, a few megabytes; see oeffnen).
+enum class malerwahl { nutzer, hardware, software };
+
+malerwahl maler_waehlen() {
+  const char* gewaehlt = std::getenv("SDL_RENDER_DRIVER");
+  if (gewaehlt && *gewaehlt) return malerwahl::nutzer;
+  return hardware_renderer_da() ? malerwahl::hardware : malerwahl::software;
+}
+
+SDL_Renderer* maler_erzeugen(SDL_Window* w, malerwahl wahl) {
+  if (wahl == malerwahl::nutzer) return sdl.CreateRenderer(w, -1, 0);
+  if (wahl == malerwahl::hardware)
+    if (SDL_Renderer* r = sdl.CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED)) return r;
+  return sdl.CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// ---- 6. the backend: opening, closing, waiting, the bell
 
 int zoom_waehlen() {
   if (anzeige_zoom > 0) return anzeige_zoom;
   SDL_Rect r;
-  if (SDL_GetDisplayUsableBounds(0, &r) != 0) return 1;
+  if (sdl.GetDisplayUsableBounds(0, &r) != 0) return 1;
   int z = std::min((r.w - 16) / GRAFIK_BREITE, (r.h - 48) / GRAFIK_HOEHE);  // room for the frame
   return std::max(z, 1);
 }
 
 int oeffnen() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C and SIGTERM stay ours
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    sdl_fehlertext = SDL_GetError();
+  if (!sdl_laden()) return 0;
+  sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C and SIGTERM stay ours
+  // The software renderer's window surface straight in the window, not
+  // through a GL texture (SDL_FRAMEBUFFER_ACCELERATION in the environment
+  // still decides otherwise).
+  sdl.SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  malerwahl wahl = maler_waehlen();  // before SDL starts here, while the process has one thread to fork
+  if (sdl.Init(SDL_INIT_VIDEO) != 0) {
+    sdl_fehlertext = sdl.GetError();
     return 0;
   }
   int z = zoom_waehlen();
-  fenster = SDL_CreateWindow("SORVANTELMAKRIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, GRAFIK_BREITE * z,
+  fenster = sdl.CreateWindow("SORVANTELMAKRIS", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, GRAFIK_BREITE * z,
                              GRAFIK_HOEHE * z, SDL_WINDOW_RESIZABLE);
-  if (fenster) maler = SDL_CreateRenderer(fenster, -1, 0);
+  if (fenster) maler = maler_erzeugen(fenster, wahl);
   if (maler)
-    textur = SDL_CreateTexture(maler, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, GRAFIK_BREITE,
+    textur = sdl.CreateTexture(maler, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, GRAFIK_BREITE,
                                GRAFIK_HOEHE);
   if (!textur) {
-    sdl_fehlertext = SDL_GetError();
-    if (maler) SDL_DestroyRenderer(maler);
-    if (fenster) SDL_DestroyWindow(fenster);
+    sdl_fehlertext = sdl.GetError();
+    if (maler) sdl.DestroyRenderer(maler);
+    if (fenster) sdl.DestroyWindow(fenster);
     maler = nullptr;
     fenster = nullptr;
-    SDL_Quit();
+    sdl.Quit();
     return 0;
   }
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_StartTextInput();
+  sdl.ShowCursor(SDL_DISABLE);
+  sdl.StartTextInput();
   neu_zeichnen = true;
   zeigen(true);
   return 1;
@@ -351,7 +523,7 @@ int oeffnen() {
 // ends, the server destroys the window itself and no error reaches anyone.
 void schliessen() {
   if (!fenster) return;
-  if (ton_geraet) SDL_CloseAudioDevice(ton_geraet);
+  if (ton_geraet) sdl.CloseAudioDevice(ton_geraet);
   ton_geraet = 0;
 }
 
@@ -398,9 +570,9 @@ void ereignisse() { holen(); }
 // They give up without a word where no server runs; ALSA on its own prints
 // a screenful of errors on the terminal on a machine without a sound card.
 void ton_treiber_waehlen() {
-  const char* gewaehlt = SDL_getenv("SDL_AUDIODRIVER");
+  const char* gewaehlt = std::getenv("SDL_AUDIODRIVER");
   if (gewaehlt && *gewaehlt) return;
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire", SDL_HINT_OVERRIDE);
+  sdl.SetHintWithPriority(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire", SDL_HINT_OVERRIDE);
 }
 
 void ton() {
@@ -408,20 +580,20 @@ void ton() {
   if (!ton_versucht) {
     ton_versucht = true;
     ton_treiber_waehlen();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) {
       SDL_AudioSpec wunsch{}, erhalten{};
       wunsch.freq = 22050;
       wunsch.format = AUDIO_S16SYS;
       wunsch.channels = 1;
       wunsch.samples = 512;
-      ton_geraet = SDL_OpenAudioDevice(nullptr, 0, &wunsch, &erhalten, 0);
-      if (ton_geraet) SDL_PauseAudioDevice(ton_geraet, 0);
+      ton_geraet = sdl.OpenAudioDevice(nullptr, 0, &wunsch, &erhalten, 0);
+      if (ton_geraet) sdl.PauseAudioDevice(ton_geraet, 0);
     }
   }
-  if (!ton_geraet || SDL_GetQueuedAudioSize(ton_geraet) > 0) return;
+  if (!ton_geraet || sdl.GetQueuedAudioSize(ton_geraet) > 0) return;
   static int16_t welle[22050 / 8];  // an eighth of a second at 880 Hz, square
   for (size_t i = 0; i < sizeof welle / sizeof welle[0]; ++i) welle[i] = (i / 12) % 2 ? 2500 : -2500;
-  SDL_QueueAudio(ton_geraet, welle, sizeof welle);
+  sdl.QueueAudio(ton_geraet, welle, sizeof welle);
 }
 
 const char* fehler() { return sdl_fehlertext.c_str(); }

@@ -71,6 +71,7 @@ const char* grund(int e) {
     case ENOENT: case ENOTDIR: return "Ordner fehlt";
     case EISDIR: return "ist ein Ordner";
     case EIO: return "Ein-/Ausgabefehler";
+    case ELIBACC: return "PDF-Bibliothek fehlt";  // cairo not loadable
     default: return "Schreibfehler";
   }
 }

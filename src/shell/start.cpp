@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #include "../extras/adressen.h"
 #include "../league/dateien.h"
@@ -81,8 +80,7 @@ void aufraeumen() {
   closegraph();
   Def_Cur(6, 7);
   altint_1c();
-  for (const char* name : {"shadow1", "shadow2", "winsppl", "bspptr_1", "bspptr_2"})
-    dos_loeschen(dos_arbeitsdatei(name));
+  arbeitsdateien_entfernen();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 //   6. saving the screen and its rows
 #include "fenster.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -39,13 +40,11 @@ long ges_bs_bytes = 0;
 unsigned shadow1_bytes = 0;
 unsigned shadow2_bytes = 0;
 unsigned char* actfnr_ptr = nullptr;
-unsigned char* shadow1_v = nullptr;
-unsigned char* shadow2_v = nullptr;
 unsigned char* bspptr = nullptr;
 unsigned char* scr_v0 = nullptr;
 unsigned char* scr_v = nullptr;
 
-// ---- 2. the store's memory and its swap files
+// ---- 2. the store's memory and its swap file
 
 namespace {
 
@@ -63,53 +62,123 @@ const char* const kein_speicher = "Nicht mehr genügend Speicherplatz frei"_cp;
 unsigned char* belegen(unsigned bytes) {
   auto* p = static_cast<unsigned char*>(std::malloc(bytes));
   if (!p) speicher_fehlt(0);
-  std::memset(p, ' ', bytes);
   return p;
 }
 
-// Writes one whole record; a failed or empty write ends the program.
-void satz_schreiben(int h, const unsigned char* puffer, unsigned bytes) {
+// The swap file "winsppl": made by the first window of a run and kept open
+// from then on (a window costs one write and one read, no opening), -1
+// until then, so that a run that draws no window makes none.
+int auslagerung = -1;
+// The slot whose save the transfer buffer still holds as it was written
+// (no other window has used the buffer since), or -1: closing that window
+// needs no read.
+int im_puffer = -1;
+bool schirmdatei_da = false;  // "bspptr_1" made in this run, to be removed at the end
+
+// A rectangle of pixels, corners inclusive.
+struct rechteck {
+  int x1, y1, x2, y2;
+};
+
+// The part of a rectangle on the screen: pixels beyond it are neither drawn
+// nor put back, so they need no saving either.
+rechteck geklippt(int x1, int y1, int x2, int y2) {
+  return {std::max(x1, 0), std::max(y1, 0), std::min(x2, GRAFIK_BREITE - 1), std::min(y2, GRAFIK_HOEHE - 1)};
+}
+
+bool leer(const rechteck& r) { return r.x1 > r.x2 || r.y1 > r.y2; }
+
+// What a window saves, in the order it lies in its slot of "winsppl": its
+// rows from the top down, each a 16-pixel strip of the window's width, then
+// the area under the right shadow and the one under the bottom shadow. The
+// images lie back to back, so the whole save is one write and one read.
+struct ablage {
+  rechteck teil[32];
+  unsigned anfang[33];  // byte offset of each part in the slot; anfang[anzahl] is the whole
+  int zeilen = 0;       // parts 0 .. zeilen-1 are the rows
+  int anzahl = 0;
+};
+
+void teil_anfuegen(ablage* a, const rechteck& r) {
+  if (leer(r) || a->anzahl >= 32) return;
+  a->teil[a->anzahl] = r;
+  a->anfang[a->anzahl + 1] = a->anfang[a->anzahl] + imagesize(r.x1, r.y1, r.x2, r.y2);
+  ++a->anzahl;
+}
+
+// The right shadow strip: two columns, from one row below the top to one
+// row below the bottom.
+rechteck schatten_rechts(const w_struc& w) {
+  return {(w.RSpalte + 1) * 8, (w.OZeile + 1) * 16, (w.RSpalte + 3) * 8 - 1, (w.UZeile + 2) * 16 - 1};
+}
+
+// The bottom shadow strip: one row, from one column right of the left edge.
+rechteck schatten_unten(const w_struc& w) {
+  return {(w.LSpalte + 1) * 8, (w.UZeile + 1) * 16, (w.RSpalte + 1) * 8 - 1, (w.UZeile + 2) * 16 - 1};
+}
+
+ablage ablage_von(const w_struc& w) {
+  ablage a;
+  a.anfang[0] = 0;
+  for (int r = w.OZeile; r <= w.UZeile; ++r)
+    teil_anfuegen(&a, geklippt(w.LSpalte * 8, r * 16, (w.RSpalte + 1) * 8 - 1, r * 16 + 15));
+  a.zeilen = a.anzahl;
+  if (w.S_Attr >= 0) {
+    rechteck r = schatten_rechts(w), u = schatten_unten(w);
+    teil_anfuegen(&a, geklippt(r.x1, r.y1, r.x2, r.y2));
+    teil_anfuegen(&a, geklippt(u.x1, u.y1, u.x2, u.y2));
+  }
+  return a;
+}
+
+// One slot of "winsppl": the most a window can save (30 full-width rows and
+// both shadow strips at their longest).
+long slot_bytes() { return ges_bs_bytes + shadow1_bytes + shadow2_bytes; }
+
+// The pixels of parts von .. bis-1 into the transfer buffer.
+void teile_holen(const ablage& a, int von, int bis) {
+  for (int i = von; i < bis; ++i) {
+    const rechteck& r = a.teil[i];
+    getimage(r.x1, r.y1, r.x2, r.y2, actfnr_ptr + a.anfang[i]);
+  }
+}
+
+// The parts back on the screen, those of the first `bytes` bytes of the
+// buffer only: a part not read whole is not put back (the buffer there may
+// still hold another window's images).
+void teile_zeigen(const ablage& a, unsigned bytes) {
+  for (int i = 0; i < a.anzahl && a.anfang[i + 1] <= bytes; ++i)
+    putimage(a.teil[i].x1, a.teil[i].y1, actfnr_ptr + a.anfang[i], COPY_PUT);
+}
+
+// Writes a window's save to its slot in one piece; the file is made at the
+// first window of the run. On a failure (a short write too) the screen is
+// put back as it was before the window and the program ends.
+void ablage_schreiben(const ablage& a, int slot) {
+  bool gut = auslagerung >= 0 || dos_anlegen(dos_arbeitsdatei("winsppl"), &auslagerung);
+  if (gut) {
+    unsigned bytes = a.anfang[a.anzahl], n = 0;
+    gut = dos_positionieren(auslagerung, slot * slot_bytes(), DOS_VOM_ANFANG, nullptr) &&
+          dos_schreiben(auslagerung, actfnr_ptr, bytes, &n) && n == bytes;
+  }
+  im_puffer = gut ? slot : -1;
+  if (!gut) {
+    teile_zeigen(a, a.anfang[a.anzahl]);
+    speicher_fehlt(1);
+  }
+}
+
+// Reads a window's save from its slot in one piece, unless the buffer still
+// holds it; the bytes there. Read errors are not told: what was read is put
+// back, the rest of the screen stays as it is.
+unsigned ablage_lesen(const ablage& a, int slot) {
+  if (im_puffer == slot) return a.anfang[a.anzahl];
+  im_puffer = -1;
   unsigned n = 0;
-  if (!dos_schreiben(h, puffer, bytes, &n) || n == 0) speicher_fehlt(1);
-}
-
-// Creates a swap file with `anzahl` records of the buffer's blanks.
-void auslagerung_anlegen(const char* name, const unsigned char* puffer, unsigned bytes, int anzahl) {
-  int h;
-  if (!dos_anlegen(dos_arbeitsdatei(name), &h)) speicher_fehlt(1);
-  for (int i = 0; i < anzahl; ++i) satz_schreiben(h, puffer, bytes);
-  dos_schliessen(h);
-}
-
-// Opens a swap file positioned at a record; -1 when it cannot be opened.
-int auslagerung_oeffnen(const char* name, int modus, long position) {
-  int h;
-  if (!dos_oeffnen(dos_arbeitsdatei(name), modus, &h)) return -1;
-  dos_positionieren(h, position, DOS_VOM_ANFANG, nullptr);
-  return h;
-}
-
-void satz_lesen(int h, unsigned char* puffer, unsigned bytes) {
-  unsigned n;
-  dos_lesen(h, puffer, bytes, &n);  // a short read leaves the old contents: not checked, as ever
-}
-
-// Saves an image rectangle into one record of a swap file.
-void streifen_sichern(const char* name, int index, unsigned char* puffer, unsigned bytes, int x1, int y1, int x2,
-                      int y2) {
-  int h = auslagerung_oeffnen(name, DOS_LESEN_SCHREIBEN, static_cast<long>(index) * bytes);
-  if (h < 0) speicher_fehlt(1);
-  getimage(x1, y1, x2, y2, puffer);
-  satz_schreiben(h, puffer, bytes);
-  dos_schliessen(h);
-}
-
-void streifen_holen(const char* name, int index, unsigned char* puffer, unsigned bytes, int x, int y) {
-  int h = auslagerung_oeffnen(name, DOS_LESEN, static_cast<long>(index) * bytes);
-  if (h < 0) return;
-  satz_lesen(h, puffer, bytes);
-  dos_schliessen(h);
-  putimage(x, y, puffer, COPY_PUT);
+  if (auslagerung < 0 || !dos_positionieren(auslagerung, slot * slot_bytes(), DOS_VOM_ANFANG, nullptr) ||
+      !dos_lesen(auslagerung, actfnr_ptr, a.anfang[a.anzahl], &n))
+    n = 0;
+  return n;
 }
 
 bool gueltig(int f_nummer) { return f_nummer >= 1 && f_nummer < F_Nr; }
@@ -124,11 +193,7 @@ void W_MEM() {
   f_puf = static_cast<int*>(std::calloc(maxfnr * b_anz, sizeof(int)));
   if (!z_puf || !sp_puf || !f_puf) speicher_fehlt(0);
   shadow1_bytes = imagesize(0, 0, 15, GRAFIK_HOEHE - 1);
-  shadow1_v = belegen(shadow1_bytes);
-  auslagerung_anlegen("shadow1", shadow1_v, shadow1_bytes, actfnr_max + 1);
   shadow2_bytes = imagesize(0, 0, GRAFIK_BREITE - 1, 15);
-  shadow2_v = belegen(shadow2_bytes);
-  auslagerung_anlegen("shadow2", shadow2_v, shadow2_bytes, actfnr_max + 1);
 }
 
 int VGR(int ozl, int uzl, int lsp, int rsp, int attr1, int attr2) {
@@ -139,9 +204,7 @@ int VGR(int ozl, int uzl, int lsp, int rsp, int attr1, int attr2) {
 void VMEM() {
   bs_bytes = imagesize(0, 0, getmaxx(), 15);
   ges_bs_bytes = 30L * bs_bytes;
-  actfnr_ptr = belegen(bs_bytes);
   for (int s = 0; s <= actfnr_max; ++s) actfnr_v[s] = -1;
-  auslagerung_anlegen("winsppl", actfnr_ptr, bs_bytes, 30 * (actfnr_max + 1));
 }
 
 namespace {
@@ -340,15 +403,11 @@ void VWOPEN(int f_nummer, int txt_nummer) {
   }
   actfnr_v[slot] = f_nummer;
   int_sperren();  // no tick may paint into the area between its save and its restore
+  if (!actfnr_ptr) actfnr_ptr = belegen(static_cast<unsigned>(slot_bytes()));
   const w_struc& w = struct1[f_nummer - 1];
+  ablage a = ablage_von(w);
+  teile_holen(a, 0, a.zeilen);
   int x0 = w.LSpalte * 8, x1 = (w.RSpalte + 1) * 8 - 1;
-  int h = auslagerung_oeffnen("winsppl", DOS_LESEN_SCHREIBEN, slot * ges_bs_bytes);
-  if (h < 0) speicher_fehlt(1);
-  for (int r = w.OZeile; r <= w.UZeile; ++r) {
-    getimage(x0, r * 16, x1, r * 16 + 15, actfnr_ptr);
-    satz_schreiben(h, actfnr_ptr, bs_bytes);
-  }
-  dos_schliessen(h);
   setfillstyle(SOLID_FILL, w.Attribut);
   bar(x0, w.OZeile * 16, x1, w.UZeile * 16 + 15);
   if (txt_nummer >= 1 && txt_nummer <= maxfnr) {
@@ -368,30 +427,17 @@ void VWOPEN(int f_nummer, int txt_nummer) {
       wr_str(z_puf[i], sp_puf[i], 79, f_puf[i], zeile);
     }
   }
-  if (w.S_Attr >= 0) set_shadow(f_nummer, slot);
+  if (w.S_Attr >= 0) {
+    // The shadow's area is saved as it stands now, after the window's texts
+    // (a line may reach beyond the window), then filled.
+    teile_holen(a, a.zeilen, a.anzahl);
+    for (const rechteck& r : {schatten_rechts(w), schatten_unten(w)}) {
+      setfillstyle(SOLID_FILL, w.S_Attr);
+      bar(r.x1, r.y1, r.x2, r.y2);
+    }
+  }
+  ablage_schreiben(a, slot);
   int_freigeben();
-}
-
-void set_shadow(int f_nummer, int actfnr_index) {
-  const w_struc& w = struct1[f_nummer - 1];
-  int x1 = (w.RSpalte + 1) * 8, x2 = (w.RSpalte + 3) * 8 - 1;
-  int y1 = (w.OZeile + 1) * 16, y2 = (w.UZeile + 2) * 16 - 1;
-  streifen_sichern("shadow1", actfnr_index, shadow1_v, shadow1_bytes, x1, y1, x2, y2);
-  setfillstyle(SOLID_FILL, w.S_Attr);
-  bar(x1, y1, x2, y2);
-  x1 = (w.LSpalte + 1) * 8;
-  x2 = (w.RSpalte + 1) * 8 - 1;
-  y1 = (w.UZeile + 1) * 16;
-  y2 = (w.UZeile + 2) * 16 - 1;
-  streifen_sichern("shadow2", actfnr_index, shadow2_v, shadow2_bytes, x1, y1, x2, y2);
-  setfillstyle(SOLID_FILL, w.S_Attr);
-  bar(x1, y1, x2, y2);
-}
-
-void del_shadow(int f_nummer, int actfnr_index) {
-  const w_struc& w = struct1[f_nummer - 1];
-  streifen_holen("shadow1", actfnr_index, shadow1_v, shadow1_bytes, (w.RSpalte + 1) * 8, (w.OZeile + 1) * 16);
-  streifen_holen("shadow2", actfnr_index, shadow2_v, shadow2_bytes, (w.LSpalte + 1) * 8, (w.UZeile + 1) * 16);
 }
 
 void VWCLOSE(int f_nummer) {
@@ -403,16 +449,9 @@ void VWCLOSE(int f_nummer) {
   }
   actfnr_v[slot] = -1;
   int_sperren();
-  const w_struc& w = struct1[f_nummer - 1];
-  int h = auslagerung_oeffnen("winsppl", DOS_LESEN, slot * ges_bs_bytes);
-  if (h >= 0) {
-    for (int r = w.OZeile; r <= w.UZeile; ++r) {
-      satz_lesen(h, actfnr_ptr, bs_bytes);
-      putimage(w.LSpalte * 8, r * 16, actfnr_ptr, COPY_PUT);
-    }
-    dos_schliessen(h);
-  }
-  if (w.S_Attr >= 0) del_shadow(f_nummer, slot);
+  ablage a = ablage_von(struct1[f_nummer - 1]);
+  teile_zeigen(a, ablage_lesen(a, slot));
+  im_puffer = -1;  // the slot is free
   int_freigeben();
 }
 
@@ -435,6 +474,7 @@ void save_scr() {
   const char* pfad = dos_arbeitsdatei("bspptr_1");
   bool gut = dos_oeffnen(pfad, DOS_SCHREIBEN, &h) || dos_anlegen(pfad, &h);
   if (gut) {
+    schirmdatei_da = true;
     for (int r = 0; r < 30; ++r) getimage(0, r * 16, GRAFIK_BREITE - 1, r * 16 + 15, bild.data() + r * strip);
     unsigned n = 0;
     gut = dos_schreiben(h, bild.data(), static_cast<unsigned>(bild.size()), &n) && n == bild.size();
@@ -468,6 +508,16 @@ void s_scrinh() { getimage(0, 464, GRAFIK_BREITE - 1, 479, scr_v); }
 void p_scrinh() { putimage(0, 464, scr_v, COPY_PUT); }
 
 void end_prog() { anzeige_beenden(1); }
+
+void arbeitsdateien_entfernen() {
+  if (auslagerung >= 0) {
+    dos_schliessen(auslagerung);
+    dos_loeschen(dos_arbeitsdatei("winsppl"));
+    auslagerung = im_puffer = -1;
+  }
+  if (schirmdatei_da) dos_loeschen(dos_arbeitsdatei("bspptr_1"));
+  schirmdatei_da = false;
+}
 
 void fenster_bis_taste(int f_nummer, int txt_nummer) {
   VWOPEN(f_nummer, txt_nummer);

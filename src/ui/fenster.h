@@ -2,10 +2,14 @@
 // The window store. Every dialog, list and table is a text window: a cell
 // rectangle filled with a background colour, optionally framed and shadowed,
 // and printed with fixed texts from the window-text file. Opening a window
-// saves the pixels beneath it and closing puts them back; the saved pixels go
-// to swap files in the work directory, one 16-pixel strip at a time, so no
-// buffer ever holds a whole screen. The same strips save the whole screen
-// and single rows.
+// saves the pixels beneath it and its shadow and closing puts them back; the
+// saved pixels go to the swap file "winsppl" in the work directory, each
+// window's 16-pixel strips and shadow strips together in its slot, in one
+// write and one read (none when the window closed is the one opened last:
+// the transfer buffer still holds its save). The file is made by the first
+// window of a run and stays open until the end; a run that draws none (the
+// commands without a window) makes no swap file. The same strips save the
+// whole screen and single rows.
 #pragma once
 
 struct w_struc {
@@ -32,12 +36,12 @@ extern unsigned char* segadr2[maxfnr];  // the block's NUL-terminated lines (fla
 extern int r_anfzl[maxfnr], r_endzl[maxfnr], r_anfsp[maxfnr], r_endsp[maxfnr];  // frame; all 0: none
 
 extern unsigned bs_bytes;           // image size of a full-width strip of 16 rows
-extern long ges_bs_bytes;           // one slot of "winsppl": 30 strips
-extern unsigned shadow1_bytes;      // image size of a 16 x 480 strip (right shadow)
-extern unsigned shadow2_bytes;      // image size of a 640 x 16 strip (bottom shadow)
-extern unsigned char* actfnr_ptr;   // strip buffer of the window swap
-extern unsigned char* shadow1_v;    // buffer of the right shadow
-extern unsigned char* shadow2_v;    // buffer of the bottom shadow
+extern long ges_bs_bytes;           // 30 such strips: the most a window's rows take
+extern unsigned shadow1_bytes;      // image size of a 16 x 480 strip (the longest right shadow)
+extern unsigned shadow2_bytes;      // image size of a 640 x 16 strip (the longest bottom shadow)
+// Transfer buffer of the window swap: one window's strips and shadow strips
+// back to back (a slot of "winsppl"); made at the first window.
+extern unsigned char* actfnr_ptr;
 extern unsigned char* bspptr;       // strip buffer of the whole-screen save
 extern unsigned char* scr_v0;       // row 0 or row 1
 extern unsigned char* scr_v;        // row 29
@@ -93,9 +97,9 @@ constexpr int fenster_urteile_hilfe = 44, text_urteile_hilfe = 54;  // the decis
 constexpr int text_reserve41 = 41;  // text block 41, of no window
 constexpr int text_einfuegen_vor = 12;  // text block 12: fenster_einfuegen as it chooses where to insert
 
-void W_MEM();   // text tables and shadow buffers; creates "shadow1" and "shadow2" at full size
+void W_MEM();   // text tables and the shadow strips' sizes; writes no file
 int VGR(int ozl, int uzl, int lsp, int rsp, int attr1, int attr2);  // defines the next window; its number
-void VMEM();    // strip buffer; creates "winsppl" with all seven slots
+void VMEM();    // the strips' sizes, all slots free; writes no file
 void fenster_festlegen();  // the 44 VGR calls in their fixed order
 // Loads the window texts; on failure shows why and returns 0 with the old texts kept.
 int lade_fenstertexte();
@@ -104,8 +108,6 @@ void VWOPEN(int f_nummer, int txt_nummer);
 void VWCLOSE(int f_nummer);
 // A window with its text block open until a key, then closed (the help and key windows).
 void fenster_bis_taste(int f_nummer, int txt_nummer);
-void set_shadow(int f_nummer, int actfnr_index);
-void del_shadow(int f_nummer, int actfnr_index);
 
 void save_scr();  // whole screen to "bspptr_1"
 void load_scr();
@@ -117,3 +119,4 @@ void s_scrinh();  // row 29 into scr_v
 void p_scrinh();
 
 [[noreturn]] void end_prog();  // fatal end of the window store (exit status 1)
+void arbeitsdateien_entfernen();  // removes the swap and screen files this run made (at the end)

@@ -7,7 +7,9 @@
 # gives the window back. Closing the window in the main menu asks the quit
 # question; closing it twice in the file selector ends the program with
 # status 0 and no work files left. Nothing but the program may write on the
-# terminal: not a line from the sound system either.
+# terminal: not a line from the sound system either. Xvfb has no hardware
+# GL, so the window draws with SDL's software renderer and maps no GL
+# library; SDL_RENDER_DRIVER=opengl still gets the GL renderer.
 #   fenster_test.sh TABELLE XWD_PIXEL FENSTER_SCHLIESSEN
 set -u
 prog="$1"
@@ -46,7 +48,9 @@ done
 
 mkdir "$dir/c" "$dir/tmp"
 # The sound driver is the program's own choice here, whatever the caller set.
-(cd "$dir/c" && exec env -u SDL_AUDIODRIVER TMPDIR="$dir/tmp" "$prog" --zoom 1) >"$dir/aus.log" 2>&1 &
+# The renderer too: the program's own choice.
+(cd "$dir/c" && exec env -u SDL_AUDIODRIVER -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION TMPDIR="$dir/tmp" \
+  "$prog" --zoom 1) >"$dir/aus.log" 2>&1 &
 tab=$!
 win=$(timeout 20 xdotool search --sync --name '^SORVANTELMAKRIS$' | head -n 1)
 [ -n "$win" ] || fehler "kein Fenster mit dem Titel SORVANTELMAKRIS"
@@ -128,6 +132,11 @@ stumm() {
 
 farbe_abwarten 50 100 00AAAA "Startfenster (tuerkis)"
 stumm "beim Start"
+# GL libraries a process has mapped (Mesa's, its software rasterizer's compiler).
+gl_gemappt() { grep -E '/(libGL|libGLX|libEGL|libLLVM|[a-z0-9_]*_dri)[^/]*\.so' "/proc/$1/maps"; }
+if gl_gemappt "$tab" >"$dir/gl.txt"; then
+  fehler "ohne Hardware-Renderer ist GL geladen: $(head -3 "$dir/gl.txt")"
+fi
 taste Return
 farbe_abwarten 40 330 FFFFFF "Hauptschirm: Feld der Paarungen (weiss)"
 farbe_abwarten 100 10 00AA00 "Hauptschirm: Titelzeile (gruen)"
@@ -195,4 +204,19 @@ tab=""
 # (the sound system may leave its own directory there; only ours counts)
 [ -z "$(ls -A "$dir/tmp" | grep '^tabelle-')" ] || fehler "Arbeitsdateien blieben liegen: $(ls -A "$dir/tmp")"
 stumm "bis zum Ende"
+
+# The user's choice of renderer holds: with the GL one the start window
+# shows the same, drawn through GL.
+(cd "$dir/c" && exec env -u SDL_AUDIODRIVER SDL_RENDER_DRIVER=opengl TMPDIR="$dir/tmp" "$prog" --zoom 1) \
+  >"$dir/aus.log" 2>&1 &
+tab=$!
+win=$(timeout 20 xdotool search --sync --name '^SORVANTELMAKRIS$' | head -n 1)
+[ -n "$win" ] || fehler "mit SDL_RENDER_DRIVER=opengl kein Fenster"
+fenster_ort=$(ort)
+# shellcheck disable=SC2086  # split into its four numbers on purpose
+set -- $fenster_ort
+links=$1
+oben=$2
+farbe_abwarten 50 100 00AAAA "mit SDL_RENDER_DRIVER=opengl: Startfenster (tuerkis)"
+gl_gemappt "$tab" >/dev/null || fehler "mit SDL_RENDER_DRIVER=opengl ist kein GL geladen"
 echo "Fenster unter Xvfb: alles wie erwartet"

@@ -41,7 +41,7 @@ struct feldspalten {
 // Every byte as the tables' layout allows it; a crash (trap) when one is not.
 // The check is no part of the program: its comparisons are kept out of the
 // coverage the fuzzer steers by (and out of the time it costs each input).
-__attribute__((no_sanitize("coverage"))) void tabellen_pruefen() {
+__attribute__((no_sanitize("coverage"))) void adresstabellen_pruefen() {
   static const feldspalten spalten;
   for (int t = 0; t < 3; ++t) {
     const bool* im_feld = spalten.im_feld[t == 2 ? 1 : 0];
@@ -68,12 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
   dos_sperre_loesen();
   fuzz_datei("F.ADR", daten, n);
   if (!load_stfl_pfad("C:\\F.STL")) __builtin_trap();  // the league loads whatever its address file holds
-  tabellen_pruefen();
+  adresstabellen_pruefen();
   for (int typ = 1; typ <= 3; ++typ) {
     fuzz_frisch("taste Tab 2\ntaste Down 24\ntaste Del\ntaste Ins\ntext x\ntaste Up 2\ntaste Alt-L\ntaste Esc\n");
     bis_zum_skriptende([typ] { telnr_inp(typ); });
   }
-  tabellen_pruefen();
+  adresstabellen_pruefen();
   std::string d = datei_lesen(c_pfad + "/F.ADR");
   if (d.size() != adr_datei_bytes) __builtin_trap();
   for (int t = 0; t < 3; ++t)

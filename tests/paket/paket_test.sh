@@ -5,7 +5,9 @@
 # libraries the program links and carries the version the program shows. The
 # unpacked program, started from another folder, finds its data files and its
 # printer drivers beside itself, shows the main screen and prints with the
-# installed driver, and refuses to start without them. With
+# installed driver (as a PDF too), and refuses to start without them. It
+# links neither SDL nor cairo but loads them when it opens a window or prints
+# a PDF, so the package names both among its dependencies. With
 # the desktop databases rebuilt from the unpacked files (as the triggers of
 # shared-mime-info and desktop-file-utils do on installation), a league file
 # has the league type and opens with the program, while a 3D model in text
@@ -35,7 +37,7 @@ dpkg -x "$deb" "$wurzel" || fehler "dpkg -x $deb"
 [ "$(dpkg-deb -f "$deb" Package)" = tabelle ] || fehler "Paketname nicht tabelle"
 version=$(dpkg-deb -f "$deb" Version)
 abhaengig=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2 libpng libc6; do
+for lib in libsdl2-2.0-0 libcairo2 libpng libc6; do
   echo "$abhaengig" | grep -q "$lib" || fehler "Depends ohne $lib: $abhaengig"
 done
 for feld in Maintainer Description Section Architecture; do
@@ -50,6 +52,10 @@ for f in bin/tabelle share/tabelle/SSATZ17.SFT share/tabelle/WINDAT.WD1 share/ta
   [ -s "$wurzel/usr/$f" ] || fehler "usr/$f fehlt oder ist leer"
 done
 [ -x "$wurzel/usr/bin/tabelle" ] || fehler "usr/bin/tabelle nicht ausfuehrbar"
+for p in tabelle tabelle-pdf; do
+  benoetigt=$(readelf -d "$wurzel/usr/bin/$p") || fehler "usr/bin/$p kein Programm"
+  echo "$benoetigt" | grep -q 'libSDL2\|libcairo' && fehler "usr/bin/$p linkt SDL oder cairo: $benoetigt"
+done
 # The printer drivers of 509 bytes each, and druck.cnf naming IBM.
 for t in IBM EPSON9 EPSON24 LASERJET; do
   [ "$(wc -c <"$wurzel/usr/share/tabelle/$t.PRN")" -eq 509 ] || fehler "usr/share/tabelle/$t.PRN nicht 509 Bytes"
@@ -95,6 +101,33 @@ grep -q '^   Staffel     : Kreisliga A Mitte ' "$dir/anderswo/geladen.txt" ||
   { cat "$dir/anderswo/geladen.txt"; fehler "die Staffel auf der Befehlszeile ist nicht geladen"; }
 [ "$(od -An -tx1 -N2 "$dir/anderswo/LPT1.OUT" | tr -d ' ')" = 121b ] ||
   { od -c "$dir/anderswo/LPT1.OUT" | head -3; fehler "der Druck kommt nicht mit den Steuerzeichen des mitgelieferten Treibers"; }
+# The same print as a PDF: cairo is loaded for it.
+mkdir "$dir/pdf"
+(cd "$dir/anderswo" && "$wurzel/usr/bin/tabelle" --headless --skript l.txt --drucker "pdf:$dir/pdf/" \
+  "$dir/eine staffel/BEISPIEL.STL") >"$dir/pdf.log" 2>&1 || { cat "$dir/pdf.log"; fehler "der PDF-Druck endet nicht mit 0"; }
+set -- "$dir"/pdf/*.pdf
+[ $# -eq 1 ] && [ "$(head -c 5 "$1")" = "%PDF-" ] || { cat "$dir/pdf.log"; fehler "kein PDF gedruckt: $*"; }
+# And its window opens (SDL is loaded for it), where an X server can be started.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  n=71
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+  xvfb=$!
+  i=0
+  until DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1; do
+    i=$((i + 1))
+    [ $i -gt 100 ] && { kill "$xvfb"; fehler "Xvfb kommt nicht hoch"; }
+    sleep 0.1
+  done
+  (cd "$dir/anderswo" && DISPLAY=":$n" exec "$wurzel/usr/bin/tabelle" --zoom 1) >"$dir/fenster.log" 2>&1 &
+  tab=$!
+  win=$(DISPLAY=":$n" timeout 20 xdotool search --sync --name '^SORVANTELMAKRIS$' | head -n 1)
+  kill "$tab" 2>/dev/null
+  wait "$tab" 2>/dev/null
+  kill "$xvfb"
+  wait "$xvfb" 2>/dev/null
+  [ -n "$win" ] || { cat "$dir/fenster.log"; fehler "das entpackte Programm oeffnet kein Fenster"; }
+fi
 # Without the installed data files it does not start: the runs above used them.
 mv "$wurzel/usr/share/tabelle" "$wurzel/usr/share/weg"
 if (cd "$dir/anderswo" && "$wurzel/usr/bin/tabelle" --headless --skript s.txt) >"$dir/ohne.log" 2>&1; then

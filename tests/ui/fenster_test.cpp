@@ -102,17 +102,22 @@ TEST_F(Fenster, SchattenRechtsUndUntenEineZelleVersetzt) {
   EXPECT_EQ(flaeche(), vorher);
 }
 
-TEST_F(Fenster, OhneSchattenBleibenDieSchattendateienUnberuehrt) {
-  VWOPEN(fenster_alle_spieltage, 0);
-  VWCLOSE(fenster_alle_spieltage);
-  std::string s1 = datei_lesen(arbeitsdatei("SHADOW1")), s2 = datei_lesen(arbeitsdatei("SHADOW2"));
+TEST_F(Fenster, OhneSchattenBleibtDerSchattenteilDerAuslagerungUnberuehrt) {
+  VWOPEN(fenster_spieltagdruck, 0);  // slot 0 with its 23 rows and both shadow strips
+  VWCLOSE(fenster_spieltagdruck);
+  std::string vorher_datei = datei_lesen(arbeitsdatei("WINSPPL"));
   auto vorher = flaeche();
-  VWOPEN(fenster_torarten, 0);  // S_Attr -1
+  VWOPEN(fenster_torarten, 0);  // S_Attr -1, slot 0 again: rows 6-19, columns 55-79
   EXPECT_EQ(getpixel(80 * 8 - 1, 20 * 16), vorher[20 * 16 * 640 + 639]);  // nothing right of it
   VWCLOSE(fenster_torarten);
   EXPECT_EQ(flaeche(), vorher);
-  EXPECT_EQ(datei_lesen(arbeitsdatei("SHADOW1")), s1);
-  EXPECT_EQ(datei_lesen(arbeitsdatei("SHADOW2")), s2);
+  // its rows only are written: what lies after them in the slot stays the other window's
+  std::string nachher_datei = datei_lesen(arbeitsdatei("WINSPPL"));
+  size_t zeilen = 14u * imagesize(55 * 8, 0, 80 * 8 - 1, 15);
+  ASSERT_EQ(nachher_datei.size(), vorher_datei.size());
+  ASSERT_LT(zeilen, vorher_datei.size());
+  EXPECT_NE(nachher_datei.substr(0, zeilen), vorher_datei.substr(0, zeilen));
+  EXPECT_EQ(nachher_datei.substr(zeilen), vorher_datei.substr(zeilen));
 }
 
 TEST_F(Fenster, SchattenAmSchirmrandWirdAbgeschnitten) {
@@ -157,10 +162,26 @@ TEST_F(Fenster, GanzerSchirmGesichertUndZurueck) {
   EXPECT_EQ(fs::file_size(arbeitsdatei("BSPPTR_1")), 30u * imagesize(0, 0, 639, 15));
 }
 
-TEST_F(Fenster, AuslagerungsdateienHabenVonAnfangAnIhreVolleGroesse) {
-  EXPECT_EQ(fs::file_size(arbeitsdatei("WINSPPL")), 7u * 30u * bs_bytes);
-  EXPECT_EQ(fs::file_size(arbeitsdatei("SHADOW1")), 7u * shadow1_bytes);
-  EXPECT_EQ(fs::file_size(arbeitsdatei("SHADOW2")), 7u * shadow2_bytes);
+// In a process of its own (the start-up runs afresh there): the start-up
+// writes no swap file; the first window makes the one file and writes its
+// own strips and shadow strips there, nothing for the slots not used.
+TEST_F(Fenster, DieAuslagerungEntstehtMitDemErstenFensterUndHaeltNurSeineStreifen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::vector<std::string> da;
+        for (const auto& e : fs::directory_iterator(dos_arbeitsverzeichnis())) da.push_back(e.path().filename());
+        for (const std::string& n : da) std::fprintf(stderr, "nach dem Start da: %s\n", n.c_str());
+        VWOPEN(fenster_spieltagdruck, 0);  // rows 1-23, columns 2-51, shadowed
+        long zeilen = 23L * imagesize(2 * 8, 0, 52 * 8 - 1, 15);
+        long schatten = imagesize(52 * 8, 2 * 16, 54 * 8 - 1, 25 * 16 - 1) +  // right: from row 2 to 24
+                        imagesize(3 * 8, 24 * 16, 52 * 8 - 1, 25 * 16 - 1);    // bottom: row 24
+        long datei = static_cast<long>(fs::file_size(arbeitsdatei("WINSPPL")));
+        std::fprintf(stderr, "WINSPPL: %ld Bytes, das Fenster %ld\n", datei, zeilen + schatten);
+        VWCLOSE(fenster_spieltagdruck);
+        std::exit(!da.empty() ? 3 : datei != zeilen + schatten ? 4 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(bs_bytes, imagesize(0, 0, 639, 15));
   EXPECT_EQ(ges_bs_bytes, 30L * bs_bytes);
 }
@@ -188,10 +209,112 @@ TEST_F(Fenster, EinFehlschlagBeimAuslagernBeendetGeordnetMitStatusEins) {
   EXPECT_EXIT(
       {
         anzeige_ende_setzen(prg_ende_mit);  // the program's own shutdown, not the tests'
-        dos_stoerung_setzen(DOS_STOER_SCHREIBEN, 3, 0);
+        dos_stoerung_setzen(DOS_STOER_SCHREIBEN, 3, 0);  // a window is one write: the third window's
         VWOPEN(fenster_spieltagdruck, 0);
+        VWOPEN(fenster_einfuegen, 0);
+        std::fprintf(stderr, "zwei Fenster offen\n");
+        VWOPEN(fenster_neue_staffel, 0);
       },
-      ::testing::ExitedWithCode(1), "tabelle: Fensterspeicher: Arbeitsdateien nicht schreibbar");
+      ::testing::ExitedWithCode(1), "zwei Fenster offen\n.*tabelle: Fensterspeicher: Arbeitsdateien nicht schreibbar");
+}
+
+// Seven windows, each over those before it, shadowed or not, at the screen's
+// edges and inside, closed in the reverse order: after each close the
+// screen is the one before that window, pixel for pixel.
+TEST_F(Fenster, SiebenVerschachtelteFensterPixelgenauZurueck) {
+  struct {
+    int fenster, text;
+  } folge[] = {{fenster_hauptschirm, 0},   {fenster_spieltagdruck, text_spieltagdruck}, {fenster_spielerliste, 0},
+               {fenster_urteile, 0},       {fenster_torarten, 0},                       {fenster_einfuegen, 0},
+               {fenster_beenden, 0}};
+  std::vector<std::vector<uint8_t>> vorher;
+  for (auto f : folge) {
+    vorher.push_back(flaeche());
+    VWOPEN(f.fenster, f.text);
+    ASSERT_NE(flaeche(), vorher.back()) << f.fenster;
+  }
+  for (int i = 6; i >= 0; --i) {
+    VWCLOSE(folge[i].fenster);
+    EXPECT_EQ(flaeche(), vorher[i]) << folge[i].fenster;
+  }
+  // and again, so that every slot's save is read over one written before
+  for (auto f : folge) VWOPEN(f.fenster, 0);
+  for (int i = 6; i >= 0; --i) VWCLOSE(folge[i].fenster);
+  EXPECT_EQ(flaeche(), vorher[0]);
+}
+
+// A window comes back with one read, its shadow's area with it, and the
+// one opened last with none (the transfer buffer still holds its save); a
+// read that fails puts nothing back (no stale strip is drawn), and the
+// window stays.
+TEST_F(Fenster, EinFensterKommtMitEinemLesenZurueck) {
+  auto vorher = flaeche();
+  VWOPEN(fenster_tabelle, 0);  // rows 1-22, columns 2-58, shadowed
+  auto mit_a = flaeche();
+  VWOPEN(fenster_spieltagdruck, text_spieltagdruck);
+  auto mit_b = flaeche();
+  VWOPEN(fenster_beenden, 0);
+  dos_stoerung_setzen(DOS_STOER_LESEN, 2, 0);  // the second read from now fails
+  VWCLOSE(fenster_beenden);                    // no read
+  EXPECT_EQ(flaeche(), mit_b);
+  VWCLOSE(fenster_spieltagdruck);  // the first
+  EXPECT_EQ(flaeche(), mit_a);
+  VWCLOSE(fenster_tabelle);  // the second
+  EXPECT_EQ(flaeche(), mit_a);
+  EXPECT_NE(mit_a, vorher);
+  EXPECT_NE(mit_b, mit_a);
+  for (int s = 0; s <= actfnr_max; ++s) EXPECT_EQ(actfnr_v[s], -1);  // the slots free all the same
+  VWOPEN(fenster_tabelle, 0);
+  VWCLOSE(fenster_tabelle);
+  EXPECT_EQ(flaeche(), mit_a);  // what stood there when it opened
+}
+
+// The screen under the window that could not be saved, for the end below.
+std::vector<uint8_t> schirm_davor;
+
+// The end of the program in the child of the test below: whether the screen
+// is the one under the window, and the message in the message row.
+void ende_mit_schirmvergleich(int status) {
+  std::fprintf(stderr, "Schirm %s, Meldung \"%s\"\n",
+               ueber_der_meldungszeile_gleich(flaeche(), schirm_davor) ? "wie davor" : "anders",
+               schirmtext(29, 1, 38).c_str());
+  std::fflush(stderr);
+  std::_Exit(status);
+}
+
+// A window whose save cannot be written or whose swap file cannot be made
+// ends the program as ever: the message, the orderly end with status 1; the
+// screen is the one under that window and its shadow, nothing of them is
+// left standing (a block's text beyond its window would stay, as it stays
+// after a close: here they lie inside).
+TEST_F(Fenster, WasNichtAusgelagertWirdBleibtNichtStehen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct {
+    const char* was;
+    int offen;  // windows open before
+    int text;   // the block of the window that fails
+    int art, nach;
+  } faelle[] = {
+      {"die Datei nicht anlegbar beim ersten Fenster", 0, text_spieltagdruck, DOS_STOER_OEFFNEN, 1},
+      {"das siebte Fenster nicht schreibbar", 6, text_spieltagdruck, DOS_STOER_SCHREIBEN, 1},
+      {"die Platte voll beim vierten Fenster", 3, 0, DOS_STOER_VOLL, 1},
+  };
+  int fenster[] = {fenster_hauptschirm, fenster_urteile,  fenster_tabelle,      fenster_start,
+                   fenster_kalender,    fenster_datum,    fenster_spieltagdruck};
+  for (auto& f : faelle) {
+    EXPECT_EXIT(
+        {
+          for (int i = 0; i < f.offen; ++i) VWOPEN(fenster[i], 0);
+          schirm_davor = flaeche();
+          anzeige_ende_setzen(ende_mit_schirmvergleich);
+          dos_stoerung_setzen(f.art, f.nach, 0);
+          VWOPEN(fenster[f.offen], f.text);
+        },
+        ::testing::ExitedWithCode(1),
+        "tabelle: Fensterspeicher: Arbeitsdateien nicht schreibbar\nSchirm wie davor, Meldung \"Nicht mehr "
+        "genügend Speicherplatz frei\"")
+        << f.was;
+  }
 }
 
 // The window-text file: every damage is found before anything of it is used.

@@ -1,5 +1,6 @@
 // The help viewer and the file selector.
 #include "../../src/ui/dateiwahl.h"
+#include "../../src/ui/fenster.h"
 #include "../../src/ui/hilfe.h"
 
 #include <gtest/gtest.h>
@@ -193,10 +194,13 @@ TEST_F(Dateiauswahl, EineNichtLesbareNamenslisteEndetWieEsc) {
   char dname[datlgth + 13] = "";
   skript("");
   EXPECT_EQ(meldungszeile([&] { EXPECT_EQ(name_ausw(dname, 0), 0); }).substr(0, 31), " Fehler beim Suchen der Dateien");
-  // In the dialog: its window opens three swap files, the listing at the start
+  // In the dialog: its window opens no file (the swap file is open from the
+  // first window of the run on, this one here), the listing at the start
   // creates and reads the name files four times, and Tab lists again (four
-  // more); the twelfth opening is the list's own.
-  dos_stoerung_setzen(DOS_STOER_OEFFNEN, 12, 0);
+  // more); the ninth opening is the list's own.
+  VWOPEN(fenster_dateiwahl, 0);
+  VWCLOSE(fenster_dateiwahl);
+  dos_stoerung_setzen(DOS_STOER_OEFFNEN, 9, 0);
   std::string pfad = neues_verzeichnis("nl") + "/m.txt";
   skript("taste Tab\nschirm " + pfad + "\n");  // the screen is read while the message stands
   EXPECT_EQ(waehlen_ohne_skript(), 27);         // and no further key is waited for
