@@ -191,7 +191,20 @@ std::vector<ex_erzeugnis> csv_erzeugnisse(const saison_export& s, bool mit_bom) 
 }
 
 std::vector<ex_datei> csv_dateien(const saison_export& s, bool mit_bom) {
+  // room for each file at once: a row takes less than 100 bytes
+  size_t spiele = 0, tore = 0, karten = 0, tabellen = 0, spieler = s.torschuetzen.size();
+  for (const ex_spieltag& t : s.spieltage) {
+    spiele += t.spiele.size();
+    tabellen += t.tabelle.size();
+    for (const ex_spiel& p : t.spiele) {
+      tore += p.tore_heim_liste.size() + p.tore_gast_liste.size();
+      karten += p.karten_heim.size() + p.karten_gast.size();
+    }
+  }
+  for (const ex_mannschaft& m : s.mannschaften) spieler += m.spieler.size();
+  const size_t zeilen[] = {spiele, tore, karten, tabellen, spieler, s.entscheidungen.size()};
   std::vector<ex_datei> d;
-  for (const ex_erzeugnis& e : csv_erzeugnisse(s, mit_bom)) d.push_back(host_datei_machen(e));
+  std::vector<ex_erzeugnis> erzeugt = csv_erzeugnisse(s, mit_bom);
+  for (size_t i = 0; i < erzeugt.size(); ++i) d.push_back(host_datei_machen(erzeugt[i], 4096 + 100 * zeilen[i]));
   return d;
 }

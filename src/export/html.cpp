@@ -558,7 +558,7 @@ std::vector<ex_erzeugnis> html_erzeugnisse(const saison_export& s) {
 
 std::vector<ex_datei> html_seiten(const saison_export& s) {
   std::vector<ex_datei> seiten;
-  for (const ex_erzeugnis& e : html_erzeugnisse(s)) seiten.push_back(host_datei_machen(e));
+  for (const ex_erzeugnis& e : html_erzeugnisse(s)) seiten.push_back(host_datei_machen(e, 65536));
   return seiten;
 }
 

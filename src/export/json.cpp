@@ -265,4 +265,13 @@ ex_erzeugnis json_erzeugnis(const saison_export& s) {
   return {"saison.json", [&s](host_ausgabe& aus) { json_schreiben(s, aus); }};
 }
 
-ex_datei json_datei(const saison_export& s) { return host_datei_machen(json_erzeugnis(s)); }
+ex_datei json_datei(const saison_export& s) {
+  // room for the whole file at once: a goal or caution takes about 150 bytes, a table row 200
+  size_t eintraege = s.torschuetzen.size() + 4 * s.mannschaften.size();
+  for (const ex_spieltag& t : s.spieltage) {
+    eintraege += t.tabelle.size() + t.spiele.size();
+    for (const ex_spiel& p : t.spiele)
+      eintraege += p.tore_heim_liste.size() + p.tore_gast_liste.size() + p.karten_heim.size() + p.karten_gast.size();
+  }
+  return host_datei_machen(json_erzeugnis(s), 65536 + 200 * eintraege);
+}

@@ -70,9 +70,9 @@ void host_ausgabe_text::fertig() {
   pos_ = puffer_;
 }
 
-host_datei host_datei_machen(const host_erzeugte_datei& d) {
+host_datei host_datei_machen(const host_erzeugte_datei& d, size_t vorrat) {
   host_datei f{d.name, {}};
-  host_ausgabe_text aus(f.inhalt);
+  host_ausgabe_text aus(f.inhalt, vorrat);
   d.machen(aus);
   aus.fertig();
   return f;
@@ -105,10 +105,20 @@ class datei_ausgabe final : public host_ausgabe {
 
  private:
   void platz_machen(size_t) override { leeren(); }
+  // A run as long as the buffer goes to the file as it is, after what the buffer holds.
+  void an_lang(const char* bytes, size_t n) override {
+    if (n < puffer_.size()) return host_ausgabe::an_lang(bytes, n);
+    leeren();
+    schreiben(bytes, n);
+  }
   void leeren() {
-    const char* p = puffer_.data();
-    while (!fehler_ && p < pos_) {
-      ssize_t w = ::write(fd_, p, static_cast<size_t>(pos_ - p));
+    schreiben(puffer_.data(), static_cast<size_t>(pos_ - puffer_.data()));
+    pos_ = puffer_.data();
+  }
+  void schreiben(const char* p, size_t n) {
+    const char* ende = p + n;
+    while (!fehler_ && p < ende) {
+      ssize_t w = ::write(fd_, p, static_cast<size_t>(ende - p));
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) {
         fehler_ = w < 0 ? errno : ENOSPC;
@@ -117,7 +127,6 @@ class datei_ausgabe final : public host_ausgabe {
         geschrieben_ += static_cast<size_t>(w);
       }
     }
-    pos_ = puffer_.data();
   }
   std::vector<char> puffer_;
   int fd_ = -1;

@@ -54,11 +54,13 @@ class host_ausgabe {
   ~host_ausgabe() = default;
   // Passes the buffer on to the target and makes room for at least `n` more bytes.
   virtual void platz_machen(size_t n) = 0;
+  // Appends n bytes that do not fit in the buffer's rest: by default into
+  // the buffer, made room for as often as it takes.
+  virtual void an_lang(const char* bytes, size_t n);
   char* pos_ = nullptr;   // the next byte's place in the buffer
   char* ende_ = nullptr;  // the buffer's end
 
  private:
-  void an_lang(const char* bytes, size_t n);
   void zahl_lang(long n);
 };
 
@@ -84,8 +86,8 @@ struct host_erzeugte_datei {
   std::function<void(host_ausgabe&)> machen;
 };
 
-// The bytes host_erzeugte_datei `d` makes, as a string.
-host_datei host_datei_machen(const host_erzeugte_datei& d);
+// The bytes host_erzeugte_datei `d` makes, as a string; `vorrat` as for host_ausgabe_text.
+host_datei host_datei_machen(const host_erzeugte_datei& d, size_t vorrat = 16384);
 
 // What a failed host_dateien_schreiben left.
 struct host_fehlschlag {
