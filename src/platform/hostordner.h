@@ -64,13 +64,14 @@ class host_ausgabe {
   void zahl_lang(long n);
 };
 
-// A file's bytes made into a string (for a file made in memory); the string
-// holds them all once fertig() has been called.
+// A file's bytes made into a string (for a file made in memory), which it
+// empties first; the string holds them all once fertig() has been called.
 class host_ausgabe_text final : public host_ausgabe {
  public:
   // `vorrat`: the bytes the file is expected to take, reserved at once.
   explicit host_ausgabe_text(std::string& ziel, size_t vorrat = 16384);
-  ~host_ausgabe_text();
+  ~host_ausgabe_text();  // fertig() first
+  // The bytes appended since the last call added to the string.
   void fertig();
 
  private:
