@@ -336,10 +336,18 @@ inline bool ganz_drin(int x, int y, int n) {
 #if defined(__SSE2__)
 #define GLYPHEN_SSE2 1
 
-// The eight pixels from oben and the eight below them, low and high half.
+// The eight pixels from oben and the eight below them, low and high half,
+// and back. The rows lie anywhere: the high half is stored through memcpy,
+// the same single instruction without a store of a misaligned double.
 inline __m128i zeilenpaar_lesen(const uint8_t* oben) {
   __m128d z = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(oben)));
   return _mm_castpd_si128(_mm_loadh_pd(z, reinterpret_cast<const double*>(oben + GRAFIK_BREITE)));
+}
+inline void zeilenpaar_schreiben(uint8_t* oben, __m128i z) {
+  double unten;
+  _mm_storeh_pd(&unten, _mm_castsi128_pd(z));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(oben), z);
+  std::memcpy(oben + GRAFIK_BREITE, &unten, 8);
 }
 
 // Two rows of a glyph in one register: `doppelt` holds the upper row's byte
@@ -350,8 +358,7 @@ inline void zeilenpaar_sse2(uint8_t* oben, __m128i doppelt, __m128i farben) {
   __m128i maske = _mm_cmpeq_epi8(_mm_and_si128(doppelt, bit), bit);
   __m128i z = zeilenpaar_lesen(oben);
   z = _mm_xor_si128(z, _mm_and_si128(_mm_xor_si128(z, farben), maske));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(oben), z);
-  _mm_storeh_pd(reinterpret_cast<double*>(oben + GRAFIK_BREITE), _mm_castsi128_pd(z));
+  zeilenpaar_schreiben(oben, z);
 }
 
 // What both ways do first: nothing for no copies, the copies cut by an edge
@@ -401,8 +408,7 @@ void glyphen_sse2(int x, int y, const uint8_t* bits, int farbe, int n) {
 [[gnu::target("avx2")]] inline void zeilenpaar_avx2(uint8_t* oben, __m128i maske, __m128i farben) {
   __m128i z = zeilenpaar_lesen(oben);
   z = _mm_blendv_epi8(z, farben, maske);
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(oben), z);
-  _mm_storeh_pd(reinterpret_cast<double*>(oben + GRAFIK_BREITE), _mm_castsi128_pd(z));
+  zeilenpaar_schreiben(oben, z);
 }
 
 // One cell from the masks of its rows 0-3, 4-7, 8-11 and 12-15.
