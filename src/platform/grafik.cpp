@@ -426,6 +426,13 @@ void glyphen_sse2(int x, int y, const uint8_t* bits, int farbe, int n) {
   }
 }
 
+// Pixel k of a row is bit 7 - k of its byte, four rows long: loaded from
+// memory, which costs one step less than building it.
+alignas(32) constexpr uint8_t pixelbits[32] = {
+    0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1, 0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1,
+    0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1, 0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1,
+};
+
 // The masks of the rows r to r + 3 of the glyph g2 (in both halves): 0xFF
 // where a bit is set. je_acht picks each row's byte eight times.
 [[gnu::target("avx2")]] inline __m256i vier_masken_avx2(__m256i g2, __m256i je_acht, __m256i bit, char r) {
@@ -440,14 +447,15 @@ void glyphen_sse2(int x, int y, const uint8_t* bits, int farbe, int n) {
   unsigned leer;
   if (!mitten_drin(x, y, bits, farbe, n, &g, &leer)) return;
   __m256i g2 = _mm256_broadcastsi128_si256(g);
-  const __m256i bit = _mm256_set1_epi64x(0x0102040810204080LL);  // pixel k: bit 7 - k
+  const __m256i bit = _mm256_load_si256(reinterpret_cast<const __m256i*>(pixelbits));
   // Rows 0 to 3, each byte eight times: the low half the first pair, the high half the second.
   const __m256i je_acht = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2,
                                            3, 3, 3, 3, 3, 3, 3, 3);
   __m256i m0 = vier_masken_avx2(g2, je_acht, bit, 0), m4 = vier_masken_avx2(g2, je_acht, bit, 4);
-  __m256i m8 = vier_masken_avx2(g2, je_acht, bit, 8), m12 = vier_masken_avx2(g2, je_acht, bit, 12);
-  __m128i farben = _mm_set1_epi8(static_cast<char>(farbe & 0x0F));
   int oben_leer = (leer & 0x0003) == 0x0003, unten_leer = (leer & 0xF000) == 0xF000;
+  __m256i m8 = vier_masken_avx2(g2, je_acht, bit, 8);
+  __m256i m12 = unten_leer ? _mm256_setzero_si256() : vier_masken_avx2(g2, je_acht, bit, 12);
+  __m128i farben = _mm_set1_epi8(static_cast<char>(farbe & 0x0F));
   uint8_t* p = &grafik_flaeche[y][x];
   if (n == 1) {  // the usual case, without the loop: a tenth faster
     zelle_avx2(p, m0, m4, m8, m12, farben, oben_leer, unten_leer);
