@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -51,6 +50,7 @@ Schrift zeilenschrift() {
   return s;
 }
 
+// The whole surface in one colour, or for -1 in a pattern of all sixteen.
 void flaeche_fuellen(int hintergrund) {
   for (int y = 0; y < GRAFIK_HOEHE; ++y)
     for (int x = 0; x < GRAFIK_BREITE; ++x)
