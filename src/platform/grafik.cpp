@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstring>
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "anzeige.h"
@@ -308,6 +308,204 @@ void punktzeilen8(int x, int y, const uint8_t* bits, int n, int farbe) {
     gemalt = true;
   }
   if (gemalt) ++grafik_stand;
+}
+
+namespace {
+
+// The copies of glyphen8x16 that reach past an edge of the surface, or all of
+// them where no vector path is built: clipped pixel by pixel.
+[[gnu::noinline]] void glyphen8x16_am_rand(int x, int y, const uint8_t* bits, int farbe, int n) {
+  for (int i = 0; i < n; ++i, x += 8) punktzeilen8(x, y, bits, 16, farbe);
+}
+
+// Whether n glyphs from (x, y) on lie wholly inside the surface.
+inline bool ganz_drin(int x, int y, int n) {
+  unsigned ux = static_cast<unsigned>(x);
+  return ux <= GRAFIK_BREITE - 8u && static_cast<unsigned>(y) <= GRAFIK_HOEHE - 16u &&
+         static_cast<unsigned>(n) <= (GRAFIK_BREITE - ux) / 8;
+}
+
+// The ways glyphen8x16 paints inside the surface. Both get every mask from
+// one load of the glyph, without a table: a load from a table between the
+// stores into the surface stalls far more often than the arithmetic costs.
+// What a cell then costs is mostly its stores, so the two rows at the top and
+// the four at the bottom, blank in nearly every letter, are skipped when
+// blank; a test on every row would be mispredicted from one glyph to the
+// next. A blank glyph paints nothing and leaves grafik_stand alone, as
+// punktzeilen8 does.
+#if defined(__SSE2__)
+#define GLYPHEN_SSE2 1
+
+// The eight pixels from oben and the eight below them, low and high half,
+// and back. The rows lie anywhere: the high half is stored through memcpy,
+// the same single instruction without a store of a misaligned double.
+inline __m128i zeilenpaar_lesen(const uint8_t* oben) {
+  __m128d z = _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(oben)));
+  return _mm_castpd_si128(_mm_loadh_pd(z, reinterpret_cast<const double*>(oben + GRAFIK_BREITE)));
+}
+inline void zeilenpaar_schreiben(uint8_t* oben, __m128i z) {
+  double unten;
+  _mm_storeh_pd(&unten, _mm_castsi128_pd(z));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(oben), z);
+  std::memcpy(oben + GRAFIK_BREITE, &unten, 8);
+}
+
+// Two rows of a glyph in one register: `doppelt` holds the upper row's byte
+// in its low eight bytes and the lower row's in its high eight. Each pixel
+// whose bit is set takes the colour, the rest keep what the surface had.
+inline void zeilenpaar_sse2(uint8_t* oben, __m128i doppelt, __m128i farben) {
+  const __m128i bit = _mm_set_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+  __m128i maske = _mm_cmpeq_epi8(_mm_and_si128(doppelt, bit), bit);
+  __m128i z = zeilenpaar_lesen(oben);
+  z = _mm_xor_si128(z, _mm_and_si128(_mm_xor_si128(z, farben), maske));
+  zeilenpaar_schreiben(oben, z);
+}
+
+// What both ways do first: nothing for no copies, the copies cut by an edge
+// pixel by pixel, nothing for a blank glyph; else 1 with the glyph in *g and
+// its blank rows in *leer (bit i for row i).
+inline bool mitten_drin(int x, int y, const uint8_t* bits, int farbe, int n, __m128i* g, unsigned* leer) {
+  if (n <= 0) return false;
+  if (!ganz_drin(x, y, n)) {
+    glyphen8x16_am_rand(x, y, bits, farbe, n);
+    return false;
+  }
+  *g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bits));
+  *leer = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(*g, _mm_setzero_si128())));
+  return *leer != 0xFFFF;
+}
+
+// Any x86-64: each row's byte spread over eight bytes by unpacking.
+void glyphen_sse2(int x, int y, const uint8_t* bits, int farbe, int n) {
+  __m128i g;
+  unsigned leer;
+  if (!mitten_drin(x, y, bits, farbe, n, &g, &leer)) return;
+  __m128i farben = _mm_set1_epi8(static_cast<char>(farbe & 0x0F));
+  __m128i oben8 = _mm_unpacklo_epi8(g, g), unten8 = _mm_unpackhi_epi8(g, g);              // each byte twice
+  __m128i z0 = _mm_unpacklo_epi16(oben8, oben8), z4 = _mm_unpackhi_epi16(oben8, oben8);  // four times
+  __m128i z8 = _mm_unpacklo_epi16(unten8, unten8), z12 = _mm_unpackhi_epi16(unten8, unten8);
+  int oben_leer = (leer & 0x0003) == 0x0003, unten_leer = (leer & 0xF000) == 0xF000;
+  uint8_t* p = &grafik_flaeche[y][x];
+  for (int i = 0; i < n; ++i, p += 8) {  // eight times: one pair of rows
+    if (!oben_leer) zeilenpaar_sse2(p, _mm_unpacklo_epi32(z0, z0), farben);
+    zeilenpaar_sse2(p + 2 * GRAFIK_BREITE, _mm_unpackhi_epi32(z0, z0), farben);
+    zeilenpaar_sse2(p + 4 * GRAFIK_BREITE, _mm_unpacklo_epi32(z4, z4), farben);
+    zeilenpaar_sse2(p + 6 * GRAFIK_BREITE, _mm_unpackhi_epi32(z4, z4), farben);
+    zeilenpaar_sse2(p + 8 * GRAFIK_BREITE, _mm_unpacklo_epi32(z8, z8), farben);
+    zeilenpaar_sse2(p + 10 * GRAFIK_BREITE, _mm_unpackhi_epi32(z8, z8), farben);
+    if (!unten_leer) {
+      zeilenpaar_sse2(p + 12 * GRAFIK_BREITE, _mm_unpacklo_epi32(z12, z12), farben);
+      zeilenpaar_sse2(p + 14 * GRAFIK_BREITE, _mm_unpackhi_epi32(z12, z12), farben);
+    }
+  }
+  grafik_stand += static_cast<unsigned>(n);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define GLYPHEN_AVX2 1
+
+// As zeilenpaar_sse2, with the mask ready (0xFF where a bit is set).
+[[gnu::target("avx2")]] inline void zeilenpaar_avx2(uint8_t* oben, __m128i maske, __m128i farben) {
+  __m128i z = zeilenpaar_lesen(oben);
+  z = _mm_blendv_epi8(z, farben, maske);
+  zeilenpaar_schreiben(oben, z);
+}
+
+// One cell from the masks of its rows 0-3, 4-7, 8-11 and 12-15.
+[[gnu::target("avx2")]] inline void zelle_avx2(uint8_t* z, __m256i m0, __m256i m4, __m256i m8, __m256i m12,
+                                               __m128i farben, int oben_leer, int unten_leer) {
+  if (!oben_leer) zeilenpaar_avx2(z, _mm256_castsi256_si128(m0), farben);
+  zeilenpaar_avx2(z + 2 * GRAFIK_BREITE, _mm256_extracti128_si256(m0, 1), farben);
+  zeilenpaar_avx2(z + 4 * GRAFIK_BREITE, _mm256_castsi256_si128(m4), farben);
+  zeilenpaar_avx2(z + 6 * GRAFIK_BREITE, _mm256_extracti128_si256(m4, 1), farben);
+  zeilenpaar_avx2(z + 8 * GRAFIK_BREITE, _mm256_castsi256_si128(m8), farben);
+  zeilenpaar_avx2(z + 10 * GRAFIK_BREITE, _mm256_extracti128_si256(m8, 1), farben);
+  if (!unten_leer) {
+    zeilenpaar_avx2(z + 12 * GRAFIK_BREITE, _mm256_castsi256_si128(m12), farben);
+    zeilenpaar_avx2(z + 14 * GRAFIK_BREITE, _mm256_extracti128_si256(m12, 1), farben);
+  }
+}
+
+// Pixel k of a row is bit 7 - k of its byte, four rows long: loaded from
+// memory, which costs one step less than building it.
+alignas(32) constexpr uint8_t pixelbits[32] = {
+    0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1, 0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1,
+    0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1, 0x80, 0x40, 0x20, 0x10, 8, 4, 2, 1,
+};
+
+// The masks of the rows r to r + 3 of the glyph g2 (in both halves): 0xFF
+// where a bit is set. je_acht picks each row's byte eight times.
+[[gnu::target("avx2")]] inline __m256i vier_masken_avx2(__m256i g2, __m256i je_acht, __m256i bit, char r) {
+  __m256i zeilen = _mm256_shuffle_epi8(g2, _mm256_add_epi8(je_acht, _mm256_set1_epi8(r)));
+  return _mm256_cmpeq_epi8(_mm256_and_si256(zeilen, bit), bit);
+}
+
+// Processors with AVX2, about a fifth faster: four rows' masks in one
+// register from one shuffle, and a blend instead of three logic steps.
+[[gnu::target("avx2")]] void glyphen_avx2(int x, int y, const uint8_t* bits, int farbe, int n) {
+  __m128i g;
+  unsigned leer;
+  if (!mitten_drin(x, y, bits, farbe, n, &g, &leer)) return;
+  __m256i g2 = _mm256_broadcastsi128_si256(g);
+  const __m256i bit = _mm256_load_si256(reinterpret_cast<const __m256i*>(pixelbits));
+  // Rows 0 to 3, each byte eight times: the low half the first pair, the high half the second.
+  const __m256i je_acht = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2,
+                                           3, 3, 3, 3, 3, 3, 3, 3);
+  __m256i m0 = vier_masken_avx2(g2, je_acht, bit, 0), m4 = vier_masken_avx2(g2, je_acht, bit, 4);
+  int oben_leer = (leer & 0x0003) == 0x0003, unten_leer = (leer & 0xF000) == 0xF000;
+  __m256i m8 = vier_masken_avx2(g2, je_acht, bit, 8);
+  __m256i m12 = unten_leer ? _mm256_setzero_si256() : vier_masken_avx2(g2, je_acht, bit, 12);
+  __m128i farben = _mm_set1_epi8(static_cast<char>(farbe & 0x0F));
+  uint8_t* p = &grafik_flaeche[y][x];
+  if (n == 1) {  // the usual case, without the loop: a tenth faster
+    zelle_avx2(p, m0, m4, m8, m12, farben, oben_leer, unten_leer);
+  } else {
+    for (int i = 0; i < n; ++i, p += 8) zelle_avx2(p, m0, m4, m8, m12, farben, oben_leer, unten_leer);
+  }
+  grafik_stand += static_cast<unsigned>(n);
+}
+#endif
+#endif
+
+// The fastest way this processor has, found once at start. Until then (a
+// glyph painted while the program's statics are still being set up) SSE2.
+int schnellster_weg() {
+#if defined(GLYPHEN_AVX2)
+  __builtin_cpu_init();  // may run before the library's own initialisation
+  return __builtin_cpu_supports("avx2") ? 2 : 1;
+#elif defined(GLYPHEN_SSE2)
+  return 1;
+#else
+  return 0;
+#endif
+}
+const int glyphen_weg = schnellster_weg();
+
+}  // namespace
+
+void glyphen8x16(int x, int y, const uint8_t* bits, int farbe, int n) {
+#if defined(GLYPHEN_AVX2)
+  if (glyphen_weg != 2) [[unlikely]]
+    return glyphen_sse2(x, y, bits, farbe, n);
+  glyphen_avx2(x, y, bits, farbe, n);
+#elif defined(GLYPHEN_SSE2)
+  glyphen_sse2(x, y, bits, farbe, n);
+#else
+  glyphen8x16_am_rand(x, y, bits, farbe, n);
+#endif
+}
+
+int glyphen8x16_wege() { return schnellster_weg(); }
+
+void glyphen8x16_auf_weg(int weg, int x, int y, const uint8_t* bits, int farbe, int n) {
+#if defined(GLYPHEN_AVX2)
+  if (weg == 2 && glyphen8x16_wege() == 2) return glyphen_avx2(x, y, bits, farbe, n);
+#endif
+#if defined(GLYPHEN_SSE2)
+  if (weg == 1) return glyphen_sse2(x, y, bits, farbe, n);
+#endif
+  (void)weg;
+  glyphen8x16_am_rand(x, y, bits, farbe, n);
 }
 
 void line(int x1, int y1, int x2, int y2) {

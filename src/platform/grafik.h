@@ -71,6 +71,17 @@ inline int getpixel(int x, int y) {
 void punktzeile8(int x, int y, uint8_t bits, int farbe);
 // n such rows from (x, y) down, row i from bits[i]: a whole glyph in one call.
 void punktzeilen8(int x, int y, const uint8_t* bits, int n, int farbe);
+// n copies side by side of a 16-row glyph, the first at (x, y): the text
+// cells, the program's most frequent painting. Pixel for pixel what n calls
+// punktzeilen8(x + 8 * i, y, bits, 16, farbe) paint, only faster.
+void glyphen8x16(int x, int y, const uint8_t* bits, int farbe, int n);
+// The ways glyphen8x16 can paint inside the surface on this processor: 0
+// only pixel row by pixel row, 1 also with SSE2, 2 also with AVX2. The
+// fastest is chosen when the program is loaded.
+int glyphen8x16_wege();
+// glyphen8x16 painted one given way (0 to glyphen8x16_wege()), for the tests
+// that compare each way with the plain painting.
+void glyphen8x16_auf_weg(int weg, int x, int y, const uint8_t* bits, int farbe, int n);
 
 void line(int x1, int y1, int x2, int y2);             // both end points drawn
 void rectangle(int links, int oben, int rechts, int unten);

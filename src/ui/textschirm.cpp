@@ -54,8 +54,7 @@ int lies_zeichensatz() {
 }
 
 void wr_char(int bszl, int bssp, unsigned char Zeichen, int Farbe, int Wdh) {
-  for (int i = 1; i <= Wdh; ++i, ++bssp)
-    punktzeilen8(bssp * 8, bszl * 16, chset + Zeichen * 16, 16, Farbe);
+  glyphen8x16(bssp * 8, bszl * 16, chset + Zeichen * 16, Farbe, Wdh);
 }
 
 void wr_str(int zl, int sp, int m_sp, int color, const char* m) {
