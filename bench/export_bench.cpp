@@ -1,13 +1,14 @@
 // Speed of the season export over a league of 18 teams and 40 match days
 // whose goal and caution blocks are all full: from the league loaded to
-// every file of the export written (web pages, CSV files, JSON). Floor:
+// every file of the export written (web pages, CSV files, JSON), the way
+// `--export` writes them (each file's bytes made while it is written). Floor:
 // reading the export's inputs (the match-day file and the player file, each
 // whole in one read; the league file was read before either) and writing
 // the same bytes into the same files (each opened, truncated, written in one
 // write(), closed). Both write to a folder in memory where the host has one
 // (/dev/shm), so that the figure is the program's work and not the disk's;
-// the parts are reported beside: gathering the season, making the files'
-// bytes, writing them.
+// the parts are reported beside: gathering the season, making and writing
+// the files' bytes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,35 +86,36 @@ void ordner_pruefen(const std::string& ziel, const std::vector<ex_datei>& dateie
 }
 
 struct teile {
-  double sammeln, machen, schreiben;
-  double html, csv, json;  // the parts of making: each writer's
-  size_t bytes;            // written in all
+  double sammeln, schreiben;  // gathering the season; making the files' bytes as they are written
 };
 
-// One export into `ziel`; the files it wrote in *gemacht when asked.
-teile exportieren(const std::string& ziel, std::vector<ex_datei>* gemacht = nullptr) {
+// The export's files, made whole in memory: the bytes the floor writes and
+// the folder is checked against (not timed).
+std::vector<ex_datei> dateien_im_speicher() {
+  saisonbild b;
+  saison_export s;
+  if (!saison_lesen(&b) || !saison_sammeln(b, &s)) aufgeben("die Saison ist nicht lesbar");
+  std::vector<ex_datei> dateien = html_seiten(s);
+  for (ex_datei& d : csv_dateien(s)) dateien.push_back(std::move(d));
+  dateien.push_back(json_datei(s));
+  return dateien;
+}
+
+// One export into `ziel` as `--export` makes it: the season gathered, then
+// each file's bytes made while it is written, through the host folder's one
+// buffer (no file held whole).
+teile exportieren(const std::string& ziel) {
   auto a = uhr_t::now();
   saisonbild b;
   saison_export s;
   if (!saison_lesen(&b) || !saison_sammeln(b, &s)) aufgeben("die Saison ist nicht lesbar");
   double sammeln = ms_seit(a);
   a = uhr_t::now();
-  std::vector<ex_datei> dateien = html_seiten(s);
-  double html = ms_seit(a);
-  auto teil = uhr_t::now();
-  for (ex_datei& d : csv_dateien(s)) dateien.push_back(std::move(d));
-  double csv = ms_seit(teil);
-  teil = uhr_t::now();
-  dateien.push_back(json_datei(s));
-  double json = ms_seit(teil);
-  double machen = ms_seit(a);
-  size_t bytes = 0;
-  for (const ex_datei& d : dateien) bytes += d.inhalt.size();
-  a = uhr_t::now();
-  if (!host_dateien_schreiben(ziel, dateien)) aufgeben("der Zielordner ist nicht schreibbar");
-  double schreiben = ms_seit(a);
-  if (gemacht) *gemacht = std::move(dateien);
-  return {sammeln, machen, schreiben, html, csv, json, bytes};
+  std::vector<ex_erzeugnis> dateien = html_erzeugnisse(s);
+  for (ex_erzeugnis& d : csv_erzeugnisse(s)) dateien.push_back(std::move(d));
+  dateien.push_back(json_erzeugnis(s));
+  if (!host_dateien_schreiben(ziel, dateien, html_fremde_seiten(s))) aufgeben("der Zielordner ist nicht schreibbar");
+  return {sammeln, ms_seit(a)};
 }
 
 void Export(benchmark::State& st) {
@@ -129,14 +131,15 @@ void Export(benchmark::State& st) {
   // Once beforehand: the files and bytes the floor writes, and the check
   // that the floor leaves the folder as the export does.
   std::filesystem::remove_all(ziel);
-  std::vector<ex_datei> dateien;
-  exportieren(ziel, &dateien);
+  const std::vector<ex_datei> dateien = dateien_im_speicher();
+  exportieren(ziel);
   ordner_pruefen(ziel, dateien, "nach dem Export");
   nur_schreiben(ziel, dateien);
   ordner_pruefen(ziel, dateien, "nach dem Boden");
 
-  std::vector<double> boden, ganz, sammeln, machen, schreiben, html, csv, json;
+  std::vector<double> boden, ganz, sammeln, schreiben;
   size_t bytes = 0;
+  for (const ex_datei& d : dateien) bytes += d.inhalt.size();
   for (auto _ : st) {
     for (int i = 0; i < 15; ++i) {
       auto a = uhr_t::now();
@@ -147,12 +150,7 @@ void Export(benchmark::State& st) {
       teile t = exportieren(ziel);
       ganz.push_back(ms_seit(a));
       sammeln.push_back(t.sammeln);
-      machen.push_back(t.machen);
       schreiben.push_back(t.schreiben);
-      html.push_back(t.html);
-      csv.push_back(t.csv);
-      json.push_back(t.json);
-      bytes = t.bytes;
     }
   }
   ordner_pruefen(ziel, dateien, "nach den Läufen");
@@ -161,11 +159,7 @@ void Export(benchmark::State& st) {
   st.counters["ms_lesen_und_schreiben"] = b;
   st.counters["ms_export"] = median(ganz);
   st.counters["ms_sammeln"] = median(sammeln);
-  st.counters["ms_dateien_machen"] = median(machen);
-  st.counters["ms_schreiben"] = median(schreiben);
-  st.counters["ms_html"] = median(html);
-  st.counters["ms_csv"] = median(csv);
-  st.counters["ms_json"] = median(json);
+  st.counters["ms_machen_und_schreiben"] = median(schreiben);
   st.counters["dateien"] = static_cast<double>(dateien.size());
   st.counters["verhaeltnis"] = median(ganz) / b;
   // what the files hold against what was read: the export writes many times the bytes it reads
