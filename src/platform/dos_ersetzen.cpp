@@ -499,6 +499,7 @@ int benennen_ohne_ersetzen(const std::string& neu, const std::string& ziel) {
 namespace dos_intern {
 
 void stand_beim_oeffnen(const std::string& host, int fd) {
+  if (nur_lesen) return;  // nothing is written in read-only use: no state is ever asked for
   std::string k = schluessel(host), inhalt;
   if (bekannt.count(k)) return;
   if (fd_ganz_lesen(fd, &inhalt)) bekannt[k] = stand_von(inhalt);  // unread, it stays unknown
