@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
   setgraphmode(VGAHI);
   init();
   Def_Cur(-1, -1);
+  // the commands without a window draw no icon and print nothing: they need neither file
+  if (plattform_nur_pruefen()) staffel_pruefen_und_enden();
+  if (plattform_nur_export()) staffel_exportieren_und_enden();
   if (!load_all_icons()) {
     const char* text = "Icondatei nicht gefunden oder Fehler beim Laden";
     fehler_ausgeben(text);
@@ -51,8 +54,6 @@ int main(int argc, char** argv) {
     prg_abbruch();
   }
   load_anf_treiber();  // without one the program still starts: every control code then sends zero bytes
-  if (plattform_nur_pruefen()) staffel_pruefen_und_enden();
-  if (plattform_nur_export()) staffel_exportieren_und_enden();
   first_dat_dir();
   h_menue();
 }
