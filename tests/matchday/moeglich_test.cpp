@@ -206,6 +206,53 @@ TEST(Moeglich, EntscheidungenUndNichtGezaehlteMannschaft) {
   EXPECT_EQ(s.teams[1].max_punkte, 6 - 3 + 3 * 3);
 }
 
+TEST(Moeglich, SpaeteSaisonAusDenSpieltagen) {
+  // random double round robins of 3 to 6 teams with up to 8 games not
+  // played yet, stored up to 9 to a match day: the open games are those not
+  // played in their direction, and the places those of every outcome
+  std::mt19937 zufall(2026);
+  for (int fall = 0; fall < 300; ++fall) {
+    int n = 3 + static_cast<int>(zufall() % 4);
+    std::vector<offenes_spiel> alle;
+    for (int h = 0; h < n; ++h)
+      for (int g = 0; g < n; ++g)
+        if (h != g) alle.push_back({h, g});
+    std::shuffle(alle.begin(), alle.end(), zufall);
+    size_t offen_bleiben = std::min(alle.size(), static_cast<size_t>(zufall() % 9));
+    std::vector<offenes_spiel> offen(alle.end() - static_cast<long>(offen_bleiben), alle.end());
+    std::vector<int> punkte(static_cast<size_t>(n), 0);
+    std::vector<spieltag_kopf> tage;
+    std::vector<manergb> tag;
+    for (size_t i = 0; i + offen_bleiben < alle.size(); ++i) {
+      int t1 = static_cast<int>(zufall() % 4), t2 = static_cast<int>(zufall() % 4);
+      tag.push_back(spiel(alle[i].heim, alle[i].gast, t1, t2));
+      punkte[static_cast<size_t>(alle[i].heim)] += t1 > t2 ? 3 : t1 == t2;
+      punkte[static_cast<size_t>(alle[i].gast)] += t2 > t1 ? 3 : t1 == t2;
+      if (tag.size() == 9 || zufall() % 3 == 0) tage.push_back(kopf(tag)), tag.clear();
+    }
+    if (!tag.empty()) tage.push_back(kopf(tag));
+    moeglich_stand s = moeglich_nach(tage, static_cast<int>(tage.size()), regeln(n));
+    std::sort(offen.begin(), offen.end(), [](const offenes_spiel& a, const offenes_spiel& b) {
+      return a.heim != b.heim ? a.heim < b.heim : a.gast < b.gast;
+    });
+    ASSERT_EQ(s.offen, offen) << "Fall " << fall;
+    EXPECT_FALSE(s.mehrfach_getroffen);
+    std::vector<platzspanne> soll = alle_ausgaenge(punkte, offen);
+    ASSERT_EQ(s.teams.size(), static_cast<size_t>(n));
+    for (int t = 0; t < n; ++t) {
+      const team_moeglich& m = s.teams[static_cast<size_t>(t)];
+      int eigene = 0;
+      for (const offenes_spiel& o : offen) eigene += o.heim == t || o.gast == t;
+      EXPECT_EQ(m.punkte, punkte[static_cast<size_t>(t)]) << "Fall " << fall;
+      EXPECT_EQ(m.max_punkte, punkte[static_cast<size_t>(t)] + 3 * eigene) << "Fall " << fall;
+      EXPECT_EQ(m.bester_platz, soll[static_cast<size_t>(t)].bester) << "Fall " << fall << ", " << zeigen(punkte, offen);
+      EXPECT_EQ(m.schlechtester_platz, soll[static_cast<size_t>(t)].schlechtester) << "Fall " << fall;
+      EXPECT_EQ(m.meister_sicher, soll[static_cast<size_t>(t)].schlechtester == 1);
+      EXPECT_EQ(m.abstieg_sicher, soll[static_cast<size_t>(t)].bester == n);
+    }
+  }
+}
+
 TEST(Moeglich, RandfaelleDerSaison) {
   // one team: first and not down, whatever
   moeglich_stand s = moeglich_nach({}, 0, regeln(1));
