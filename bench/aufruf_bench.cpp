@@ -27,6 +27,7 @@
 
 #include "../tests/testhilfe.h"
 #include "../tests/volle_saison.h"
+#include "messen.h"
 
 namespace {
 
@@ -34,11 +35,6 @@ namespace {
 [[noreturn]] void aufgeben(const std::string& warum) {
   std::fprintf(stderr, "bench_aufruf: %s\n", warum.c_str());
   std::exit(1);
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 struct lauf {

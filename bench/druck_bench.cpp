@@ -39,6 +39,7 @@
 #include "../src/print/treiber.h"
 #include "../tests/liga_bau.h"
 #include "../tests/testhilfe.h"
+#include "messen.h"
 
 using namespace liga_bau;
 
@@ -60,22 +61,8 @@ void liga(int tage) {
   if (!load_stfl_pfad("C:\\LAUF.STL")) aufgeben("die Staffel lädt nicht");
 }
 
-using uhr_t = std::chrono::steady_clock;
-
 double ms_zwischen(uhr_t::time_point von, uhr_t::time_point bis) {
   return std::chrono::duration<double, std::milli>(bis - von).count();
-}
-
-template <class F>
-double ms(F tun) {
-  auto a = uhr_t::now();
-  tun();
-  return ms_zwischen(a, uhr_t::now());
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 // A fresh, empty file behind the port; whatever was open before is closed first.

@@ -32,20 +32,13 @@
 #include "../src/platform/dos.h"
 #include "../src/platform/hostordner.h"
 #include "volle_liga.h"
+#include "messen.h"
 
 namespace {
 
 [[noreturn]] void aufgeben(const std::string& warum) {
   std::fprintf(stderr, "bench_export: %s\n", warum.c_str());
   std::exit(1);
-}
-
-using uhr_t = std::chrono::steady_clock;
-double ms_seit(uhr_t::time_point a) { return std::chrono::duration<double, std::milli>(uhr_t::now() - a).count(); }
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 // The floor's reading: the files opened, each read whole in one call, closed.

@@ -17,22 +17,9 @@
 
 #include "../src/matchday/moeglich.h"
 #include "../src/matchday/tabelle.h"
+#include "messen.h"
 
 namespace {
-
-using uhr_t = std::chrono::steady_clock;
-
-template <class F>
-double ms(F tun) {
-  auto a = uhr_t::now();
-  tun();
-  return std::chrono::duration<double, std::milli>(uhr_t::now() - a).count();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 // A double round robin of n teams (n even), the second half the first with
 // home and away swapped; results of teams of equal strength.

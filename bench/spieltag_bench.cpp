@@ -24,6 +24,7 @@
 #include "../tests/liga_bau.h"
 #include "../tests/szenario/lauf.h"
 #include "../tests/testhilfe.h"
+#include "messen.h"
 
 using namespace liga_bau;
 
@@ -35,13 +36,6 @@ void liga(int tage) {
   datei_schreiben(laufwerk_c() + "/LAUF.SPT", spieltagdatei(18, std::string(18, ' '), saison(18, tage)));
   datei_schreiben(laufwerk_c() + "/LAUF.SPR", spielerdatei(18));
   if (!load_stfl_pfad("C:\\LAUF.STL")) std::abort();
-}
-
-template <class F>
-double ms(F tun) {
-  auto a = std::chrono::steady_clock::now();
-  tun();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
 }
 
 // The floor of a correction: the same bytes of the whole match-day file

@@ -34,6 +34,7 @@
 #include "../src/views/torschuetzen.h"
 #include "volle_liga.h"
 #include "../tests/testhilfe.h"
+#include "messen.h"
 
 
 namespace {
@@ -49,20 +50,6 @@ namespace {
 void liga() {
   volle_liga_schreiben(false);
   if (!load_stfl_pfad("C:\\LAUF.STL")) aufgeben("die Staffel lädt nicht");
-}
-
-using uhr_t = std::chrono::steady_clock;
-
-template <class F>
-double ms(F tun) {
-  auto a = uhr_t::now();
-  tun();
-  return std::chrono::duration<double, std::milli>(uhr_t::now() - a).count();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 // The floor: the match-day file opened, each of its records read whole, closed.
