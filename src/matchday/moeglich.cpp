@@ -23,6 +23,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "tabelle.h"
+
 namespace {
 
 using spielpaar = std::pair<int, int>;
@@ -560,13 +562,6 @@ int am_meisten_bis(const std::vector<int>& punkte, const std::vector<offenes_spi
   return dabei;
 }
 
-// Plus points of a game for the home and the away team.
-std::pair<int, int> punkte_des_spiels(int tore_heim, int tore_gast) {
-  if (tore_heim > tore_gast) return {3, 0};
-  if (tore_heim < tore_gast) return {0, 3};
-  return {1, 1};
-}
-
 }  // namespace
 
 std::vector<platzspanne> platzspannen(const std::vector<int>& punkte, const std::vector<offenes_spiel>& offen) {
@@ -598,7 +593,9 @@ moeglich_stand moeglich_nach(const std::vector<spieltag_kopf>& tage, int anzahl,
   auto gezaehlt = [&](int t) { return t >= 0 && t < teams && r.marken[t] != '*'; };
 
   int getroffen[18][18] = {};
-  std::vector<int> gesammelt(18, 0);  // plus points of the counted games
+  // the table after the last of the match days, as every table is computed:
+  // its plus points have the deductions up to that match day taken off
+  tabellenstand stand = leerer_stand();
   for (int k = 0; k < anzahl; ++k) {
     const spieltag_kopf& tag = tage[static_cast<size_t>(k)];
     int anz = std::clamp(tag.anz_paar, 0, max_paar + 1);
@@ -606,16 +603,12 @@ moeglich_stand moeglich_nach(const std::vector<spieltag_kopf>& tage, int anzahl,
       int h = tag.paare[i].mannr1, g = tag.paare[i].mannr2;
       if (gezaehlt(h) && gezaehlt(g) && h != g) ++getroffen[h][g];
     }
-    std::vector<wertungsspiel> spiele;
-    spiele_zaehlen(r, tag.paare, anz, k, &spiele);
-    for (const wertungsspiel& s : spiele) {
-      std::pair<int, int> p = punkte_des_spiels(s.tore_heim, s.tore_gast);
-      gesammelt[static_cast<size_t>(s.heim)] += p.first;
-      gesammelt[static_cast<size_t>(s.gast)] += p.second;
-    }
+    stand = tabelle_rechnen(stand, tag.paare, anz, k, r, nullptr);
   }
+  // the deductions of later match days, off the final points only
   std::vector<int> abzug_jetzt = anzahl > 0 ? abzuege_bis(teams, anzahl - 1, r.entscheidungen) : std::vector<int>(static_cast<size_t>(teams), 0);
-  std::vector<int> abzug_alle = abzuege_bis(teams, INT_MAX, r.entscheidungen);
+  std::vector<int> abzug_spaeter = abzuege_bis(teams, INT_MAX, r.entscheidungen);
+  for (int t = 0; t < teams; ++t) abzug_spaeter[static_cast<size_t>(t)] -= abzug_jetzt[static_cast<size_t>(t)];
 
   // the counted teams, numbered 0 .. n - 1 for the places
   std::vector<int> nummer(18, -1), team_von;
@@ -623,8 +616,8 @@ moeglich_stand moeglich_nach(const std::vector<spieltag_kopf>& tage, int anzahl,
     if (gezaehlt(t)) nummer[static_cast<size_t>(t)] = static_cast<int>(team_von.size()), team_von.push_back(t);
   size_t n = team_von.size();
   std::vector<int> endpunkte(n), offene(n, 0);
-  for (size_t i = 0; i < n; ++i)
-    endpunkte[i] = gesammelt[static_cast<size_t>(team_von[i])] - abzug_alle[static_cast<size_t>(team_von[i])];
+  // the games a withdrawal decides, counted into the final table
+  std::vector<wertungsspiel> durch_rueckzug;
 
   std::vector<offenes_spiel> zu_spielen;  // by the counted teams' numbers
   for (int h : team_von)
@@ -640,10 +633,7 @@ moeglich_stand moeglich_nach(const std::vector<spieltag_kopf>& tage, int anzahl,
       for (const entscheidung& e : r.entscheidungen)
         if (e.art == entscheidungsart::rueckzug && (e.mannschaft == h || e.mannschaft == g)) zurueckgezogen = true;
       if (zurueckgezogen) {
-        if (entschieden.empty()) continue;
-        std::pair<int, int> p = punkte_des_spiels(entschieden[0].tore_heim, entschieden[0].tore_gast);
-        endpunkte[static_cast<size_t>(nummer[static_cast<size_t>(h)])] += p.first;
-        endpunkte[static_cast<size_t>(nummer[static_cast<size_t>(g)])] += p.second;
+        durch_rueckzug.insert(durch_rueckzug.end(), entschieden.begin(), entschieden.end());
         continue;
       }
       aus.offen.push_back({h, g});
@@ -652,12 +642,17 @@ moeglich_stand moeglich_nach(const std::vector<spieltag_kopf>& tage, int anzahl,
       ++offene[static_cast<size_t>(nummer[static_cast<size_t>(g)])];
     }
 
+  tabellenstand ende = tabelle_mit_spielen(stand, durch_rueckzug, teams);
+  for (size_t i = 0; i < n; ++i) {
+    size_t t = static_cast<size_t>(team_von[i]);
+    endpunkte[i] = ende.tab[t].plpoint - abzug_spaeter[t];
+  }
   std::vector<platzspanne> plaetze = platzspannen(endpunkte, zu_spielen);
   for (size_t i = 0; i < n; ++i) {
     team_moeglich m;
     int t = team_von[i];
     m.team = t;
-    m.punkte = gesammelt[static_cast<size_t>(t)] - abzug_jetzt[static_cast<size_t>(t)];
+    m.punkte = stand.tab[t].plpoint;
     m.max_punkte = endpunkte[i] + 3 * offene[i];
     m.bester_platz = plaetze[i].bester;
     m.schlechtester_platz = plaetze[i].schlechtester;
